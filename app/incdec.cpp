@@ -1,0 +1,43 @@
+#include "app/incdec.h"
+
+#include "circuits/adder4f.h"
+
+#include <QMessageBox>
+
+namespace incdec {
+
+TfIncDec *fIncDec = nullptr;
+
+TfIncDec::TfIncDec(QWidget *parent) : QMainWindow(parent)
+{
+    setupUi(this);
+}
+
+void TfIncDec::mFileExitClick()
+{
+    close();
+}
+
+void TfIncDec::mHelpAboutClick()
+{
+    const QString text = QStringLiteral("Electronics simulation.\n") +
+                         QStringLiteral("Using logic gates to make binary incrementer and "
+                                        "decrementer circuits.\n\n") +
+                         QStringLiteral("Version 1.0, written by the Vexilon developers, 2026.");
+    QMessageBox box(QMessageBox::Information, QStringLiteral("About \"Vexilon\""), text,
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TfIncDec::btSubtractor1hClick()
+{
+    adder4f::fAdder4f->exec();
+}
+
+void TfIncDec::btSubtractor1fClick() {}
+
+void TfIncDec::btSubtractor4fClick() {}
+
+void TfIncDec::btAddSub4fClick() {}
+
+} // namespace incdec

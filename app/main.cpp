@@ -1,0 +1,43 @@
+#include "app/startup.h"
+#include "widgets/application.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Without a display Qt aborts; say so plainly and leave with an error status instead.
+bool displayAvailable(int argc, char **argv)
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char *value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!displayAvailable(argc, argv)) {
+        std::fputs("vexilon: no display to show the windows on (DISPLAY is not set)\n", stderr);
+        return EXIT_FAILURE;
+    }
+    QApplication platform(argc, argv);
+    widgets::Application application;
+    application.setRequireDefinitions(true);
+    startup::initialize();
+    startup::createWindows(application);
+    return application.run();
+}

@@ -1,0 +1,34 @@
+#include "app/startup.h"
+
+#include "app/incdec.h"
+#include "circuits/adder4f.h"
+#include "widgets/application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+namespace startup {
+
+void initialize()
+{
+    QApplication::setApplicationName(QStringLiteral("Vexilon"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/vexilon-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+    // The grids and memos ask for Consolas; where it is missing, a monospace face stands in.
+    QFont::insertSubstitutions(QStringLiteral("Consolas"),
+                               {QStringLiteral("Noto Sans Mono"), QStringLiteral("DejaVu Sans Mono"),
+                                QStringLiteral("Liberation Mono"), QStringLiteral("Monospace")});
+}
+
+void createWindows(widgets::Application &application)
+{
+    application.createForm(incdec::fIncDec);
+    application.createForm(adder4f::fAdder4f);
+}
+
+} // namespace startup

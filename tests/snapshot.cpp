@@ -1,0 +1,73 @@
+// Renders every window to PNG: snapshot OUTDIR [FACTOR]. Circuit windows are shown once at
+// reset and once after the clicks listed below, as a user would see them.
+#include "app/startup.h"
+#include "widgets/application.h"
+#include "widgets/image.h"
+#include "widgets/scale.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+struct Shot {
+    const char *window;
+    const char *file;
+    QList<const char *> clicks;
+};
+
+void save(QWidget *window, const QString &path)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "snapshot: cannot write %s\n", qPrintable(path));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication platform(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const QDir out(args.value(1, QStringLiteral("snapshots")));
+    QDir().mkpath(out.path());
+    widgets::Scale::setFactor(args.value(2, QStringLiteral("1")).toDouble());
+
+    widgets::Application application;
+    application.setRequireDefinitions(true);
+    startup::initialize();
+    startup::createWindows(application);
+
+    const QList<Shot> shots{
+        {"TfIncDec", "main", {}},
+        {"TfAdder4f", "adder4f-reset", {}},
+        {"TfAdder4f", "adder4f-1011", {"imSwitchA0", "imSwitchA1", "imSwitchA3"}},
+    };
+    for (const Shot &shot : shots) {
+        QWidget *window = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String(shot.window)) {
+                window = top;
+            }
+        }
+        if (window == nullptr) {
+            continue;
+        }
+        window->show();
+        QApplication::setActiveWindow(window);
+        QCoreApplication::processEvents();
+        for (const char *name : shot.clicks) {
+            QTest::mouseClick(window->findChild<widgets::Image *>(QLatin1String(name)),
+                              Qt::LeftButton);
+        }
+        save(window, out.filePath(QLatin1String(shot.file) + QStringLiteral(".png")));
+        window->hide();
+    }
+    return 0;
+}

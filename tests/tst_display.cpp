@@ -1,0 +1,249 @@
+#include "common/display.h"
+#include "common/subscripts.h"
+#include "widgets/application.h"
+#include "widgets/image.h"
+#include "widgets/scale.h"
+#include "widgets/shape.h"
+#include "widgets/stringgrid.h"
+#include "widgets/wiring.h"
+
+#include "ui_testboard.h"
+
+#include <QTest>
+
+#include <array>
+#include <memory>
+
+using common::TSwitchData;
+
+// A one-switch board built from its own definition, toggled the way the circuit windows do.
+class TestBoard : public widgets::Dialog, public Ui::TestBoard {
+    Q_OBJECT
+public:
+    explicit TestBoard(QWidget *parent = nullptr) : widgets::Dialog(parent) { setupUi(this); }
+    bool closed = false;
+
+private slots:
+    void imSwitchA0Click()
+    {
+        closed = !closed;
+        static constexpr std::array<TSwitchData, 1> table{{{u"SwitchA0", 40, 62, 42}}};
+        common::PositionSwitch(table, imSwitchA0, shSwitchA0a, shSwitchA0b, closed);
+    }
+};
+
+// A switch's three moving controls, built in code with the names a definition gives them.
+struct SwitchParts {
+    explicit SwitchParts(const QString &imageName)
+    {
+        image.setObjectName(imageName);
+        image.setDesignGeometry({110, 0, 56, 30});
+        blade.setDesignGeometry({114, 0, 46, 5});
+        handle.setDesignGeometry({134, 0, 5, 20});
+    }
+    QList<int> tops() const { return {image.top(), blade.top(), handle.top()}; }
+    widgets::Image image;
+    widgets::Shape blade;
+    widgets::Shape handle;
+};
+
+class TestDisplay : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { widgets::Scale::setFactor(1.0); }
+    void subscripts();
+    void positionSwitch_data();
+    void positionSwitch();
+    void positionSwitchTwiceStaysPut();
+    void displaySwitchesSkipsEmptyElements();
+    void setLedChangesOnlyTheFill();
+    void wiringParses_data();
+    void wiringParses();
+    void boardClickToggles_data();
+    void boardClickToggles();
+    void gridCells();
+};
+
+void TestDisplay::subscripts()
+{
+    for (int d = 0; d < 10; ++d) {
+        const QByteArray utf8(common::Subscripts[d]);
+        QCOMPARE(utf8.size(), 3);
+        QCOMPARE(QString::fromUtf8(utf8), QString(QChar(0x2080 + d)));
+    }
+}
+
+void TestDisplay::positionSwitch_data()
+{
+    QTest::addColumn<QString>("imageName");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QList<int>>("tops");
+    const QList<int> untouched{7, 7, 7};
+    QTest::newRow("open") << "imSwitchA0" << false << QList<int>{512, 534, 514};
+    QTest::newRow("closed") << "imSwitchA0" << true << QList<int>{522, 544, 524};
+    QTest::newRow("case differs") << "imSWITCHA0" << true << untouched;
+    QTest::newRow("prefix only") << "imSwitch" << true << untouched;
+    QTest::newRow("longer name") << "imSwitchA01" << true << untouched;
+    QTest::newRow("undef never matches") << "imundef" << true << untouched;
+    QTest::newRow("last match wins") << "imSwitchM" << false << QList<int>{636, 658, 638};
+    QTest::newRow("short name") << "i" << true << untouched;
+}
+
+void TestDisplay::positionSwitch()
+{
+    QFETCH(QString, imageName);
+    QFETCH(bool, closed);
+    QFETCH(QList<int>, tops);
+    static constexpr std::array<TSwitchData, 6> table{{
+        {u"SwitchA0", 512, 534, 514},
+        {u"switchA0", 1, 1, 1},
+        {u"SwitchA", 2, 2, 2},
+        {u"undef", -1, -1, -1},
+        {u"SwitchM", 100, 100, 100},
+        {u"SwitchM", 636, 658, 638},
+    }};
+    SwitchParts parts(imageName);
+    for (widgets::Control *c : {static_cast<widgets::Control *>(&parts.image),
+                                static_cast<widgets::Control *>(&parts.blade),
+                                static_cast<widgets::Control *>(&parts.handle)}) {
+        c->setTop(7);
+    }
+    common::PositionSwitch(table, &parts.image, &parts.blade, &parts.handle, closed);
+    QCOMPARE(parts.tops(), tops);
+    QCOMPARE(parts.image.designGeometry().size(), QSize(56, 30));
+    QCOMPARE(parts.image.designGeometry().x(), 110);
+}
+
+void TestDisplay::positionSwitchTwiceStaysPut()
+{
+    static constexpr std::array<TSwitchData, 1> table{{{u"SwitchA0", 512, 534, 514}}};
+    SwitchParts parts(QStringLiteral("imSwitchA0"));
+    common::PositionSwitch(table, &parts.image, &parts.blade, &parts.handle, true);
+    common::PositionSwitch(table, &parts.image, &parts.blade, &parts.handle, true);
+    QCOMPARE(parts.tops(), (QList<int>{522, 544, 524}));
+    common::PositionSwitch(table, &parts.image, &parts.blade, &parts.handle, false);
+    QCOMPARE(parts.tops(), (QList<int>{512, 534, 514}));
+}
+
+void TestDisplay::displaySwitchesSkipsEmptyElements()
+{
+    static constexpr std::array<TSwitchData, 3> table{{
+        {u"SwitchA0", 512, 534, 514},
+        {u"undef", -1, -1, -1},
+        {u"SwitchM", 636, 658, 638},
+    }};
+    SwitchParts a0(QStringLiteral("imSwitchA0"));
+    SwitchParts m(QStringLiteral("imSwitchM"));
+    const common::TSwitches switches{{&a0.image, &a0.blade, &a0.handle},
+                                     {},
+                                     {&m.image, &m.blade, &m.handle}};
+    // The middle status entry has no switch; DisplaySwitches must not need it.
+    common::DisplaySwitches(table, switches, common::TStatus{true, true, false});
+    QCOMPARE(a0.tops(), (QList<int>{522, 544, 524}));
+    QCOMPARE(m.tops(), (QList<int>{636, 658, 638}));
+    common::DisplaySwitches(table, common::TSwitches{}, common::TStatus{});
+}
+
+void TestDisplay::setLedChangesOnlyTheFill()
+{
+    widgets::Shape led;
+    led.setShape(widgets::Shape::Circle);
+    led.setBrushColor(QColor(166, 202, 240));
+    led.setPenColor(Qt::black);
+    common::SetLed(&led, false);
+    QCOMPARE(led.brushStyle(), Qt::DiagCrossPattern);
+    common::SetLed(&led, true);
+    common::SetLed(&led, true);
+    QCOMPARE(led.brushStyle(), Qt::SolidPattern);
+    QCOMPARE(led.brushColor(), QColor(166, 202, 240));
+    QCOMPARE(led.penColor(), QColor(Qt::black));
+    QCOMPARE(led.shape(), widgets::Shape::Circle);
+
+    widgets::Shape other;
+    common::DisplayLeds({&led, &other}, {false, true});
+    QCOMPARE(led.brushStyle(), Qt::DiagCrossPattern);
+    QCOMPARE(other.brushStyle(), Qt::SolidPattern);
+}
+
+void TestDisplay::wiringParses_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("horizontal") << "H 154 16 116" << true << QRect(16, 154, 100, 3);
+    QTest::newRow("vertical") << "V 492 154 203" << true << QRect(492, 154, 3, 49);
+    QTest::newRow("dot") << "D 11 283" << true << QRect(11, 283, 12, 12);
+    QTest::newRow("extra spaces") << "  H  1 2  5 " << true << QRect(2, 1, 3, 3);
+    QTest::newRow("backwards") << "H 154 116 16" << false << QRect();
+    QTest::newRow("unknown kind") << "X 1 2 3" << false << QRect();
+    QTest::newRow("missing number") << "V 1 2" << false << QRect();
+    QTest::newRow("not a number") << "D a 2" << false << QRect();
+}
+
+void TestDisplay::wiringParses()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, valid);
+    QFETCH(QRect, rect);
+    const auto element = widgets::Wiring::parse(line);
+    QCOMPARE(element.has_value(), valid);
+    if (valid) {
+        QCOMPARE(element->rect, rect);
+        QCOMPARE(element->dot, line.trimmed().startsWith(u'D'));
+    }
+}
+
+void TestDisplay::boardClickToggles_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<bool>("toggles");
+    QTest::newRow("left, transparent corner") << Qt::LeftButton << QPoint(2, 2) << QPoint(2, 2)
+                                              << true;
+    QTest::newRow("left, on the blade") << Qt::LeftButton << QPoint(28, 24) << QPoint(28, 24)
+                                        << true;
+    QTest::newRow("right") << Qt::RightButton << QPoint(2, 2) << QPoint(2, 2) << false;
+    QTest::newRow("middle") << Qt::MiddleButton << QPoint(2, 2) << QPoint(2, 2) << false;
+    QTest::newRow("released outside") << Qt::LeftButton << QPoint(2, 2) << QPoint(80, 2)
+                                      << false;
+}
+
+void TestDisplay::boardClickToggles()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, release);
+    QFETCH(bool, toggles);
+    widgets::Application application;
+    application.setRequireDefinitions(true);
+    TestBoard *board = nullptr;
+    application.createForm(board);
+    board->show();
+    QVERIFY(QTest::qWaitForWindowExposed(board));
+    QTest::mousePress(board->imSwitchA0, button, {}, press);
+    QTest::mouseRelease(board->imSwitchA0, button, {}, release);
+    QCOMPARE(board->closed, toggles);
+    QCOMPARE(board->shSwitchA0a->top(), toggles ? 72 : 62);
+}
+
+void TestDisplay::gridCells()
+{
+    widgets::StringGrid grid;
+    grid.setColumnWidths(QStringLiteral("86, 34, 50"));
+    grid.setRowHeights(QStringLiteral("30,30"));
+    grid.setCellRows({QStringLiteral("|| Dec "), QStringLiteral("Number 1| 1|   1")});
+    QCOMPARE(grid.columnCount(), 3);
+    QCOMPARE(grid.rowCount(), 2);
+    QCOMPARE(grid.cell(2, 0), QStringLiteral(" Dec "));
+    QCOMPARE(grid.cell(0, 1), QStringLiteral("Number 1"));
+    QCOMPARE(grid.cell(1, 0), QString());
+    grid.setCell(1, 1, QString());
+    QCOMPARE(grid.cell(1, 1), QString());
+    QCOMPARE(grid.cell(3, 0), QString());
+    QCOMPARE(grid.cellRect(1, 1), QRect(88, 32, 34, 30));
+    QCOMPARE(grid.cellRows(), (QStringList{"|| Dec ", "Number 1||   1"}));
+}
+
+QTEST_MAIN(TestDisplay)
+#include "tst_display.moc"

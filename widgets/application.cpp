@@ -1,0 +1,33 @@
+#include "widgets/application.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace widgets {
+
+Application::~Application()
+{
+    while (!forms_.empty()) {
+        forms_.back().forget();
+        forms_.pop_back();
+    }
+}
+
+int Application::run()
+{
+    if (QWidget *main = mainForm()) {
+        main->show();
+    }
+    return QApplication::exec();
+}
+
+void Application::missingDefinition(const char *className)
+{
+    std::fprintf(stderr, "%s: the window class %s has no window definition\n",
+                 qPrintable(QCoreApplication::applicationName()), className);
+    std::exit(EXIT_FAILURE);
+}
+
+} // namespace widgets

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "widgets/design.h"
+#include "widgets/dialog.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace widgets {
+
+// Creates the program's windows from their definitions, owns them and runs the event loop.
+// The first window created is the main window. Windows are destroyed in reverse order of
+// creation, and the instance pointers handed to createForm are cleared with them.
+class Application {
+public:
+    Application() = default;
+    ~Application();
+    Application(const Application &) = delete;
+    Application &operator=(const Application &) = delete;
+
+    // With this set, a window class that loads no definition is a fatal error.
+    void setRequireDefinitions(bool require) { requireDefinitions_ = require; }
+    bool requireDefinitions() const { return requireDefinitions_; }
+
+    template <class Form> void createForm(Form *&instance);
+
+    QWidget *mainForm() const { return forms_.empty() ? nullptr : forms_.front().form.get(); }
+    // Shows the main window and runs the event loop until it closes.
+    int run();
+
+private:
+    struct Owned {
+        std::unique_ptr<QWidget> form;
+        std::function<void()> forget;
+    };
+
+    [[noreturn]] static void missingDefinition(const char *className);
+
+    std::vector<Owned> forms_;
+    bool requireDefinitions_ = false;
+};
+
+template <class Form> void Application::createForm(Form *&instance)
+{
+    auto form = std::make_unique<Form>();
+    // A definition names the window after itself when it is loaded.
+    if (form->objectName().isEmpty() && requireDefinitions_) {
+        missingDefinition(Form::staticMetaObject.className());
+    }
+    Design::apply(form.get());
+    instance = form.get();
+    forms_.push_back({std::move(form), [&instance] { instance = nullptr; }});
+    if constexpr (std::is_base_of_v<Dialog, Form>) {
+        emit instance->created();
+    }
+}
+
+} // namespace widgets

@@ -1,0 +1,132 @@
+#include "widgets/design.h"
+
+#include "widgets/control.h"
+#include "widgets/scale.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QVariant>
+
+namespace widgets {
+
+namespace {
+
+void applyFont(QWidget *widget)
+{
+    const QVariant height = widget->property("fontHeight");
+    if (height.isValid()) {
+        QFont font = widget->font();
+        font.setPixelSize(Scale::mapFont(height.toInt()));
+        widget->setFont(font);
+    }
+}
+
+void applyColors(QWidget *widget)
+{
+    const QVariant text = widget->property("textColor");
+    const QVariant back = widget->property("backColor");
+    if (!text.isValid() && !back.isValid()) {
+        return;
+    }
+    QPalette palette = widget->palette();
+    if (text.isValid()) {
+        palette.setColor(QPalette::WindowText, text.value<QColor>());
+        palette.setColor(QPalette::Text, text.value<QColor>());
+    }
+    if (back.isValid()) {
+        palette.setColor(QPalette::Window, back.value<QColor>());
+        palette.setColor(QPalette::Base, back.value<QColor>());
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+// Labels size themselves to their text, so a wider fallback face never clips a caption.
+// A centred label grows on both sides, any other to the right; one that would run out of
+// the window gets a smaller font instead.
+void fitLabel(QLabel *label, int clientWidth)
+{
+    if (label->wordWrap()) {
+        return;
+    }
+    QRect r = label->geometry();
+    const bool centred = label->alignment() & Qt::AlignHCenter;
+    const int room = centred ? clientWidth : clientWidth - r.x();
+    QFont font = label->font();
+    while (label->sizeHint().width() > room && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
+    const QSize hint = label->sizeHint();
+    if (hint.width() > r.width()) {
+        const int grow = hint.width() - r.width();
+        if (centred) {
+            r.adjust(-grow / 2, 0, grow - grow / 2, 0);
+        } else {
+            r.setWidth(hint.width());
+        }
+    }
+    if (hint.height() > r.height()) {
+        r.setHeight(hint.height());
+    }
+    label->setGeometry(r);
+}
+
+Qt::WindowFlags frameFlags(const QString &icons)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint;
+    const QStringList words = icons.split(u' ', Qt::SkipEmptyParts);
+    if (words.contains(u"systemMenu")) {
+        flags |= Qt::WindowSystemMenuHint;
+    }
+    if (words.contains(u"minimize")) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (words.contains(u"maximize")) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+} // namespace
+
+void Design::apply(QWidget *form)
+{
+    auto *mainWindow = qobject_cast<QMainWindow *>(form);
+    QWidget *client = mainWindow != nullptr ? mainWindow->centralWidget() : form;
+    const QSize clientSize = Scale::map(form->size());
+
+    applyFont(form);
+    const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *widget : controls) {
+        if (auto *control = qobject_cast<Control *>(widget)) {
+            control->setDesignGeometry(control->geometry());
+        } else {
+            widget->setGeometry(Scale::map(widget->geometry()));
+        }
+        applyFont(widget);
+        applyColors(widget);
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            fitLabel(label, clientSize.width());
+        }
+    }
+
+    const QVariant icons = form->property("borderIcons");
+    if (icons.isValid()) {
+        form->setWindowFlags(frameFlags(icons.toString()));
+    }
+    int menuHeight = 0;
+    if (mainWindow != nullptr && mainWindow->menuWidget() != nullptr) {
+        menuHeight = mainWindow->menuWidget()->sizeHint().height();
+    }
+    form->resize(clientSize.width(), clientSize.height() + menuHeight);
+    const QVariant position = form->property("position");
+    if (position.isValid()) {
+        const QPoint p = position.toPoint();
+        form->move(Scale::map(p.x()), Scale::map(p.y()));
+    }
+}
+
+} // namespace widgets

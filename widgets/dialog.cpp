@@ -1,0 +1,58 @@
+#include "widgets/dialog.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+
+namespace widgets {
+
+namespace {
+
+// Counts the times the whole program lost the focus to another one.
+int inactiveEpoch = 0;
+
+void watchApplicationState()
+{
+    static const bool connected = [] {
+        QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged,
+                         [](Qt::ApplicationState state) {
+                             if (state != Qt::ApplicationActive) {
+                                 ++inactiveEpoch;
+                             }
+                         });
+        return true;
+    }();
+    Q_UNUSED(connected);
+}
+
+} // namespace
+
+Dialog::Dialog(QWidget *parent) : QDialog(parent)
+{
+    watchApplicationState();
+}
+
+bool Dialog::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        shownSinceActivation_ = true;
+        break;
+    case QEvent::WindowDeactivate:
+        // The program may be told it lost the focus before or after this window is.
+        leftProgram_ = QGuiApplication::applicationState() != Qt::ApplicationActive;
+        inactiveEpochAtDeactivation_ = inactiveEpoch;
+        break;
+    case QEvent::WindowActivate:
+        if (shownSinceActivation_ ||
+            (!leftProgram_ && inactiveEpochAtDeactivation_ == inactiveEpoch)) {
+            shownSinceActivation_ = false;
+            emit activated();
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::event(event);
+}
+
+} // namespace widgets

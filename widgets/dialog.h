@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+namespace widgets {
+
+// A circuit window: shown modally, hidden (not destroyed) when closed, with the two
+// events its definition binds handlers to.
+class Dialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit Dialog(QWidget *parent = nullptr);
+
+signals:
+    // Once, after the definition is loaded and laid out.
+    void created();
+    // On every showing, and when the window becomes this program's active window again;
+    // not when the desktop merely hands the focus back from another program.
+    void activated();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    bool shownSinceActivation_ = false;
+    bool leftProgram_ = false;
+    int inactiveEpochAtDeactivation_ = 0;
+};
+
+} // namespace widgets

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "widgets/control.h"
+
+class QSvgRenderer;
+
+namespace widgets {
+
+// A fixed picture at its natural size (or centred), or nothing at all: a transparent
+// click area. Clicked means a left-button press and release both inside the control.
+class Image : public Control {
+    Q_OBJECT
+    Q_PROPERTY(QString picture READ picture WRITE setPicture)
+    Q_PROPERTY(bool center READ center WRITE setCenter)
+public:
+    explicit Image(QWidget *parent = nullptr);
+
+    QString picture() const { return picture_; }
+    void setPicture(const QString &resource);
+    bool center() const { return center_; }
+    void setCenter(bool center);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString picture_;
+    QSvgRenderer *renderer_ = nullptr;
+    bool center_ = false;
+    bool pressed_ = false;
+};
+
+} // namespace widgets

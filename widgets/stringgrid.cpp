@@ -1,0 +1,158 @@
+#include "widgets/stringgrid.h"
+
+#include "widgets/scale.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace widgets {
+
+namespace {
+
+constexpr int border = 2;
+
+QList<int> parseNumbers(const QString &text)
+{
+    QList<int> numbers;
+    for (const QString &word : text.split(u',', Qt::SkipEmptyParts)) {
+        numbers.append(word.trimmed().toInt());
+    }
+    return numbers;
+}
+
+QString joinNumbers(const QList<int> &numbers)
+{
+    QStringList words;
+    for (const int n : numbers) {
+        words.append(QString::number(n));
+    }
+    return words.join(u',');
+}
+
+// Design offset of the edge before entry `index`.
+int edge(const QList<int> &sizes, int index)
+{
+    int offset = border;
+    for (int i = 0; i < index; ++i) {
+        offset += sizes[i];
+    }
+    return offset;
+}
+
+} // namespace
+
+StringGrid::StringGrid(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QString StringGrid::cell(int column, int row) const
+{
+    if (column < 0 || row < 0 || column >= columnCount() || row >= rowCount()) {
+        return {};
+    }
+    return cells_[index(column, row)];
+}
+
+void StringGrid::setCell(int column, int row, const QString &text)
+{
+    if (column < 0 || row < 0 || column >= columnCount() || row >= rowCount()) {
+        return;
+    }
+    QString &current = cells_[index(column, row)];
+    if (current != text) {
+        current = text;
+        update(cellRect(column, row));
+    }
+}
+
+QRect StringGrid::cellRect(int column, int row) const
+{
+    const int left = Scale::map(edge(widths_, column));
+    const int top = Scale::map(edge(heights_, row));
+    return {left, top, Scale::map(edge(widths_, column + 1)) - left,
+            Scale::map(edge(heights_, row + 1)) - top};
+}
+
+QString StringGrid::columnWidths() const
+{
+    return joinNumbers(widths_);
+}
+
+void StringGrid::setColumnWidths(const QString &widths)
+{
+    widths_ = parseNumbers(widths);
+    resizeCells();
+}
+
+QString StringGrid::rowHeights() const
+{
+    return joinNumbers(heights_);
+}
+
+void StringGrid::setRowHeights(const QString &heights)
+{
+    heights_ = parseNumbers(heights);
+    resizeCells();
+}
+
+QStringList StringGrid::cellRows() const
+{
+    QStringList rows;
+    for (int row = 0; row < rowCount(); ++row) {
+        rows.append(cells_.mid(index(0, row), columnCount()).join(u'|'));
+    }
+    return rows;
+}
+
+void StringGrid::setCellRows(const QStringList &rows)
+{
+    cells_.fill(QString());
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList texts = rows[row].split(u'|');
+        for (int column = 0; column < texts.size(); ++column) {
+            setCell(column, row, texts[column]);
+        }
+    }
+    update();
+}
+
+void StringGrid::resizeCells()
+{
+    cells_.resize(qsizetype(columnCount()) * rowCount());
+    update();
+}
+
+void StringGrid::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QPalette &colors = palette();
+    painter.setPen(colors.color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int padding = Scale::map(2);
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            const QRect r = cellRect(column, row);
+            if (!event->rect().intersects(r)) {
+                continue;
+            }
+            const bool fixed = row == 0 || column == 0;
+            const QRect inner = r.adjusted(0, 0, -1, -1);
+            painter.fillRect(inner, fixed ? colors.button() : colors.base());
+            painter.setPen(colors.color(fixed ? QPalette::Dark : QPalette::Midlight));
+            painter.drawLine(r.topRight(), r.bottomRight());
+            painter.drawLine(r.bottomLeft(), r.bottomRight());
+            if (fixed) {
+                painter.setPen(colors.color(QPalette::Light));
+                painter.drawLine(inner.topLeft(), inner.topRight());
+                painter.drawLine(inner.topLeft(), inner.bottomLeft());
+            }
+            painter.setPen(colors.color(fixed ? QPalette::ButtonText : QPalette::Text));
+            painter.drawText(inner.adjusted(padding, 0, 0, 0),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                             cells_[index(column, row)]);
+        }
+    }
+}
+
+} // namespace widgets

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+namespace widgets {
+
+// The fixed part of a schematic: wires, junction dots and switch contacts, one line each.
+//   H y x1 x2   horizontal wire, Top y, from Left x1 to x2
+//   V x y1 y2   vertical wire, Left x, from Top y1 to y2
+//   D x y       12 x 12 dot (junction or contact) at Left x, Top y
+// Wires are 3 px thick; corners are made by overlapping ends. The control covers the
+// client area from its top-left corner, below every other control of the circuit.
+class Wiring : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QStringList segments READ segments WRITE setSegments)
+public:
+    struct Element {
+        QRect rect;
+        bool dot = false;
+        friend bool operator==(const Element &, const Element &) = default;
+    };
+
+    static constexpr int wireWidth = 3;
+    static constexpr int dotSize = 12;
+
+    explicit Wiring(QWidget *parent = nullptr);
+
+    static std::optional<Element> parse(const QString &line);
+
+    QStringList segments() const { return segments_; }
+    void setSegments(const QStringList &segments);
+    const QList<Element> &elements() const { return elements_; }
+    // Where an element lands on the screen, relative to the client area.
+    static QRect mapped(const Element &element);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QStringList segments_;
+    QList<Element> elements_;
+};
+
+} // namespace widgets

@@ -1,6 +1,7 @@
 #include "app/incdec.h"
 
 #include "circuits/adder4f.h"
+#include "circuits/adder4fct.h"
 
 #include <QMessageBox>
 
@@ -34,7 +35,10 @@ void TfIncDec::btSubtractor1hClick()
     adder4f::fAdder4f->exec();
 }
 
-void TfIncDec::btSubtractor1fClick() {}
+void TfIncDec::btSubtractor1fClick()
+{
+    adder4fct::fAdder4fCt->exec();
+}
 
 void TfIncDec::btSubtractor4fClick() {}
 

@@ -2,6 +2,7 @@
 
 #include "app/incdec.h"
 #include "circuits/adder4f.h"
+#include "circuits/adder4fct.h"
 #include "widgets/application.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ void createWindows(widgets::Application &application)
 {
     application.createForm(incdec::fIncDec);
     application.createForm(adder4f::fAdder4f);
+    application.createForm(adder4fct::fAdder4fCt);
 }
 
 } // namespace startup

@@ -81,4 +81,70 @@ QString cell(QWidget *window, const QString &grid, int column, int row)
     return g != nullptr ? g->cell(column, row) : QStringLiteral("<no grid>");
 }
 
+QString gridRow(QWidget *window, const QString &grid, int row, int first, int last)
+{
+    QString text;
+    for (int column = first; column <= last; ++column) {
+        text += cell(window, grid, column, row) + u'|';
+    }
+    return text;
+}
+
+QString binaryRow(int value, int decimal, const QString *fifth)
+{
+    QString text = fifth != nullptr ? *fifth + u'|' : QString();
+    for (int bit = 3; bit >= 0; --bit) {
+        text += ((value >> bit) & 1 ? QStringLiteral(" 1") : QStringLiteral(" 0")) + u'|';
+    }
+    return text + QStringLiteral("%1").arg(decimal, 4) + u'|';
+}
+
+QString ledStates(QWidget *window, const QStringList &leds)
+{
+    QString states;
+    for (const QString &led : leds) {
+        states += lit(window, led) ? u'1' : u'0';
+    }
+    return states;
+}
+
+QStringList ledNames(const QString &group)
+{
+    QStringList names;
+    for (int bit = 0; bit < 4; ++bit) {
+        names.append(QStringLiteral("shLed%1%2").arg(group).arg(bit));
+    }
+    return names;
+}
+
+QString lowFirst(int value)
+{
+    QString text;
+    for (int bit = 0; bit < 4; ++bit) {
+        text += (value >> bit) & 1 ? u'1' : u'0';
+    }
+    return text;
+}
+
+void setA(QWidget *window, int &current, int wanted)
+{
+    for (int bit = 0; bit < 4; ++bit) {
+        if (((current ^ wanted) >> bit) & 1) {
+            clickSwitch(window, QStringLiteral("imSwitchA%1").arg(bit));
+        }
+    }
+    current = wanted;
+}
+
+void checkSwitchTops(QWidget *window, const QList<int> &restImageTops, int closedBits)
+{
+    for (int bit = 0; bit < restImageTops.size(); ++bit) {
+        const int expected = restImageTops[bit] + ((closedBits >> bit) & 1 ? 10 : 0);
+        const QString name = QStringLiteral("SwitchA%1").arg(bit);
+        QCOMPARE(top(window, QStringLiteral("im") + name), expected);
+        QCOMPARE(top(window, QStringLiteral("sh") + name + u'a'), expected + 22);
+        QCOMPARE(top(window, QStringLiteral("sh") + name + u'b'), expected + 2);
+    }
+}
+
 } // namespace harness

@@ -35,4 +35,19 @@ bool lit(QWidget *window, const QString &led);
 int top(QWidget *window, const QString &control);
 QString cell(QWidget *window, const QString &grid, int column, int row);
 
+// Cells first..last of a grid row, each followed by '|'.
+QString gridRow(QWidget *window, const QString &grid, int row, int first, int last);
+// The expected cells of a binary row: fifth bit (if the grid has one), bits 3..0, decimal.
+QString binaryRow(int value, int decimal, const QString *fifth = nullptr);
+// "1" for a lit LED, "0" for a dark one, in the order named.
+QString ledStates(QWidget *window, const QStringList &leds);
+QStringList ledNames(const QString &group);
+// The bits 0..3 of value as "0"/"1", least significant first.
+QString lowFirst(int value);
+// Clicks the A switches that differ between current and wanted.
+void setA(QWidget *window, int &current, int wanted);
+// Checks image, blade and handle of the A switches: rest Tops from bit 0 up, 10 px lower
+// when the switch is closed.
+void checkSwitchTops(QWidget *window, const QList<int> &restImageTops, int closedBits);
+
 } // namespace harness

@@ -48,6 +48,8 @@ int main(int argc, char **argv)
         {"TfIncDec", "main", {}},
         {"TfAdder4f", "adder4f-reset", {}},
         {"TfAdder4f", "adder4f-1011", {"imSwitchA0", "imSwitchA1", "imSwitchA3"}},
+        {"TfAdder4fCt", "adder4fct-reset", {}},
+        {"TfAdder4fCt", "adder4fct-0111", {"imSwitchA0", "imSwitchA1", "imSwitchA2"}},
     };
     for (const Shot &shot : shots) {
         QWidget *window = nullptr;

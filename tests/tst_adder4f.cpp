@@ -8,93 +8,38 @@
 
 #include <memory>
 
-using harness::cell;
-using harness::lit;
-using harness::top;
-
 namespace {
 
 const QString button = QStringLiteral("btSubtractor1h");
 const QString name = QStringLiteral("TfAdder4f");
+const QString grid = QStringLiteral("sgAdd");
+const QList<int> restTops{512, 378, 246, 112};
+const QString empty;
+const QString one = QStringLiteral(" 1");
 
 QWidget *adder()
 {
     return harness::window(name);
 }
 
-// Sets A by clicking the switches that differ from the current value.
-void setA(int &current, int wanted)
-{
-    for (int bit = 0; bit < 4; ++bit) {
-        if (((current ^ wanted) >> bit) & 1) {
-            harness::clickSwitch(adder(), QStringLiteral("imSwitchA%1").arg(bit));
-        }
-    }
-    current = wanted;
-}
-
-QString bits(int row)
-{
-    QString text;
-    for (int column = 1; column <= 6; ++column) {
-        text += cell(adder(), QStringLiteral("sgAdd"), column, row) + u'|';
-    }
-    return text;
-}
-
-QString pad(int value)
-{
-    return QStringLiteral("%1").arg(value, 4);
-}
-
-QString row(const QString &fifth, int value, int width4)
-{
-    QString text = fifth + u'|';
-    for (int bit = 3; bit >= 0; --bit) {
-        text += ((value >> bit) & 1 ? QStringLiteral(" 1") : QStringLiteral(" 0")) + u'|';
-    }
-    return text + pad(width4) + u'|';
-}
-
-// LEDs A0-A3, B0-B3, S0-S3, C as a string of 0/1.
+// LEDs as "A0..A3 B0..B3 S0..S3 C".
 QString leds()
 {
-    QString state;
-    for (const char *group : {"A", "B", "S"}) {
-        for (int bit = 0; bit < 4; ++bit) {
-            state += lit(adder(), QStringLiteral("shLed%1%2").arg(QLatin1String(group)).arg(bit))
-                         ? u'1'
-                         : u'0';
-        }
-        state += u' ';
-    }
-    return state + (lit(adder(), QStringLiteral("shLedC")) ? u'1' : u'0');
+    return harness::ledStates(adder(), harness::ledNames(QStringLiteral("A"))) + u' ' +
+           harness::ledStates(adder(), harness::ledNames(QStringLiteral("B"))) + u' ' +
+           harness::ledStates(adder(), harness::ledNames(QStringLiteral("S"))) + u' ' +
+           harness::ledStates(adder(), {QStringLiteral("shLedC")});
 }
 
 QString ledsFor(int a)
 {
-    const int s = (a + 1) & 15;
-    QString state;
-    for (int v : {a, 1, s}) {
-        for (int bit = 0; bit < 4; ++bit) {
-            state += (v >> bit) & 1 ? u'1' : u'0';
-        }
-        state += u' ';
-    }
-    return state + (a == 15 ? u'1' : u'0');
+    return harness::lowFirst(a) + QStringLiteral(" 1000 ") + harness::lowFirst(a + 1) + u' ' +
+           (a == 15 ? u'1' : u'0');
 }
 
-const int restTops[4] = {512, 378, 246, 112};
-
-void checkSwitches(int a)
+QString gridRow(int row)
 {
-    for (int bit = 0; bit < 4; ++bit) {
-        const int drop = (a >> bit) & 1 ? 10 : 0;
-        const QString n = QStringLiteral("SwitchA%1").arg(bit);
-        QCOMPARE(top(adder(), QStringLiteral("im") + n), restTops[bit] + drop);
-        QCOMPARE(top(adder(), QStringLiteral("sh") + n + u'a'), restTops[bit] + 22 + drop);
-        QCOMPARE(top(adder(), QStringLiteral("sh") + n + u'b'), restTops[bit] + 2 + drop);
-    }
+    return harness::gridRow(adder(), grid, row, 1, 6);
 }
 
 } // namespace
@@ -139,31 +84,30 @@ void TestAdder4f::firstShowing()
 {
     harness::whileShown(button, name, [] {
         QCOMPARE(leds(), QStringLiteral("0000 1000 1000 0"));
-        checkSwitches(0);
-        QCOMPARE(cell(adder(), QStringLiteral("sgAdd"), 6, 0), QStringLiteral(" Dec "));
-        QCOMPARE(cell(adder(), QStringLiteral("sgAdd"), 0, 1), QStringLiteral("Number 1"));
-        QCOMPARE(cell(adder(), QStringLiteral("sgAdd"), 0, 2), QStringLiteral("Number 2"));
-        QCOMPARE(cell(adder(), QStringLiteral("sgAdd"), 0, 3), QStringLiteral("Result"));
-        QCOMPARE(bits(1), row(QString(), 0, 0));
-        QCOMPARE(bits(2), row(QString(), 1, 1));
-        QCOMPARE(bits(3), row(QString(), 1, 1));
+        harness::checkSwitchTops(adder(), restTops, 0);
+        QCOMPARE(harness::gridRow(adder(), grid, 0, 0, 6), QStringLiteral("|||||| Dec |"));
+        QCOMPARE(harness::gridRow(adder(), grid, 1, 0, 0), QStringLiteral("Number 1|"));
+        QCOMPARE(harness::gridRow(adder(), grid, 2, 0, 0), QStringLiteral("Number 2|"));
+        QCOMPARE(harness::gridRow(adder(), grid, 3, 0, 0), QStringLiteral("Result|"));
+        QCOMPARE(gridRow(1), harness::binaryRow(0, 0, &empty));
+        QCOMPARE(gridRow(2), harness::binaryRow(1, 1, &empty));
+        QCOMPARE(gridRow(3), harness::binaryRow(1, 1, &empty));
     });
 }
 
 void TestAdder4f::everyValue()
 {
-    // Walk all 16 values in Gray-code order, one click each, and back to 0.
+    // All 16 values in Gray-code order, one click each, ending back at 0000.
     harness::whileShown(button, name, [] {
         int a = 0;
         for (int step = 1; step <= 16; ++step) {
-            const int wanted = (step ^ (step >> 1)) & 15;
-            setA(a, wanted);
+            harness::setA(adder(), a, (step ^ (step >> 1)) & 15);
             const int sum = a + 1;
             QCOMPARE(leds(), ledsFor(a));
-            checkSwitches(a);
-            QCOMPARE(bits(1), row(QString(), a, a));
-            QCOMPARE(bits(2), row(QString(), 1, 1));
-            QCOMPARE(bits(3), row(sum > 15 ? QStringLiteral(" 1") : QString(), sum & 15, sum));
+            harness::checkSwitchTops(adder(), restTops, a);
+            QCOMPARE(gridRow(1), harness::binaryRow(a, a, &empty));
+            QCOMPARE(gridRow(2), harness::binaryRow(1, 1, &empty));
+            QCOMPARE(gridRow(3), harness::binaryRow(sum, sum, sum > 15 ? &one : &empty));
         }
     });
 }
@@ -197,9 +141,9 @@ void TestAdder4f::edgeCases()
             harness::clickSwitch(adder(), image);
         }
         QCOMPARE(::leds(), leds);
-        QCOMPARE(bits(1), row1);
-        QCOMPARE(bits(2), QStringLiteral("| 0| 0| 0| 1|   1|"));
-        QCOMPARE(bits(3), row3);
+        QCOMPARE(gridRow(1), row1);
+        QCOMPARE(gridRow(2), QStringLiteral("| 0| 0| 0| 1|   1|"));
+        QCOMPARE(gridRow(3), row3);
     });
 }
 
@@ -211,12 +155,12 @@ void TestAdder4f::reopeningResetsSwitchesButKeepsTheGrid()
     });
     harness::whileShown(button, name, [] {
         QCOMPARE(leds(), QStringLiteral("0000 1000 1000 0"));
-        checkSwitches(0);
-        QCOMPARE(bits(1), row(QString(), 5, 5));
-        QCOMPARE(bits(3), row(QString(), 6, 6));
+        harness::checkSwitchTops(adder(), restTops, 0);
+        QCOMPARE(gridRow(1), harness::binaryRow(5, 5, &empty));
+        QCOMPARE(gridRow(3), harness::binaryRow(6, 6, &empty));
         // The next click starts from the reset state.
         harness::clickSwitch(adder(), QStringLiteral("imSwitchA1"));
-        QCOMPARE(bits(1), row(QString(), 2, 2));
+        QCOMPARE(gridRow(1), harness::binaryRow(2, 2, &empty));
         QCOMPARE(leds(), ledsFor(2));
     });
 }
@@ -224,18 +168,17 @@ void TestAdder4f::reopeningResetsSwitchesButKeepsTheGrid()
 void TestAdder4f::titleBarCloseIsLikeClose()
 {
     auto *w = qobject_cast<QDialog *>(adder());
-    bool closedByTitleBar = false;
+    bool hidden = false;
     harness::whileShown(button, name, [&] {
         harness::clickSwitch(w, QStringLiteral("imSwitchA3"));
         QCloseEvent close;
         QApplication::sendEvent(w, &close);
-        closedByTitleBar = close.isAccepted() && !w->isVisible();
-        // Shown again by the helper's Close click would be wrong; show it to let it close.
-        w->show();
+        hidden = close.isAccepted() && !w->isVisible();
+        w->show(); // for the helper's own Close click
     });
-    QVERIFY(closedByTitleBar);
+    QVERIFY(hidden);
     QVERIFY(harness::window(QStringLiteral("TfIncDec"))->isVisible());
-    QCOMPARE(bits(1), row(QString(), 8, 8));
+    QCOMPARE(gridRow(1), harness::binaryRow(8, 8, &empty));
 }
 
 QTEST_MAIN(TestAdder4f)

@@ -93,7 +93,7 @@ void TestIncDec::startupShowsOnlyTheMainWindow()
         }
     }
     created.sort();
-    QCOMPARE(created, (QStringList{"TfAdder4f", "TfIncDec"}));
+    QCOMPARE(created, (QStringList{"TfAdder4f", "TfAdder4fCt", "TfIncDec"}));
 }
 
 void TestIncDec::frame()
@@ -241,6 +241,7 @@ void TestIncDec::buttonsShowTheSameWindowEachTime_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
     QTest::newRow("incrementer") << "btSubtractor1h" << "TfAdder4f";
+    QTest::newRow("contraction") << "btSubtractor1f" << "TfAdder4fCt";
 }
 
 void TestIncDec::buttonsShowTheSameWindowEachTime()

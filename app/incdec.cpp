@@ -2,6 +2,7 @@
 
 #include "circuits/adder4f.h"
 #include "circuits/adder4fct.h"
+#include "circuits/subtractor4f.h"
 
 #include <QMessageBox>
 
@@ -40,7 +41,10 @@ void TfIncDec::btSubtractor1fClick()
     adder4fct::fAdder4fCt->exec();
 }
 
-void TfIncDec::btSubtractor4fClick() {}
+void TfIncDec::btSubtractor4fClick()
+{
+    subtractor4f::fSubtractor4f->exec();
+}
 
 void TfIncDec::btAddSub4fClick() {}
 

@@ -3,6 +3,7 @@
 #include "app/incdec.h"
 #include "circuits/adder4f.h"
 #include "circuits/adder4fct.h"
+#include "circuits/subtractor4f.h"
 #include "widgets/application.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ void createWindows(widgets::Application &application)
 {
     application.createForm(incdec::fIncDec);
     application.createForm(adder4f::fAdder4f);
+    application.createForm(subtractor4f::fSubtractor4f);
     application.createForm(adder4fct::fAdder4fCt);
 }
 

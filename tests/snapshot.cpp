@@ -50,6 +50,8 @@ int main(int argc, char **argv)
         {"TfAdder4f", "adder4f-1011", {"imSwitchA0", "imSwitchA1", "imSwitchA3"}},
         {"TfAdder4fCt", "adder4fct-reset", {}},
         {"TfAdder4fCt", "adder4fct-0111", {"imSwitchA0", "imSwitchA1", "imSwitchA2"}},
+        {"TfSubtractor4f", "subtractor4f-reset", {}},
+        {"TfSubtractor4f", "subtractor4f-0101", {"imSwitchA0", "imSwitchA2"}},
     };
     for (const Shot &shot : shots) {
         QWidget *window = nullptr;

@@ -93,7 +93,7 @@ void TestIncDec::startupShowsOnlyTheMainWindow()
         }
     }
     created.sort();
-    QCOMPARE(created, (QStringList{"TfAdder4f", "TfAdder4fCt", "TfIncDec"}));
+    QCOMPARE(created, (QStringList{"TfAdder4f", "TfAdder4fCt", "TfIncDec", "TfSubtractor4f"}));
 }
 
 void TestIncDec::frame()
@@ -242,6 +242,7 @@ void TestIncDec::buttonsShowTheSameWindowEachTime_data()
     QTest::addColumn<QString>("window");
     QTest::newRow("incrementer") << "btSubtractor1h" << "TfAdder4f";
     QTest::newRow("contraction") << "btSubtractor1f" << "TfAdder4fCt";
+    QTest::newRow("decrementer") << "btSubtractor4f" << "TfSubtractor4f";
 }
 
 void TestIncDec::buttonsShowTheSameWindowEachTime()

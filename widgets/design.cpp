@@ -3,6 +3,8 @@
 #include "widgets/control.h"
 #include "widgets/scale.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -12,12 +14,29 @@ namespace widgets {
 
 namespace {
 
+// Layouts that ask for Consolas were measured with its narrow advance (0.55 em); the
+// monospace faces that stand in for it are wider, so they are narrowed to match.
+void narrowConsolasStandIn(QFont &font)
+{
+    constexpr qreal consolasAdvance = 0.55;
+    if (!font.families().contains(QStringLiteral("Consolas")) ||
+        QFontInfo(font).family() == QStringLiteral("Consolas")) {
+        return;
+    }
+    font.setStretch(QFont::Unstretched);
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(u'0') / font.pixelSize();
+    if (advance > consolasAdvance) {
+        font.setStretch(qRound(100 * consolasAdvance / advance));
+    }
+}
+
 void applyFont(QWidget *widget)
 {
     const QVariant height = widget->property("fontHeight");
     if (height.isValid()) {
         QFont font = widget->font();
         font.setPixelSize(Scale::mapFont(height.toInt()));
+        narrowConsolasStandIn(font);
         widget->setFont(font);
     }
 }

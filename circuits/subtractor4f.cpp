@@ -1,0 +1,120 @@
+#include "circuits/subtractor4f.h"
+
+#include "common/gates.h"
+#include "common/gridtext.h"
+#include "common/subscripts.h"
+
+namespace subtractor4f {
+
+TfSubtractor4f *fSubtractor4f = nullptr;
+
+TfSubtractor4f::TfSubtractor4f(QWidget *parent) : widgets::Dialog(parent)
+{
+    setupUi(this);
+}
+
+void TfSubtractor4f::FormCreate()
+{
+    Switches = {{imSwitchA0, shSwitchA0a, shSwitchA0b},
+                {imSwitchA1, shSwitchA1a, shSwitchA1b},
+                {imSwitchA2, shSwitchA2a, shSwitchA2b},
+                {imSwitchA3, shSwitchA3a, shSwitchA3b}};
+    SwitchStatus = common::TStatus(8, false);
+    Leds = {shLedA0, shLedA1, shLedA2, shLedA3, shLedB0, shLedB1, shLedB2,
+            shLedB3, shLedS0, shLedS1, shLedS2, shLedS3, shLedCout};
+    LedStatus = common::TStatus(13, false);
+    const std::array<QLabel *, 4> a{laA0, laA1, laA2, laA3};
+    const std::array<QLabel *, 4> b{laB0, laB1, laB2, laB3};
+    const std::array<QLabel *, 4> s{laS0, laS1, laS2, laS3};
+    for (int i = 0; i < 4; ++i) {
+        const QString digit = QString::fromUtf8(common::Subscripts[i]);
+        a[i]->setText(u'A' + digit);
+        b[i]->setText(u'B' + digit);
+        s[i]->setText(u'S' + digit);
+    }
+}
+
+void TfSubtractor4f::FormActivate()
+{
+    for (qsizetype i = 0; i < SwitchStatus.size(); ++i) {
+        SwitchStatus[i] = i == 4;
+    }
+    common::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
+    for (qsizetype i = 0; i < LedStatus.size(); ++i) {
+        LedStatus[i] = i == 4 || (i >= 8 && i <= 11);
+    }
+    common::DisplayLeds(Leds, LedStatus);
+}
+
+void TfSubtractor4f::imSwitchA0Click()
+{
+    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 0);
+}
+
+void TfSubtractor4f::imSwitchA1Click()
+{
+    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 1);
+}
+
+void TfSubtractor4f::imSwitchA2Click()
+{
+    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 2);
+}
+
+void TfSubtractor4f::imSwitchA3Click()
+{
+    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 3);
+}
+
+void TfSubtractor4f::btCloseClick()
+{
+    close();
+}
+
+void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
+                  const common::TSwitches &Switches, common::TStatus &SwitchStatus,
+                  const common::TLeds &Leds, common::TStatus &LedStatus, qint32 Index)
+{
+    SwitchStatus[Index] = !SwitchStatus[Index];
+    LedStatus[Index] = SwitchStatus[Index];
+    common::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
+
+    // The carry input of bit 0 is tied to +Vs; each B bit passes an inverter.
+    bool carry = true;
+    for (int i = 0; i < 4; ++i) {
+        bool sum = false;
+        common::FullAdder(LedStatus[i], !LedStatus[4 + i], carry, sum, carry);
+        LedStatus[8 + i] = sum;
+    }
+    LedStatus[12] = carry;
+    common::DisplayLeds(Leds, LedStatus);
+
+    widgets::StringGrid *grid = fSubtractor4f->sgSub;
+    for (int i = 0; i < 4; ++i) {
+        grid->setCell(4 - i, 1, common::BitText(LedStatus[i]));
+        grid->setCell(4 - i, 2, common::BitText(LedStatus[4 + i]));
+        grid->setCell(4 - i, 3, common::BitText(LedStatus[8 + i]));
+    }
+    const common::TWord complement =
+        common::TwosComplement({LedStatus[11], LedStatus[10], LedStatus[9], LedStatus[8]});
+    for (int k = 0; k < 4; ++k) {
+        grid->setCell(1 + k, 4, common::BitText(complement[k]));
+    }
+
+    int a = 0;
+    int b = 0;
+    int s = 0;
+    for (int i = 0; i < 4; ++i) {
+        a += LedStatus[i] << i;
+        b += LedStatus[4 + i] << i;
+        s += LedStatus[8 + i] << i;
+    }
+    if (a < b) {
+        s -= 16;
+    }
+    grid->setCell(5, 1, common::DecimalText(a));
+    grid->setCell(5, 2, common::DecimalText(b));
+    grid->setCell(5, 3, common::DecimalText(s));
+}
+
+} // namespace subtractor4f

@@ -1,5 +1,6 @@
 #include "app/incdec.h"
 
+#include "circuits/addsub4f.h"
 #include "circuits/adder4f.h"
 #include "circuits/adder4fct.h"
 #include "circuits/subtractor4f.h"
@@ -46,6 +47,9 @@ void TfIncDec::btSubtractor4fClick()
     subtractor4f::fSubtractor4f->exec();
 }
 
-void TfIncDec::btAddSub4fClick() {}
+void TfIncDec::btAddSub4fClick()
+{
+    addsub4f::fAddSub4f->exec();
+}
 
 } // namespace incdec

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/incdec.h"
+#include "circuits/addsub4f.h"
 #include "circuits/adder4f.h"
 #include "circuits/adder4fct.h"
 #include "circuits/subtractor4f.h"
@@ -32,6 +33,7 @@ void createWindows(widgets::Application &application)
     application.createForm(incdec::fIncDec);
     application.createForm(adder4f::fAdder4f);
     application.createForm(subtractor4f::fSubtractor4f);
+    application.createForm(addsub4f::fAddSub4f);
     application.createForm(adder4fct::fAdder4fCt);
 }
 

@@ -52,6 +52,8 @@ int main(int argc, char **argv)
         {"TfAdder4fCt", "adder4fct-0111", {"imSwitchA0", "imSwitchA1", "imSwitchA2"}},
         {"TfSubtractor4f", "subtractor4f-reset", {}},
         {"TfSubtractor4f", "subtractor4f-0101", {"imSwitchA0", "imSwitchA2"}},
+        {"TfAddSub4f", "addsub4f-reset", {}},
+        {"TfAddSub4f", "addsub4f-0101-m1", {"imSwitchA0", "imSwitchA2", "imSwitchM"}},
     };
     for (const Shot &shot : shots) {
         QWidget *window = nullptr;

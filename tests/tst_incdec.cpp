@@ -93,7 +93,8 @@ void TestIncDec::startupShowsOnlyTheMainWindow()
         }
     }
     created.sort();
-    QCOMPARE(created, (QStringList{"TfAdder4f", "TfAdder4fCt", "TfIncDec", "TfSubtractor4f"}));
+    QCOMPARE(created, (QStringList{"TfAddSub4f", "TfAdder4f", "TfAdder4fCt", "TfIncDec",
+                                   "TfSubtractor4f"}));
 }
 
 void TestIncDec::frame()
@@ -243,6 +244,7 @@ void TestIncDec::buttonsShowTheSameWindowEachTime_data()
     QTest::newRow("incrementer") << "btSubtractor1h" << "TfAdder4f";
     QTest::newRow("contraction") << "btSubtractor1f" << "TfAdder4fCt";
     QTest::newRow("decrementer") << "btSubtractor4f" << "TfSubtractor4f";
+    QTest::newRow("incrementer-decrementer") << "btAddSub4f" << "TfAddSub4f";
 }
 
 void TestIncDec::buttonsShowTheSameWindowEachTime()

@@ -63,7 +63,7 @@ void applyColors(QWidget *widget)
 
 // Labels size themselves to their text, so a wider fallback face never clips a caption.
 // A centred label grows on both sides, any other to the right; one that would run out of
-// the window gets a smaller font instead.
+// the window is set a little narrower instead, keeping its height.
 void fitLabel(QLabel *label, int clientWidth)
 {
     if (label->wordWrap()) {
@@ -71,10 +71,12 @@ void fitLabel(QLabel *label, int clientWidth)
     }
     QRect r = label->geometry();
     const bool centred = label->alignment() & Qt::AlignHCenter;
-    const int room = centred ? clientWidth : clientWidth - r.x();
+    constexpr int margin = 4;
+    const int room = (centred ? clientWidth : clientWidth - r.x()) - margin;
+    // Glyph advances round, so narrow step by step until the caption fits.
     QFont font = label->font();
-    while (label->sizeHint().width() > room && font.pixelSize() > 8) {
-        font.setPixelSize(font.pixelSize() - 1);
+    for (int stretch = 99; label->sizeHint().width() > room && stretch >= 75; --stretch) {
+        font.setStretch(stretch);
         label->setFont(font);
     }
     const QSize hint = label->sizeHint();

@@ -22,10 +22,11 @@ void initialize()
         icon.addFile(QStringLiteral(":/icons/vexilon-%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
-    // The grids and memos ask for Consolas; where it is missing, a monospace face stands in.
+    // The grids and memos ask for Consolas; where it is missing, a monospace face stands in,
+    // first the ones whose line height is close to Consolas's (the memos are sized to it).
     QFont::insertSubstitutions(QStringLiteral("Consolas"),
-                               {QStringLiteral("Noto Sans Mono"), QStringLiteral("DejaVu Sans Mono"),
-                                QStringLiteral("Liberation Mono"), QStringLiteral("Monospace")});
+                               {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                                QStringLiteral("Noto Sans Mono"), QStringLiteral("Monospace")});
 }
 
 void createWindows(widgets::Application &application)

@@ -1,17 +1,50 @@
 // Renders every window to PNG: snapshot OUTDIR [FACTOR]. Circuit windows are shown once at
-// reset and once after the clicks listed below, as a user would see them.
+// reset and once after the clicks listed below, as a user would see them; a sample board
+// shows every drawing element once.
 #include "app/startup.h"
+#include "common/display.h"
 #include "widgets/application.h"
 #include "widgets/image.h"
 #include "widgets/scale.h"
+
+#include "ui_sampleboard.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTest>
 
+#include <array>
 #include <cstdio>
 
 namespace {
+
+class SampleBoard : public widgets::Dialog, public Ui::SampleBoard {
+public:
+    SampleBoard() { setupUi(this); }
+};
+
+void showSampleBoard(widgets::Application &application, const QString &path)
+{
+    SampleBoard *board = nullptr;
+    application.createForm(board);
+    static constexpr std::array<common::TSwitchData, 2> table{{
+        {u"SwitchA0", 10, 32, 12},
+        {u"SwitchA1", 100, 122, 102},
+    }};
+    common::DisplaySwitches(table,
+                            {{board->imSwitchA0, board->shSwitchA0a, board->shSwitchA0b},
+                             {board->imSwitchA1, board->shSwitchA1a, board->shSwitchA1b}},
+                            {false, true});
+    common::DisplayLeds({board->shLedA0, board->shLedA1, board->shLed0, board->shLed1,
+                         board->shLed2, board->shLed3, board->shLed4, board->shLed5,
+                         board->shLed6, board->shLed7, board->shLed8, board->shLed9},
+                        {false, true, true, false, true, false, true, false, true, false, true,
+                         false});
+    board->show();
+    QCoreApplication::processEvents();
+    board->grab().save(path);
+    board->hide();
+}
 
 struct Shot {
     const char *window;
@@ -75,5 +108,6 @@ int main(int argc, char **argv)
         save(window, out.filePath(QLatin1String(shot.file) + QStringLiteral(".png")));
         window->hide();
     }
+    showSampleBoard(application, out.filePath(QStringLiteral("sampleboard.png")));
     return 0;
 }

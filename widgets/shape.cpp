@@ -1,6 +1,11 @@
 #include "widgets/shape.h"
 
+#include "widgets/scale.h"
+
 #include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
 
 namespace widgets {
 
@@ -44,14 +49,33 @@ void Shape::setPenColor(const QColor &color)
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(QPen(penColor_, 1));
-    painter.setBrush(QBrush(brushColor_, brushStyle_));
+    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath area;
     if (kind_ == Circle) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        area.addEllipse(outline);
     } else {
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        area.addRect(outline);
     }
+    if (brushStyle_ == Qt::DiagCrossPattern) {
+        // Qt's own pattern is one device pixel wide at any size, too faint for the pale
+        // LED colours; this hatch scales with the layout and keeps the colour visible.
+        painter.save();
+        painter.setClipPath(area);
+        painter.setPen(QPen(brushColor_, std::max(1.0, 1.6 * Scale::factor())));
+        const qreal step = 7.0 * Scale::factor();
+        const qreal h = height();
+        for (qreal x = -h; x < width(); x += step) {
+            painter.drawLine(QLineF(x, 0, x + h, h));
+            painter.drawLine(QLineF(x, h, x + h, 0));
+        }
+        painter.restore();
+    } else if (brushStyle_ != Qt::NoBrush) {
+        painter.fillPath(area, QBrush(brushColor_, brushStyle_));
+    }
+    painter.setPen(QPen(penColor_, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(area);
 }
 
 } // namespace widgets

@@ -56,6 +56,8 @@ private slots:
     void edgeCases();
     void reopeningResetsSwitchesButKeepsTheGrid();
     void titleBarCloseIsLikeClose();
+    void activation_data();
+    void activation();
 
 private:
     std::unique_ptr<harness::Windows> windows;
@@ -179,6 +181,37 @@ void TestAdder4f::titleBarCloseIsLikeClose()
     QVERIFY(hidden);
     QVERIFY(harness::window(QStringLiteral("TfIncDec"))->isVisible());
     QCOMPARE(gridRow(1), harness::binaryRow(8, 8, &empty));
+}
+
+void TestAdder4f::activation_data()
+{
+    QTest::addColumn<bool>("otherProgram");
+    QTest::addColumn<QString>("ledsAfter");
+    QTest::newRow("back from another program keeps the switches") << true << ledsFor(9);
+    QTest::newRow("back from another window of ours resets") << false << ledsFor(0);
+}
+
+void TestAdder4f::activation()
+{
+    QFETCH(bool, otherProgram);
+    QFETCH(QString, ledsAfter);
+    harness::whileShown(button, name, [&] {
+        int a = 0;
+        harness::setA(adder(), a, 9);
+        // The platform's sequence: the window loses the focus, the program perhaps too,
+        // then the window gets it back.
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(adder(), &deactivate);
+        if (otherProgram) {
+            emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+            emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        }
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(adder(), &activate);
+        QCOMPARE(leds(), ledsAfter);
+        // Activation never touches the grid.
+        QCOMPARE(gridRow(1), harness::binaryRow(9, 9, &empty));
+    });
 }
 
 QTEST_MAIN(TestAdder4f)

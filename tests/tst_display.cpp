@@ -137,10 +137,14 @@ void TestDisplay::displaySwitchesSkipsEmptyElements()
     const common::TSwitches switches{{&a0.image, &a0.blade, &a0.handle},
                                      {},
                                      {&m.image, &m.blade, &m.handle}};
-    // The middle status entry has no switch; DisplaySwitches must not need it.
     common::DisplaySwitches(table, switches, common::TStatus{true, true, false});
     QCOMPARE(a0.tops(), (QList<int>{522, 544, 524}));
     QCOMPARE(m.tops(), (QList<int>{636, 658, 638}));
+    // Status entries of empty elements are not read: a status array that ends where the
+    // empty elements begin is enough (QList asserts on a read past its end).
+    const common::TSwitches trailingEmpty{{&a0.image, &a0.blade, &a0.handle}, {}, {}};
+    common::DisplaySwitches(table, trailingEmpty, common::TStatus{false});
+    QCOMPARE(a0.tops(), (QList<int>{512, 534, 514}));
     common::DisplaySwitches(table, common::TSwitches{}, common::TStatus{});
 }
 

@@ -1,8 +1,7 @@
 #include "circuits/adder4f.h"
 
 #include "common/gates.h"
-#include "common/gridtext.h"
-#include "common/subscripts.h"
+#include "common/grid.h"
 
 namespace adder4f {
 
@@ -23,15 +22,9 @@ void TfAdder4f::FormCreate()
     Leds = {shLedA0, shLedA1, shLedA2, shLedA3, shLedB0, shLedB1, shLedB2,
             shLedB3, shLedS0, shLedS1, shLedS2, shLedS3, shLedC};
     LedStatus = common::TStatus(13, false);
-    const std::array<QLabel *, 4> a{laA0, laA1, laA2, laA3};
-    const std::array<QLabel *, 4> b{laB0, laB1, laB2, laB3};
-    const std::array<QLabel *, 4> s{laS0, laS1, laS2, laS3};
-    for (int i = 0; i < 4; ++i) {
-        const QString digit = QString::fromUtf8(common::Subscripts[i]);
-        a[i]->setText(u'A' + digit);
-        b[i]->setText(u'B' + digit);
-        s[i]->setText(u'S' + digit);
-    }
+    common::CaptionBits({laA0, laA1, laA2, laA3}, u'A');
+    common::CaptionBits({laB0, laB1, laB2, laB3}, u'B');
+    common::CaptionBits({laS0, laS1, laS2, laS3}, u'S');
 }
 
 void TfAdder4f::FormActivate()
@@ -89,21 +82,13 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
     common::DisplayLeds(Leds, LedStatus);
 
     widgets::StringGrid *grid = fAdder4f->sgAdd;
-    int number1 = 0;
-    int number2 = 0;
-    int result = 0;
-    for (int i = 0; i < 4; ++i) {
-        grid->setCell(5 - i, 1, common::BitText(LedStatus[i]));
-        grid->setCell(5 - i, 2, common::BitText(LedStatus[4 + i]));
-        grid->setCell(5 - i, 3, common::BitText(LedStatus[8 + i]));
-        number1 += LedStatus[i] << i;
-        number2 += LedStatus[4 + i] << i;
-        result += LedStatus[8 + i] << i;
-    }
-    grid->setCell(1, 3, LedStatus[12] ? QStringLiteral(" 1") : QString());
-    result += 16 * LedStatus[12];
-    grid->setCell(6, 1, common::DecimalText(number1));
-    grid->setCell(6, 2, common::DecimalText(number2));
+    common::WriteBits(grid, 1, 2, LedStatus, 0);
+    common::WriteBits(grid, 2, 2, LedStatus, 4);
+    common::WriteBits(grid, 3, 2, LedStatus, 8);
+    grid->setCell(1, 3, LedStatus[12] ? common::BitText(true) : QString());
+    const int result = common::BitsValue(LedStatus, 8) + (LedStatus[12] ? 16 : 0);
+    grid->setCell(6, 1, common::DecimalText(common::BitsValue(LedStatus, 0)));
+    grid->setCell(6, 2, common::DecimalText(common::BitsValue(LedStatus, 4)));
     grid->setCell(6, 3, common::DecimalText(result));
 }
 

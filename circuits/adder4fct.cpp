@@ -1,6 +1,6 @@
 #include "circuits/adder4fct.h"
 
-#include "common/gridtext.h"
+#include "common/grid.h"
 #include "common/subscripts.h"
 
 #include <utility>
@@ -24,13 +24,8 @@ void TfAdder4fCt::FormCreate()
     Leds = {shLedA0, shLedA1, shLedA2, shLedA3, shLedS0, shLedS1, shLedS2, shLedS3, shLedC};
     LedStatus = common::TStatus(9, false);
 
-    const std::array<QLabel *, 4> a{laA0, laA1, laA2, laA3};
-    const std::array<QLabel *, 4> s{laS0, laS1, laS2, laS3};
-    for (int i = 0; i < 4; ++i) {
-        const QString digit = QString::fromUtf8(common::Subscripts[i]);
-        a[i]->setText(u'A' + digit);
-        s[i]->setText(u'S' + digit);
-    }
+    common::CaptionBits({laA0, laA1, laA2, laA3}, u'A');
+    common::CaptionBits({laS0, laS1, laS2, laS3}, u'S');
 
     // The derivation is written with plain digits and "i"; show them as subscripts.
     const QString sub0 = QString::fromUtf8(common::Subscripts[0]);
@@ -109,17 +104,11 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
     common::DisplayLeds(Leds, LedStatus);
 
     widgets::StringGrid *grid = fAdder4fCt->sgAdd;
-    int number = 0;
-    int result = 0;
-    for (int i = 0; i < 4; ++i) {
-        grid->setCell(5 - i, 1, common::BitText(LedStatus[i]));
-        grid->setCell(5 - i, 2, common::BitText(LedStatus[4 + i]));
-        number += LedStatus[i] << i;
-        result += LedStatus[4 + i] << i;
-    }
-    grid->setCell(1, 2, LedStatus[8] ? QStringLiteral(" 1") : QString());
-    result += 16 * LedStatus[8];
-    grid->setCell(6, 1, common::DecimalText(number));
+    common::WriteBits(grid, 1, 2, LedStatus, 0);
+    common::WriteBits(grid, 2, 2, LedStatus, 4);
+    grid->setCell(1, 2, LedStatus[8] ? common::BitText(true) : QString());
+    const int result = common::BitsValue(LedStatus, 4) + (LedStatus[8] ? 16 : 0);
+    grid->setCell(6, 1, common::DecimalText(common::BitsValue(LedStatus, 0)));
     grid->setCell(6, 2, common::DecimalText(result));
 }
 

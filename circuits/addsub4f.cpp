@@ -1,8 +1,7 @@
 #include "circuits/addsub4f.h"
 
 #include "common/gates.h"
-#include "common/gridtext.h"
-#include "common/subscripts.h"
+#include "common/grid.h"
 
 namespace addsub4f {
 
@@ -25,15 +24,9 @@ void TfAddSub4f::FormCreate()
     LedStatus = common::TStatus(14, false);
     Leds = {shLedA0, shLedA1, shLedA2, shLedA3, shLedB0, shLedB1, shLedB2,
             shLedB3, shLedS0, shLedS1, shLedS2, shLedS3, shLedCout, shLedM};
-    const std::array<QLabel *, 4> a{laA0, laA1, laA2, laA3};
-    const std::array<QLabel *, 4> b{laB0, laB1, laB2, laB3};
-    const std::array<QLabel *, 4> s{laS0, laS1, laS2, laS3};
-    for (int i = 0; i < 4; ++i) {
-        const QString digit = QString::fromUtf8(common::Subscripts[i]);
-        a[i]->setText(u'A' + digit);
-        b[i]->setText(u'B' + digit);
-        s[i]->setText(u'S' + digit);
-    }
+    common::CaptionBits({laA0, laA1, laA2, laA3}, u'A');
+    common::CaptionBits({laB0, laB1, laB2, laB3}, u'B');
+    common::CaptionBits({laS0, laS1, laS2, laS3}, u'S');
 }
 
 void TfAddSub4f::FormActivate()
@@ -102,13 +95,11 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
     common::DisplayLeds(Leds, LedStatus);
 
     widgets::StringGrid *grid = fAddSub4f->sgSub;
-    for (int i = 0; i < 4; ++i) {
-        grid->setCell(5 - i, 1, common::BitText(LedStatus[i]));
-        grid->setCell(5 - i, 2, common::BitText(LedStatus[4 + i]));
-        grid->setCell(5 - i, 3, common::BitText(LedStatus[8 + i]));
-    }
+    common::WriteBits(grid, 1, 2, LedStatus, 0);
+    common::WriteBits(grid, 2, 2, LedStatus, 4);
+    common::WriteBits(grid, 3, 2, LedStatus, 8);
     // The fifth bit is a carry only when incrementing; when decrementing it is the polarity.
-    grid->setCell(1, 3, !m && LedStatus[12] ? QStringLiteral(" 1") : QString());
+    grid->setCell(1, 3, !m && LedStatus[12] ? common::BitText(true) : QString());
 
     const common::TWord complement =
         common::TwosComplement({LedStatus[11], LedStatus[10], LedStatus[9], LedStatus[8]});
@@ -116,18 +107,13 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
         grid->setCell(2 + k, 4, m ? common::BitText(complement[k]) : QString());
     }
 
-    int a = 0;
-    int b = 0;
-    int s = 0;
-    for (int i = 0; i < 4; ++i) {
-        a += LedStatus[i] << i;
-        b += LedStatus[4 + i] << i;
-        s += LedStatus[8 + i] << i;
-    }
-    if (m && a < b) {
+    const int a = common::BitsValue(LedStatus, 0);
+    const int b = common::BitsValue(LedStatus, 4);
+    int s = common::BitsValue(LedStatus, 8);
+    if (!m) {
+        s += LedStatus[12] ? 16 : 0;
+    } else if (a < b) {
         s -= 16;
-    } else if (!m) {
-        s += 16 * LedStatus[12];
     }
     grid->setCell(6, 1, common::DecimalText(a));
     grid->setCell(6, 2, common::DecimalText(b));

@@ -1,8 +1,7 @@
 #include "circuits/subtractor4f.h"
 
 #include "common/gates.h"
-#include "common/gridtext.h"
-#include "common/subscripts.h"
+#include "common/grid.h"
 
 namespace subtractor4f {
 
@@ -23,15 +22,9 @@ void TfSubtractor4f::FormCreate()
     Leds = {shLedA0, shLedA1, shLedA2, shLedA3, shLedB0, shLedB1, shLedB2,
             shLedB3, shLedS0, shLedS1, shLedS2, shLedS3, shLedCout};
     LedStatus = common::TStatus(13, false);
-    const std::array<QLabel *, 4> a{laA0, laA1, laA2, laA3};
-    const std::array<QLabel *, 4> b{laB0, laB1, laB2, laB3};
-    const std::array<QLabel *, 4> s{laS0, laS1, laS2, laS3};
-    for (int i = 0; i < 4; ++i) {
-        const QString digit = QString::fromUtf8(common::Subscripts[i]);
-        a[i]->setText(u'A' + digit);
-        b[i]->setText(u'B' + digit);
-        s[i]->setText(u'S' + digit);
-    }
+    common::CaptionBits({laA0, laA1, laA2, laA3}, u'A');
+    common::CaptionBits({laB0, laB1, laB2, laB3}, u'B');
+    common::CaptionBits({laS0, laS1, laS2, laS3}, u'S');
 }
 
 void TfSubtractor4f::FormActivate()
@@ -90,28 +83,19 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
     common::DisplayLeds(Leds, LedStatus);
 
     widgets::StringGrid *grid = fSubtractor4f->sgSub;
-    for (int i = 0; i < 4; ++i) {
-        grid->setCell(4 - i, 1, common::BitText(LedStatus[i]));
-        grid->setCell(4 - i, 2, common::BitText(LedStatus[4 + i]));
-        grid->setCell(4 - i, 3, common::BitText(LedStatus[8 + i]));
-    }
+    common::WriteBits(grid, 1, 1, LedStatus, 0);
+    common::WriteBits(grid, 2, 1, LedStatus, 4);
+    common::WriteBits(grid, 3, 1, LedStatus, 8);
     const common::TWord complement =
         common::TwosComplement({LedStatus[11], LedStatus[10], LedStatus[9], LedStatus[8]});
     for (int k = 0; k < 4; ++k) {
         grid->setCell(1 + k, 4, common::BitText(complement[k]));
     }
 
-    int a = 0;
-    int b = 0;
-    int s = 0;
-    for (int i = 0; i < 4; ++i) {
-        a += LedStatus[i] << i;
-        b += LedStatus[4 + i] << i;
-        s += LedStatus[8 + i] << i;
-    }
-    if (a < b) {
-        s -= 16;
-    }
+    // A result below zero is the 4-bit word read in two's complement.
+    const int a = common::BitsValue(LedStatus, 0);
+    const int b = common::BitsValue(LedStatus, 4);
+    const int s = common::BitsValue(LedStatus, 8) - (a < b ? 16 : 0);
     grid->setCell(5, 1, common::DecimalText(a));
     grid->setCell(5, 2, common::DecimalText(b));
     grid->setCell(5, 3, common::DecimalText(s));

@@ -26,6 +26,20 @@ bool displayAvailable(int argc, char **argv)
     return false;
 }
 
+QtMessageHandler defaultHandler = nullptr;
+
+// Qt ends the process with abort() when no platform plugin can open a display; end it with
+// one line and an error status instead.
+void startupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "vexilon: cannot open a window: %s\n",
+                     qPrintable(message.section(u'\n', 0, 0)));
+        std::_Exit(EXIT_FAILURE);
+    }
+    defaultHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -34,7 +48,9 @@ int main(int argc, char **argv)
         std::fputs("vexilon: no display to show the windows on (DISPLAY is not set)\n", stderr);
         return EXIT_FAILURE;
     }
+    defaultHandler = qInstallMessageHandler(startupMessage);
     QApplication platform(argc, argv);
+    qInstallMessageHandler(defaultHandler);
     widgets::Application application;
     application.setRequireDefinitions(true);
     startup::initialize();

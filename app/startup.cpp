@@ -6,15 +6,29 @@
 #include "circuits/adder4fct.h"
 #include "circuits/subtractor4f.h"
 #include "widgets/application.h"
+#include "widgets/scale.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace startup {
 
 void initialize()
 {
+    // Room for the title bar and the borders a window manager adds, in screen pixels.
+    constexpr int frame = 48;
+    double factor = 96.0 / widgets::Scale::designDpi;
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        factor = std::min({factor, double(room.width() - frame) / largestWindow.width(),
+                           double(room.height() - frame) / largestWindow.height()});
+    }
+    widgets::Scale::setFactor(factor);
+
     QApplication::setApplicationName(QStringLiteral("Vexilon"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QIcon icon;

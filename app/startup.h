@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QSize>
+
 namespace widgets {
 class Application;
 }
 
 namespace startup {
 
-// Names the program and gives every window its icon.
+// The largest client area of the program's windows, in design pixels.
+inline constexpr QSize largestWindow{1472, 772};
+
+// Names the program, gives every window its icon and picks the layout factor: 96/120, or
+// less where the screen is too small for the largest window.
 void initialize();
 // Creates every window of the program, hidden, the main window first.
 void createWindows(widgets::Application &application);

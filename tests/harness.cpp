@@ -16,9 +16,9 @@ namespace harness {
 
 Windows::Windows()
 {
-    widgets::Scale::setFactor(1.0);
     application.setRequireDefinitions(true);
     startup::initialize();
+    widgets::Scale::setFactor(1.0);
     startup::createWindows(application);
 }
 

@@ -70,11 +70,10 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     const QDir out(args.value(1, QStringLiteral("snapshots")));
     QDir().mkpath(out.path());
-    widgets::Scale::setFactor(args.value(2, QStringLiteral("1")).toDouble());
-
     widgets::Application application;
     application.setRequireDefinitions(true);
     startup::initialize();
+    widgets::Scale::setFactor(args.value(2, QStringLiteral("1")).toDouble());
     startup::createWindows(application);
 
     const QList<Shot> shots{

@@ -242,7 +242,7 @@ void TestSoak::session()
         // Each showing opens every switch; the grid keeps the last evaluation.
         circuit.a = 0;
         circuit.m = false;
-        const int steps = int(random.bounded(20, 181));
+        const int steps = int(random.bounded(40, 181));
         harness::whileShown(circuit.button, circuit.name, [&] {
             QString what;
             for (int step = 0; step <= steps; ++step) {

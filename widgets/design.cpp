@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace widgets {
 
@@ -145,8 +148,14 @@ void Design::apply(QWidget *form)
     form->resize(clientSize.width(), clientSize.height() + menuHeight);
     const QVariant position = form->property("position");
     if (position.isValid()) {
-        const QPoint p = position.toPoint();
-        form->move(Scale::map(p.x()), Scale::map(p.y()));
+        // Kept on the screen, so that a window placed for a larger one stays reachable.
+        QPoint p(Scale::map(position.toPoint().x()), Scale::map(position.toPoint().y()));
+        if (const QScreen *screen = form->screen()) {
+            const QRect room = screen->availableGeometry();
+            p.setX(std::max(room.left(), std::min(p.x(), room.right() + 1 - form->width())));
+            p.setY(std::max(room.top(), std::min(p.y(), room.bottom() + 1 - form->height())));
+        }
+        form->move(p);
     }
 }
 

@@ -47,8 +47,10 @@ void whileShown(const QString &button, const QString &name, const std::function<
             body();
         }
         ran = true;
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btClose")),
-                          Qt::LeftButton);
+        if (dialog->isVisible()) {
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btClose")),
+                              Qt::LeftButton);
+        }
     });
     QTest::mouseClick(main->findChild<QPushButton *>(button), Qt::LeftButton);
     QVERIFY(ran);

@@ -27,7 +27,7 @@ template <class T> T *control(QWidget *window, const QString &name)
 }
 
 // Presses the main window's button, runs body while its circuit window is up and active,
-// then closes the window the way the user would (its Close button), ending the showing.
+// then, unless body closed it, closes the window with its Close button, ending the showing.
 void whileShown(const QString &button, const QString &window, const std::function<void()> &body);
 
 void clickSwitch(QWidget *window, const QString &image);

@@ -176,7 +176,6 @@ void TestAdder4f::titleBarCloseIsLikeClose()
         QCloseEvent close;
         QApplication::sendEvent(w, &close);
         hidden = close.isAccepted() && !w->isVisible();
-        w->show(); // for the helper's own Close click
     });
     QVERIFY(hidden);
     QVERIFY(harness::window(QStringLiteral("TfIncDec"))->isVisible());

@@ -1,0 +1,148 @@
+// Mouse and keyboard input that must not toggle or break anything, delivered through the
+// platform's event path: double clicks are synthesised and modal windows block others.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "harness.h"
+
+#include "widgets/image.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QString button = QStringLiteral("btSubtractor1h");
+const QString name = QStringLiteral("TfAdder4f");
+
+QWidget *adder()
+{
+    return harness::window(name);
+}
+
+widgets::Image *switchA0()
+{
+    return harness::control<widgets::Image>(adder(), QStringLiteral("imSwitchA0"));
+}
+
+QString inputs()
+{
+    return harness::ledStates(adder(), harness::ledNames(QStringLiteral("A")));
+}
+
+} // namespace
+
+class TestInput : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { windows = std::make_unique<harness::Windows>(); }
+    void cleanupTestCase() { windows.reset(); }
+    void mouse_data();
+    void mouse();
+    void keys_data();
+    void keys();
+    void mainWindowIgnoresClicksWhileAboutIsOpen();
+
+private:
+    std::unique_ptr<harness::Windows> windows;
+};
+
+void TestInput::mouse_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("a");
+    QTest::newRow("right click") << "right" << "0000";
+    QTest::newRow("middle click") << "middle" << "0000";
+    QTest::newRow("press inside, release outside") << "drag out" << "0000";
+    QTest::newRow("double click toggles twice") << "double" << "0000";
+    QTest::newRow("triple click toggles three times") << "triple" << "1000";
+    QTest::newRow("single click on the transparent corner") << "single" << "1000";
+}
+
+void TestInput::mouse()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QString, a);
+    harness::whileShown(button, name, [&] {
+        widgets::Image *image = switchA0();
+        const QPoint corner(2, 2);
+        // A closed switch's click area is 10 px lower; the middle stays inside it.
+        const QPoint middle = image->rect().center();
+        if (gesture == u"right") {
+            QTest::mouseClick(image, Qt::RightButton, {}, corner);
+        } else if (gesture == u"middle") {
+            QTest::mouseClick(image, Qt::MiddleButton, {}, corner);
+        } else if (gesture == u"drag out") {
+            QTest::mousePress(image, Qt::LeftButton, {}, corner);
+            QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(image->width() + 20, 2));
+        } else if (gesture == u"double") {
+            QTest::mouseDClick(image, Qt::LeftButton, {}, middle);
+        } else if (gesture == u"triple") {
+            QTest::mouseDClick(image, Qt::LeftButton, {}, middle);
+            QTest::mouseClick(image, Qt::LeftButton, {}, middle);
+        } else {
+            QTest::mouseClick(image, Qt::LeftButton, {}, corner);
+        }
+        QCOMPARE(inputs(), a);
+        QCOMPARE(harness::top(adder(), QStringLiteral("imSwitchA0")), a == u"1000" ? 522 : 512);
+    });
+}
+
+void TestInput::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Escape closes like Close") << int(Qt::Key_Escape);
+    QTest::newRow("Enter presses the focused Close button") << int(Qt::Key_Return);
+    QTest::newRow("Space presses the focused Close button") << int(Qt::Key_Space);
+}
+
+void TestInput::keys()
+{
+    QFETCH(int, key);
+    auto *dialog = qobject_cast<QDialog *>(adder());
+    bool closedByKey = false;
+    harness::whileShown(button, name, [&] {
+        QTest::mouseClick(switchA0(), Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(QApplication::focusWidget(),
+                 harness::control<QWidget>(dialog, QStringLiteral("btClose")));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key(key));
+        closedByKey = !dialog->isVisible();
+        QCOMPARE(inputs(), QStringLiteral("1000"));
+    });
+    QVERIFY(closedByKey);
+    QCOMPARE(harness::cell(adder(), QStringLiteral("sgAdd"), 5, 1), QStringLiteral(" 1"));
+}
+
+void TestInput::mainWindowIgnoresClicksWhileAboutIsOpen()
+{
+    QWidget *main = harness::window(QStringLiteral("TfIncDec"));
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    bool circuitOpened = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        // A circuit window that did open would close itself at once, and be noticed.
+        QTimer::singleShot(0, [&] {
+            if (adder()->isVisible()) {
+                circuitOpened = true;
+                adder()->close();
+            }
+        });
+        QTest::mouseClick(main->findChild<QPushButton *>(button), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        box->button(QMessageBox::Ok)->click();
+    });
+    main->findChild<QAction *>(QStringLiteral("mHelpAbout"))->trigger();
+    QVERIFY(!circuitOpened);
+    QVERIFY(!adder()->isVisible());
+    QVERIFY(main->isVisible() && main->isEnabled());
+}
+
+QTEST_MAIN(TestInput)
+#include "tst_input.moc"

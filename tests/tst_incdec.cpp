@@ -68,7 +68,6 @@ private slots:
     void exitEndsTheProgram();
     void scaledLayout();
     void missingDefinitionIsFatal();
-    void argumentsChangeNothing();
 
 private:
     std::unique_ptr<harness::Windows> windows;
@@ -317,19 +316,6 @@ void TestIncDec::missingDefinitionIsFatal()
                {QStringLiteral("-platform"), QStringLiteral("offscreen")});
     QVERIFY(bare.waitForFinished());
     QCOMPARE(bare.exitCode(), 0);
-}
-
-void TestIncDec::argumentsChangeNothing()
-{
-    // The real program, with arguments it does not know, starts and keeps running.
-    QProcess program;
-    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../app/vexilon"),
-                  {QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                   QStringLiteral("--unknown"), QStringLiteral("file.txt")});
-    QVERIFY(program.waitForStarted());
-    QVERIFY(!program.waitForFinished(1500));
-    program.kill();
-    program.waitForFinished();
 }
 
 QTEST_MAIN(TestIncDec)

@@ -1,0 +1,97 @@
+// Starts like the program, at the factor it picks for this screen, and checks one thing
+// about every window: "probe texts" that each text is drawn, "probe fits" that each window
+// and its Close button lie on the screen. Prints what fails; the status is the count.
+#include "app/startup.h"
+#include "widgets/application.h"
+#include "widgets/stringgrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+int failures = 0;
+
+void fail(const QWidget *widget, const char *what)
+{
+    std::printf("probe: %s %s\n", qPrintable(widget->objectName()), what);
+    ++failures;
+}
+
+// Drawn means the control looks different with its text than without it.
+void checkDrawn(QWidget *widget, QWidget *surface, const std::function<void(bool)> &setText)
+{
+    if (!widget->isVisible()) {
+        return;
+    }
+    const QImage with = surface->grab().toImage();
+    setText(false);
+    const QImage without = surface->grab().toImage();
+    setText(true);
+    if (with == without) {
+        fail(widget, "draws no text");
+    }
+}
+
+void checkTexts(QWidget *window)
+{
+    for (auto *label : window->findChildren<QLabel *>()) {
+        const QString text = label->text();
+        checkDrawn(label, label, [=](bool on) { label->setText(on ? text : QString()); });
+    }
+    for (auto *button : window->findChildren<QAbstractButton *>()) {
+        const QString text = button->text();
+        checkDrawn(button, button, [=](bool on) { button->setText(on ? text : QString()); });
+    }
+    for (auto *memo : window->findChildren<QPlainTextEdit *>()) {
+        const QString text = memo->toPlainText();
+        checkDrawn(memo, memo->viewport(),
+                   [=](bool on) { memo->setPlainText(on ? text : QString()); });
+    }
+    for (auto *grid : window->findChildren<widgets::StringGrid *>()) {
+        const QStringList cells = grid->cellRows();
+        checkDrawn(grid, grid, [=](bool on) { grid->setCellRows(on ? cells : QStringList()); });
+    }
+}
+
+void checkFits(QWidget *window)
+{
+    const QRect room = window->screen()->availableGeometry();
+    if (!room.contains(window->frameGeometry())) {
+        fail(window, "does not fit the screen");
+    }
+    if (auto *close = window->findChild<QWidget *>(QStringLiteral("btClose"))) {
+        if (!room.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size()))) {
+            fail(close, "is off the screen");
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication platform(argc, argv);
+    widgets::Application application;
+    application.setRequireDefinitions(true);
+    startup::initialize();
+    startup::createWindows(application);
+    const bool texts = QCoreApplication::arguments().value(1) == u"texts";
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->objectName().startsWith(u"Tf")) {
+            continue;
+        }
+        window->show();
+        QCoreApplication::processEvents();
+        texts ? checkTexts(window) : checkFits(window);
+        window->hide();
+    }
+    std::printf("probe: %s, %d failures\n", texts ? "texts" : "fits", failures);
+    return failures;
+}

@@ -1,0 +1,137 @@
+// The program in environments it was not made for: no display, no fonts it asks for,
+// a small screen, arguments it does not know.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString program(const char *name)
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    return QString::fromLatin1(name) == u"vexilon" ? dir + QStringLiteral("/../app/vexilon")
+                                                   : dir + u'/' + QLatin1String(name);
+}
+
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QLatin1String(name));
+    }
+    return environment;
+}
+
+struct Run {
+    int status = -1;
+    bool crashed = true;
+    QString out;
+    QStringList errorLines;
+};
+
+Run run(const char *name, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program(name), arguments);
+    Run result;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.status = process.exitCode();
+    result.crashed = process.exitStatus() != QProcess::NormalExit;
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    for (const QString &line : errors.split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith(u"QStandardPaths:")) {
+            result.errorLines.append(line);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+class TestHostile : public QObject {
+    Q_OBJECT
+private slots:
+    void noDisplay();
+    void displayThatCannotBeOpened();
+    void missingFontsStillDrawEveryText();
+    void smallScreenKeepsEveryWindowUsable();
+    void unknownArgumentsChangeNothing();
+};
+
+void TestHostile::noDisplay()
+{
+    const Run result = run("vexilon", {}, withoutDisplay());
+    QVERIFY(!result.crashed);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.errorLines.size(), 1);
+    QVERIFY(result.errorLines[0].startsWith(u"vexilon: no display"));
+}
+
+void TestHostile::displayThatCannotBeOpened()
+{
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
+    environment.insert(QStringLiteral("XAUTHORITY"), QStringLiteral("/nonexistent"));
+    const Run result = run("vexilon", {}, environment);
+    QVERIFY(!result.crashed);
+    QCOMPARE(result.status, 1);
+    QVERIFY(!result.errorLines.isEmpty());
+    QVERIFY(result.errorLines.last().startsWith(u"vexilon: cannot open a window"));
+}
+
+void TestHostile::missingFontsStillDrawEveryText()
+{
+    // A font configuration that knows a single serif face: neither Consolas, nor a
+    // monospace face, nor the default sans-serif is there.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString serif = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+    QVERIFY(QFile::copy(serif, dir.filePath(QStringLiteral("only.ttf"))));
+    QFile config(dir.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<?xml version=\"1.0\"?><fontconfig><dir>%1</dir>"
+                                "<cachedir>%1/cache</cachedir></fontconfig>")
+                     .arg(dir.path())
+                     .toUtf8());
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const Run result = run("probe", {QStringLiteral("texts")}, environment);
+    QVERIFY2(!result.crashed && result.status == 0, qPrintable(result.out));
+    QVERIFY(result.out.contains(u"probe: texts, 0 failures"));
+}
+
+void TestHostile::smallScreenKeepsEveryWindowUsable()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=" TESTS_DIR "/screen-small.json"));
+    const Run result = run("probe", {QStringLiteral("fits")}, environment);
+    QVERIFY2(!result.crashed && result.status == 0, qPrintable(result.out));
+    QVERIFY(result.out.contains(u"probe: fits, 0 failures"));
+}
+
+void TestHostile::unknownArgumentsChangeNothing()
+{
+    QProcess process;
+    process.start(program("vexilon"),
+                  {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                   QStringLiteral("--unknown"), QStringLiteral("file.txt"), QStringLiteral("-x")});
+    QVERIFY(process.waitForStarted());
+    QVERIFY2(!process.waitForFinished(1500), "the program ended on its own");
+    process.kill();
+    process.waitForFinished();
+}
+
+QTEST_GUILESS_MAIN(TestHostile)
+#include "tst_hostile.moc"

@@ -6,6 +6,7 @@
 #include "circuits/adder4fct.h"
 #include "circuits/subtractor4f.h"
 #include "widgets/application.h"
+#include "widgets/fileiconengine.h"
 #include "widgets/scale.h"
 
 #include <QApplication>
@@ -31,11 +32,11 @@ void initialize()
 
     QApplication::setApplicationName(QStringLiteral("Vexilon"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QIcon icon;
+    QMap<int, QString> icons;
     for (const int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/vexilon-%1.png").arg(size), QSize(size, size));
+        icons.insert(size, QStringLiteral(":/icons/vexilon-%1.png").arg(size));
     }
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(QIcon(new widgets::FileIconEngine(icons)));
     // The grids and memos ask for Consolas; where it is missing, a monospace face stands in,
     // first the ones whose line height is close to Consolas's (the memos are sized to it).
     QFont::insertSubstitutions(QStringLiteral("Consolas"),

@@ -46,9 +46,12 @@ void TfAdder4fCt::FormCreate()
         {QStringLiteral("Ci"), QStringLiteral("Cᵢ")},
         {QStringLiteral("Si"), QStringLiteral("Sᵢ")},
     }};
+    // One after the other on the whole text, which is then laid out once.
+    QString text = edContraction->toPlainText();
     for (const auto &[pattern, replacement] : replacements) {
-        edContraction->setPlainText(edContraction->toPlainText().replace(pattern, replacement));
+        text.replace(pattern, replacement);
     }
+    edContraction->setPlainText(text);
 }
 
 void TfAdder4fCt::FormActivate()

@@ -53,6 +53,9 @@ void whileShown(const QString &button, const QString &name, const std::function<
         }
     });
     QTest::mouseClick(main->findChild<QPushButton *>(button), Qt::LeftButton);
+    // A test runs outside any event loop, so objects deleted later (the timer above) would
+    // pile up; the program's own loop deletes them as it goes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(ran);
     QVERIFY(!dialog->isVisible());
 }

@@ -19,6 +19,8 @@
 
 #include <utility>
 
+#include <malloc.h>
+
 #include <array>
 #include <memory>
 
@@ -131,8 +133,11 @@ struct Circuit {
     }
 };
 
+// Read after handing free heap pages back, so that the figure is memory in use rather than
+// the allocator's slack.
 long statusKilobytes(const char *field)
 {
+    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;

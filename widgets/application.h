@@ -52,6 +52,9 @@ template <class Form> void Application::createForm(Form *&instance)
         missingDefinition(Form::staticMetaObject.className());
     }
     Design::apply(form.get());
+    if constexpr (!std::is_base_of_v<Dialog, Form>) {
+        Design::settleFonts(form.get());
+    }
     instance = form.get();
     forms_.push_back({std::move(form), [&instance] { instance = nullptr; }});
     if constexpr (std::is_base_of_v<Dialog, Form>) {

@@ -39,7 +39,6 @@ void applyFont(QWidget *widget)
     if (height.isValid()) {
         QFont font = widget->font();
         font.setPixelSize(Scale::mapFont(height.toInt()));
-        narrowConsolasStandIn(font);
         widget->setFont(font);
     }
 }
@@ -97,6 +96,12 @@ void fitLabel(QLabel *label, int clientWidth)
     label->setGeometry(r);
 }
 
+QWidget *clientOf(QWidget *form)
+{
+    auto *mainWindow = qobject_cast<QMainWindow *>(form);
+    return mainWindow != nullptr ? mainWindow->centralWidget() : form;
+}
+
 Qt::WindowFlags frameFlags(const QString &icons)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -119,7 +124,7 @@ Qt::WindowFlags frameFlags(const QString &icons)
 void Design::apply(QWidget *form)
 {
     auto *mainWindow = qobject_cast<QMainWindow *>(form);
-    QWidget *client = mainWindow != nullptr ? mainWindow->centralWidget() : form;
+    QWidget *client = clientOf(form);
     const QSize clientSize = Scale::map(form->size());
 
     applyFont(form);
@@ -132,9 +137,6 @@ void Design::apply(QWidget *form)
         }
         applyFont(widget);
         applyColors(widget);
-        if (auto *label = qobject_cast<QLabel *>(widget)) {
-            fitLabel(label, clientSize.width());
-        }
     }
 
     const QVariant icons = form->property("borderIcons");
@@ -156,6 +158,22 @@ void Design::apply(QWidget *form)
             p.setY(std::max(room.top(), std::min(p.y(), room.bottom() + 1 - form->height())));
         }
         form->move(p);
+    }
+}
+
+void Design::settleFonts(QWidget *form)
+{
+    QWidget *client = clientOf(form);
+    const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *widget : controls) {
+        if (widget->property("fontHeight").isValid()) {
+            QFont font = widget->font();
+            narrowConsolasStandIn(font);
+            widget->setFont(font);
+        }
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            fitLabel(label, form->width());
+        }
     }
 }
 

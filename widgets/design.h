@@ -13,7 +13,12 @@ namespace widgets {
 // The window's size in the definition is its client area, below a menu bar if it has one.
 class Design {
 public:
+    // Geometry, font sizes, colours and the frame, straight after the definition is loaded.
     static void apply(QWidget *form);
+    // What needs the fonts themselves: narrower stand-ins for Consolas and labels fitted to
+    // their captions. A hidden window does this when it is first shown, so start-up loads
+    // no fonts that the first paint does not need.
+    static void settleFonts(QWidget *form);
 };
 
 } // namespace widgets

@@ -1,7 +1,11 @@
 #include "widgets/dialog.h"
 
+#include "widgets/design.h"
+
 #include <QEvent>
 #include <QGuiApplication>
+
+#include <utility>
 
 namespace widgets {
 
@@ -35,6 +39,9 @@ bool Dialog::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
+        if (!std::exchange(fontsSettled_, true)) {
+            Design::settleFonts(this);
+        }
         shownSinceActivation_ = true;
         break;
     case QEvent::WindowDeactivate:

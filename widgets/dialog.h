@@ -22,6 +22,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    bool fontsSettled_ = false;
     bool shownSinceActivation_ = false;
     bool leftProgram_ = false;
     int inactiveEpochAtDeactivation_ = 0;

@@ -12,20 +12,30 @@ namespace widgets {
 Shape::Shape(QWidget *parent) : Control(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    updateOpacity();
 }
 
 void Shape::setShape(Kind kind)
 {
     if (kind != kind_) {
         kind_ = kind;
+        updateOpacity();
         update();
     }
+}
+
+void Shape::updateOpacity()
+{
+    // A solid rectangle covers what lies beneath it, which then need not be painted.
+    setAttribute(Qt::WA_OpaquePaintEvent, kind_ == Rectangle && brushStyle_ == Qt::SolidPattern &&
+                                              brushColor_.alpha() == 255);
 }
 
 void Shape::setBrushColor(const QColor &color)
 {
     if (color != brushColor_) {
         brushColor_ = color;
+        updateOpacity();
         update();
     }
 }
@@ -34,6 +44,7 @@ void Shape::setBrushStyle(Qt::BrushStyle style)
 {
     if (style != brushStyle_) {
         brushStyle_ = style;
+        updateOpacity();
         update();
     }
 }

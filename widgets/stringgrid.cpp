@@ -44,6 +44,8 @@ int edge(const QList<int> &sizes, int index)
 StringGrid::StringGrid(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // Every pixel is painted below, so what lies beneath need not be.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QString StringGrid::cell(int column, int row) const
@@ -127,6 +129,7 @@ void StringGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QPalette &colors = palette();
+    painter.fillRect(event->rect(), colors.window());
     painter.setPen(colors.color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const int padding = Scale::map(2);

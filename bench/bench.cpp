@@ -1,0 +1,463 @@
+// Measures start-up, window creation, opening, clicks and memory of the program beside a
+// bare-Qt floor; see scripts/bench. One line per figure, "name value unit", then ratios.
+//   vexilon-bench                          all figures (runs the modes below as children)
+//   vexilon-bench startup program|floor    prints the steady-clock time of the first paint
+//   vexilon-bench rss program|floor        prints the peak RSS after showing every window
+//   vexilon-bench clicks N                 N clicks in the incrementer window (callgrind)
+#include "allocations.h"
+#include "floor.h"
+
+#include "app/startup.h"
+#include "widgets/application.h"
+#include "widgets/image.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int rounds = 10;
+constexpr int clicksPerWindow = 10000;
+
+struct Circuit {
+    const char *button;
+    const char *window;
+    int switches;
+};
+
+constexpr Circuit circuits[] = {
+    {"btSubtractor1h", "TfAdder4f", 4},
+    {"btSubtractor1f", "TfAdder4fCt", 4},
+    {"btSubtractor4f", "TfSubtractor4f", 4},
+    {"btAddSub4f", "TfAddSub4f", 5},
+};
+
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               Clock::now().time_since_epoch())
+        .count();
+}
+
+// Read after handing free heap pages back, so that growth means memory in use.
+long statusKb(const char *field)
+{
+    malloc_trim(0);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) {
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
+QWidget *topLevel(const char *name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String(name)) {
+            return top;
+        }
+    }
+    return nullptr;
+}
+
+struct Stats {
+    double median = 0;
+    double p99 = 0;
+    double low = 0;
+    double high = 0;
+};
+
+Stats stats(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    if (values.isEmpty()) {
+        return {};
+    }
+    const auto at = [&](double q) { return values[qsizetype(q * double(values.size() - 1))]; };
+    return {at(0.5), at(0.99), values.front(), values.back()};
+}
+
+void print(const QString &name, double value, const char *unit)
+{
+    std::printf("%s %.3f %s\n", qPrintable(name), value, unit);
+}
+
+void printStats(const QString &name, const Stats &s, const char *unit)
+{
+    print(name + QStringLiteral(".median"), s.median, unit);
+    print(name + QStringLiteral(".spread"), s.high - s.low, unit);
+}
+
+// Counts paint events delivered to any widget, and tells when a window first paints.
+class PaintWatch : public QObject {
+public:
+    int paints = 0;
+    QWidget *window = nullptr;
+    std::function<void()> firstPaint;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            auto *widget = qobject_cast<QWidget *>(object);
+            if (firstPaint && widget != nullptr && widget->window() == window) {
+                QTimer::singleShot(0, std::exchange(firstPaint, nullptr));
+            }
+        }
+        return false;
+    }
+};
+
+QList<int> childrenPerDialog()
+{
+    QList<int> counts;
+    for (const Circuit &circuit : circuits) {
+        counts.append(int(topLevel(circuit.window)->findChildren<QWidget *>().size()));
+    }
+    return counts;
+}
+
+QList<int> parseCounts(const QString &text)
+{
+    QList<int> counts;
+    for (const QString &n : text.split(u',', Qt::SkipEmptyParts)) {
+        counts.append(n.toInt());
+    }
+    return counts;
+}
+
+void createProgram(widgets::Application &application)
+{
+    application.setRequireDefinitions(true);
+    startup::initialize();
+    startup::createWindows(application);
+}
+
+// Child: start-up to the main window's first paint.
+int startupChild(bool program, const QList<int> &counts)
+{
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    watch.firstPaint = [] {
+        std::printf("firstpaint %lld\n", static_cast<long long>(nowNs()));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    };
+    if (program) {
+        widgets::Application application;
+        createProgram(application);
+        watch.window = application.mainForm();
+        return application.run();
+    }
+    Floor floor(counts);
+    watch.window = floor.mainWindow();
+    floor.mainWindow()->show();
+    return QApplication::exec();
+}
+
+// Child: peak RSS after creating every window and showing each once.
+int rssChild(bool program, const QList<int> &counts)
+{
+    std::unique_ptr<widgets::Application> application;
+    std::unique_ptr<Floor> floor;
+    if (program) {
+        application = std::make_unique<widgets::Application>();
+        createProgram(*application);
+    } else {
+        floor = std::make_unique<Floor>(counts);
+    }
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isWindow() && !top->inherits("QMenu")) {
+            top->show();
+            QTest::qWait(20);
+            top->hide();
+        }
+    }
+    std::printf("rss %ld\n", statusKb("VmHWM:"));
+    return 0;
+}
+
+// Child: N clicks in the incrementer window, for instruction counts under callgrind.
+int clicksChild(int clicks)
+{
+    widgets::Application application;
+    createProgram(application);
+    QWidget *window = topLevel("TfAdder4f");
+    window->show();
+    QCoreApplication::processEvents();
+    const std::array<widgets::Image *, 4> images{
+        window->findChild<widgets::Image *>(QStringLiteral("imSwitchA0")),
+        window->findChild<widgets::Image *>(QStringLiteral("imSwitchA1")),
+        window->findChild<widgets::Image *>(QStringLiteral("imSwitchA2")),
+        window->findChild<widgets::Image *>(QStringLiteral("imSwitchA3"))};
+    for (int i = 0; i < clicks; ++i) {
+        widgets::Image *image = images[size_t(i % 4)];
+        QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
+        QCoreApplication::processEvents();
+    }
+    std::printf("clicks %d\n", clicks);
+    return 0;
+}
+
+QString runChild(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.waitForFinished(60000);
+    return QString::fromLatin1(child.readAllStandardOutput());
+}
+
+void startupFigures(const QString &label, const QProcessEnvironment &environment,
+                    const QString &counts)
+{
+    QList<double> program;
+    QList<double> floor;
+    for (int round = 0; round < rounds; ++round) {
+        for (const bool ours : {true, false}) {
+            const qint64 start = nowNs();
+            const QString out = runChild({QStringLiteral("startup"),
+                                          ours ? QStringLiteral("program") : QStringLiteral("floor"),
+                                          counts},
+                                         environment);
+            const qint64 painted = out.section(u' ', 1, 1).trimmed().toLongLong();
+            (ours ? program : floor).append(double(painted - start) / 1e6);
+        }
+    }
+    const Stats p = stats(program);
+    const Stats f = stats(floor);
+    printStats(QStringLiteral("startup.%1.program").arg(label), p, "ms");
+    printStats(QStringLiteral("startup.%1.floor").arg(label), f, "ms");
+    print(QStringLiteral("ratio.startup.%1").arg(label), p.median / f.median, "x");
+}
+
+// A display of our own for the real-X11 figures, when Xvfb is installed.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        for (int n = 90; n < 110 && display_.isEmpty(); ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+                continue;
+            }
+            server_.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n),
+                                                   QStringLiteral("-screen"), QStringLiteral("0"),
+                                                   QStringLiteral("1920x1080x24"),
+                                                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            if (!server_.waitForStarted(3000)) {
+                return;
+            }
+            for (int wait = 0; wait < 50; ++wait) {
+                if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+                    display_ = QStringLiteral(":%1").arg(n);
+                    return;
+                }
+                QThread::msleep(100);
+            }
+            server_.kill();
+            server_.waitForFinished();
+        }
+    }
+    ~VirtualDisplay()
+    {
+        server_.kill();
+        server_.waitForFinished();
+    }
+    QString display() const { return display_; }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+int driver()
+{
+    QList<int> counts;
+    {
+        widgets::Application probe;
+        createProgram(probe);
+        counts = childrenPerDialog();
+    }
+    QStringList countWords;
+    for (const int n : counts) {
+        countWords.append(QString::number(n));
+    }
+    const QString countText = countWords.join(u',');
+
+    const QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
+    startupFigures(QStringLiteral("offscreen"), offscreen, countText);
+    {
+        const VirtualDisplay x11;
+        if (x11.display().isEmpty()) {
+            std::printf("startup.x11 skipped (Xvfb is not installed)\n");
+        } else {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("DISPLAY"), x11.display());
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            startupFigures(QStringLiteral("x11"), environment, countText);
+        }
+    }
+
+    // Creating all five windows, in this process.
+    QList<double> create;
+    QList<double> createFloor;
+    for (int round = 0; round < rounds; ++round) {
+        qint64 start = nowNs();
+        {
+            widgets::Application again;
+            createProgram(again);
+            create.append(double(nowNs() - start) / 1e6);
+        }
+        start = nowNs();
+        {
+            const Floor floor(counts);
+            createFloor.append(double(nowNs() - start) / 1e6);
+        }
+    }
+    printStats(QStringLiteral("create.program"), stats(create), "ms");
+    printStats(QStringLiteral("create.floor"), stats(createFloor), "ms");
+    print(QStringLiteral("ratio.create"), stats(create).median / stats(createFloor).median, "x");
+
+    widgets::Application application;
+    createProgram(application);
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    QWidget *main = application.mainForm();
+    main->show();
+    QTest::qWait(50);
+    for (const Circuit &circuit : circuits) {
+        QList<double> opening;
+        QList<double> clickTimes;
+        clickTimes.reserve(clicksPerWindow);
+        double paints = 0;
+        double allocations = 0;
+        long rssBefore = 0;
+        long rssAfter = 0;
+        auto *dialog = qobject_cast<QDialog *>(topLevel(circuit.window));
+        auto *button = main->findChild<QPushButton *>(QLatin1String(circuit.button));
+        for (int round = 0; round < rounds; ++round) {
+            qint64 start = 0;
+            const bool measureClicks = round == rounds - 1;
+            watch.window = dialog;
+            watch.firstPaint = [&] {
+                opening.append(double(nowNs() - start) / 1e6);
+                if (measureClicks) {
+                    std::array<widgets::Image *, 5> images{};
+                    for (int i = 0; i < circuit.switches; ++i) {
+                        images[size_t(i)] = dialog->findChild<widgets::Image *>(
+                            i == 4 ? QStringLiteral("imSwitchM")
+                                   : QStringLiteral("imSwitchA%1").arg(i));
+                    }
+                    rssBefore = statusKb("VmRSS:");
+                    for (int click = 0; click < clicksPerWindow; ++click) {
+                        widgets::Image *image = images[size_t(click % circuit.switches)];
+                        const int paintsBefore = watch.paints;
+                        const std::size_t allocationsBefore = allocationCount();
+                        const qint64 clickStart = nowNs();
+                        QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
+                        // The frame is painted in one go once its update request comes due.
+                        while (watch.paints == paintsBefore && nowNs() - clickStart < 100'000'000) {
+                            QCoreApplication::processEvents();
+                        }
+                        clickTimes.append(double(nowNs() - clickStart) / 1e3);
+                        allocations += double(allocationCount() - allocationsBefore);
+                        paints += watch.paints - paintsBefore;
+                    }
+                    rssAfter = statusKb("VmRSS:");
+                }
+                dialog->close();
+            };
+            start = nowNs();
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        const QString name = QString::fromLatin1(circuit.window).mid(2).toLower();
+        printStats(QStringLiteral("open.%1").arg(name), stats(opening), "ms");
+        const Stats c = stats(clickTimes);
+        print(QStringLiteral("click.%1.median").arg(name), c.median, "us");
+        print(QStringLiteral("click.%1.p99").arg(name), c.p99, "us");
+        print(QStringLiteral("click.%1.paints").arg(name), paints / clicksPerWindow, "events");
+        print(QStringLiteral("click.%1.allocations").arg(name), allocations / clicksPerWindow,
+              "allocations");
+        print(QStringLiteral("click.%1.rss_growth").arg(name), double(rssAfter - rssBefore), "kB");
+    }
+
+    const long rssProgram =
+        runChild({QStringLiteral("rss"), QStringLiteral("program"), countText}, offscreen)
+            .section(u' ', 1, 1).trimmed().toLong();
+    const long rssFloor =
+        runChild({QStringLiteral("rss"), QStringLiteral("floor"), countText}, offscreen)
+            .section(u' ', 1, 1).trimmed().toLong();
+    print(QStringLiteral("rss.program"), double(rssProgram), "kB");
+    print(QStringLiteral("rss.floor"), double(rssFloor), "kB");
+    print(QStringLiteral("rss.over_floor"), double(rssProgram - rssFloor), "kB");
+    return 0;
+}
+
+QString mode(const QStringList &arguments)
+{
+    return arguments.value(0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const QStringList arguments = [&] {
+        QStringList list;
+        for (int i = 1; i < argc; ++i) {
+            list.append(QString::fromLocal8Bit(argv[i]));
+        }
+        return list;
+    }();
+    if (arguments.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        // An offscreen desktop of ordinary size, so that the layout factor is the usual one.
+        const QString screen = QDir::temp().filePath(QStringLiteral("vexilon-bench-screen.json"));
+        QFile file(screen);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920,
+                           "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toLocal8Bit());
+    }
+    // Repaint as soon as asked, not on the platform's 5 ms update timer, so that a click's
+    // time ends with its frame.
+    if (mode(arguments) != u"startup") {
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    }
+    QApplication platform(argc, argv);
+    const bool program = arguments.value(1) == u"program";
+    if (mode(arguments) == u"startup") {
+        return startupChild(program, parseCounts(arguments.value(2)));
+    }
+    if (mode(arguments) == u"rss") {
+        return rssChild(program, parseCounts(arguments.value(2)));
+    }
+    if (mode(arguments) == u"clicks") {
+        return clicksChild(arguments.value(1).toInt());
+    }
+    return driver();
+}

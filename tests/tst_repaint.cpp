@@ -1,0 +1,104 @@
+// What one click repaints: the controls whose state changed, the grid, and the board and
+// wiring beneath them; nothing else. Repaints are asked to happen at once, as the bench does.
+#include "harness.h"
+
+#include "widgets/image.h"
+
+#include <QApplication>
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class PaintLog : public QObject {
+public:
+    QSet<QString> painted;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted.insert(object->objectName());
+        }
+        return false;
+    }
+};
+
+// Clicks the switch and returns the names of the controls painted for that frame.
+QSet<QString> repaintedBy(QWidget *window, const QString &image)
+{
+    PaintLog log;
+    QCoreApplication::processEvents();
+    qApp->installEventFilter(&log);
+    harness::clickSwitch(window, image);
+    QElapsedTimer clock;
+    clock.start();
+    while (log.painted.isEmpty() && clock.elapsed() < 2000) {
+        QCoreApplication::processEvents();
+    }
+    qApp->removeEventFilter(&log);
+    return log.painted;
+}
+
+} // namespace
+
+class TestRepaint : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { windows = std::make_unique<harness::Windows>(); }
+    void cleanupTestCase() { windows.reset(); }
+    void clickRepaintsOnlyWhatChanged_data();
+    void clickRepaintsOnlyWhatChanged();
+
+private:
+    std::unique_ptr<harness::Windows> windows;
+};
+
+void TestRepaint::clickRepaintsOnlyWhatChanged_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QStringList>("changed");
+    const QStringList background{"Shape1", "wiring"};
+    QTest::newRow("incrementer, A0 from 0000")
+        << "btSubtractor1h" << "TfAdder4f" << "imSwitchA0"
+        << QStringList{"imSwitchA0", "shSwitchA0a", "shSwitchA0b", "shLedA0", "shLedS0",
+                       "shLedS1", "sgAdd"} + background;
+    QTest::newRow("decrementer, A0 from 0000")
+        << "btSubtractor4f" << "TfSubtractor4f" << "imSwitchA0"
+        << QStringList{"imSwitchA0", "shSwitchA0a", "shSwitchA0b", "shLedA0", "shLedS0",
+                       "shLedS1", "shLedS2", "shLedS3", "shLedCout", "sgSub"} + background;
+    QTest::newRow("incrementer-decrementer, M from 0000")
+        << "btAddSub4f" << "TfAddSub4f" << "imSwitchM"
+        << QStringList{"imSwitchM", "shSwitchMa", "shSwitchMb", "shLedM", "shLedS1", "shLedS2",
+                       "shLedS3", "sgSub", "laOperation", "Shape2"} + background
+               // The caption lies on the window itself, outside the board.
+               + QStringList{"TfAddSub4f"};
+}
+
+void TestRepaint::clickRepaintsOnlyWhatChanged()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    QFETCH(QString, image);
+    QFETCH(QStringList, changed);
+    harness::whileShown(button, window, [&] {
+        QStringList painted = repaintedBy(harness::window(window), image).values();
+        painted.sort();
+        changed.sort();
+        QCOMPARE(painted, changed);
+    });
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    QApplication application(argc, argv);
+    TestRepaint test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_repaint.moc"

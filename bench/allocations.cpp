@@ -1,12 +1,16 @@
 #include "allocations.h"
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
 
 namespace {
 
 std::atomic<std::size_t> allocations{0};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool counting = false;
+#else
+constexpr bool counting = true;
+#endif
 
 } // namespace
 
@@ -15,36 +19,41 @@ std::size_t allocationCount()
     return allocations.load(std::memory_order_relaxed);
 }
 
-void *operator new(std::size_t size)
+bool allocationsCounted()
+{
+    return counting;
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+extern "C" {
+
+void *__libc_malloc(std::size_t size);
+void *__libc_calloc(std::size_t count, std::size_t size);
+void *__libc_realloc(void *block, std::size_t size);
+void __libc_free(void *block);
+
+void *malloc(std::size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
 
-void *operator new[](std::size_t size)
+void *calloc(std::size_t count, std::size_t size)
 {
-    return operator new(size);
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
 }
 
-void operator delete(void *p) noexcept
+void *realloc(void *block, std::size_t size)
 {
-    std::free(p);
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(block, size);
 }
 
-void operator delete[](void *p) noexcept
+void free(void *block)
 {
-    std::free(p);
+    __libc_free(block);
 }
 
-void operator delete(void *p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void *p, std::size_t) noexcept
-{
-    std::free(p);
-}
+} // extern "C"
+#endif

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
-// Heap allocations made through operator new since the program started; the bench replaces
-// the global operator new to count them.
+// Heap allocations (malloc, calloc, realloc, and so operator new and Qt's containers) made
+// since the program started. The executable's own malloc counts them and hands them on to
+// the C library's; under a sanitizer, which brings its own allocator, nothing is counted.
 std::size_t allocationCount();
+bool allocationsCounted();

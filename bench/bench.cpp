@@ -33,7 +33,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int rounds = 10;
+constexpr int rounds = 20;
 constexpr int clicksPerWindow = 10000;
 
 struct Circuit {

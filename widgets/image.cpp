@@ -13,7 +13,8 @@ namespace widgets {
 
 namespace {
 
-// Several controls show the same picture; each file is parsed once per process.
+// Several controls show the same picture; each file is parsed once per process, when a
+// control first paints it.
 QSvgRenderer *sharedRenderer(const QString &resource)
 {
     static std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> renderers;
@@ -31,7 +32,7 @@ Image::Image(QWidget *parent) : Control(parent) {}
 void Image::setPicture(const QString &resource)
 {
     picture_ = resource;
-    renderer_ = resource.isEmpty() ? nullptr : sharedRenderer(resource);
+    renderer_ = nullptr;
     update();
 }
 
@@ -43,8 +44,11 @@ void Image::setCenter(bool center)
 
 void Image::paintEvent(QPaintEvent *)
 {
-    if (renderer_ == nullptr) {
+    if (picture_.isEmpty()) {
         return;
+    }
+    if (renderer_ == nullptr) {
+        renderer_ = sharedRenderer(picture_);
     }
     const QSize natural = Scale::map(renderer_->defaultSize());
     QRect target(QPoint(0, 0), natural);

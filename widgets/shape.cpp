@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
 
 #include <algorithm>
 
@@ -60,14 +62,41 @@ void Shape::setPenColor(const QColor &color)
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath area;
-    if (kind_ == Circle) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        area.addEllipse(outline);
-    } else {
-        area.addRect(outline);
+    if (kind_ == Rectangle) {
+        if (brushStyle_ != Qt::NoBrush) {
+            painter.fillRect(rect(), QBrush(brushColor_, brushStyle_));
+        }
+        painter.setPen(penColor_);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
     }
+    // LEDs come in a handful of looks; each is drawn once per process and reused.
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("vexilon-circle-%1-%2-%3-%4x%5@%6")
+                            .arg(brushColor_.rgba())
+                            .arg(int(brushStyle_))
+                            .arg(penColor_.rgba())
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        paintCircle(picture);
+        QPixmapCache::insert(key, picture);
+    }
+    painter.drawPixmap(0, 0, picture);
+}
+
+void Shape::paintCircle(QPaintDevice &device) const
+{
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF outline = QRectF(0, 0, width(), height()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath area;
+    area.addEllipse(outline);
     if (brushStyle_ == Qt::DiagCrossPattern) {
         // Qt's own pattern is one device pixel wide at any size, too faint for the pale
         // LED colours; this hatch scales with the layout and keeps the colour visible.
@@ -85,7 +114,6 @@ void Shape::paintEvent(QPaintEvent *)
         painter.fillPath(area, QBrush(brushColor_, brushStyle_));
     }
     painter.setPen(QPen(penColor_, 1));
-    painter.setBrush(Qt::NoBrush);
     painter.drawPath(area);
 }
 

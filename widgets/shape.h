@@ -33,6 +33,7 @@ protected:
 
 private:
     void updateOpacity();
+    void paintCircle(QPaintDevice &device) const;
 
     Kind kind_ = Rectangle;
     QColor brushColor_ = Qt::white;

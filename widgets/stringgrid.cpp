@@ -64,6 +64,7 @@ void StringGrid::setCell(int column, int row, const QString &text)
     QString &current = cells_[index(column, row)];
     if (current != text) {
         current = text;
+        layouts_[index(column, row)].setText(text);
         update(cellRect(column, row));
     }
 }
@@ -109,19 +110,21 @@ QStringList StringGrid::cellRows() const
 
 void StringGrid::setCellRows(const QStringList &rows)
 {
-    cells_.fill(QString());
-    for (int row = 0; row < rows.size(); ++row) {
-        const QStringList texts = rows[row].split(u'|');
-        for (int column = 0; column < texts.size(); ++column) {
-            setCell(column, row, texts[column]);
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStringList texts = rows.value(row).split(u'|');
+        for (int column = 0; column < columnCount(); ++column) {
+            setCell(column, row, texts.value(column));
         }
     }
-    update();
 }
 
 void StringGrid::resizeCells()
 {
     cells_.resize(qsizetype(columnCount()) * rowCount());
+    layouts_.resize(cells_.size());
+    for (QStaticText &layout : layouts_) {
+        layout.setTextFormat(Qt::PlainText);
+    }
     update();
 }
 
@@ -133,6 +136,7 @@ void StringGrid::paintEvent(QPaintEvent *event)
     painter.setPen(colors.color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const int padding = Scale::map(2);
+    const QFontMetrics metrics(font());
     for (int row = 0; row < rowCount(); ++row) {
         for (int column = 0; column < columnCount(); ++column) {
             const QRect r = cellRect(column, row);
@@ -141,6 +145,7 @@ void StringGrid::paintEvent(QPaintEvent *event)
             }
             const bool fixed = row == 0 || column == 0;
             const QRect inner = r.adjusted(0, 0, -1, -1);
+            const int textTop = (inner.height() - metrics.height()) / 2;
             painter.fillRect(inner, fixed ? colors.button() : colors.base());
             painter.setPen(colors.color(fixed ? QPalette::Dark : QPalette::Midlight));
             painter.drawLine(r.topRight(), r.bottomRight());
@@ -151,9 +156,10 @@ void StringGrid::paintEvent(QPaintEvent *event)
                 painter.drawLine(inner.topLeft(), inner.bottomLeft());
             }
             painter.setPen(colors.color(fixed ? QPalette::ButtonText : QPalette::Text));
-            painter.drawText(inner.adjusted(padding, 0, 0, 0),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                             cells_[index(column, row)]);
+            painter.setClipRect(inner);
+            const QStaticText &text = layouts_[index(column, row)];
+            painter.drawStaticText(inner.left() + padding, textTop + inner.top(), text);
+            painter.setClipping(false);
         }
     }
 }

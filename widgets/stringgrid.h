@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStaticText>
 #include <QStringList>
 #include <QWidget>
 
@@ -43,6 +44,8 @@ private:
     QList<int> widths_;
     QList<int> heights_;
     QStringList cells_;
+    // Laid out once per text, not on every paint.
+    QList<QStaticText> layouts_;
 };
 
 } // namespace widgets

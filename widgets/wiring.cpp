@@ -2,6 +2,7 @@
 
 #include "widgets/scale.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -73,21 +74,24 @@ QRect Wiring::mapped(const Element &element)
     return r;
 }
 
-void Wiring::paintEvent(QPaintEvent *)
+void Wiring::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QPoint origin = pos();
+    const QRect dirty = event->rect();
     for (const Element &element : elements_) {
-        if (!element.dot) {
-            painter.fillRect(mapped(element).translated(-origin), Qt::black);
+        const QRect r = mapped(element).translated(-origin);
+        if (!element.dot && r.intersects(dirty)) {
+            painter.fillRect(r, Qt::black);
         }
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     for (const Element &element : elements_) {
-        if (element.dot) {
-            painter.drawEllipse(QRectF(mapped(element).translated(-origin)));
+        const QRect r = mapped(element).translated(-origin);
+        if (element.dot && r.intersects(dirty)) {
+            painter.drawEllipse(QRectF(r));
         }
     }
 }

@@ -1,0 +1,103 @@
+// The gate-level evaluation, the status updates and the switch-name match allocate
+// nothing: every malloc of the process is counted.
+#include "allocations.h"
+
+#include "common/display.h"
+#include "common/gates.h"
+#include "widgets/image.h"
+#include "widgets/scale.h"
+#include "widgets/shape.h"
+
+#include <QTest>
+
+#include <array>
+
+using common::TSwitchData;
+
+class TestAllocations : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!allocationsCounted()) {
+            QSKIP("allocations are not counted under a sanitizer");
+        }
+        widgets::Scale::setFactor(1.0);
+    }
+    void counterSeesAllocations();
+    void adderChainAndStatusUpdates();
+    void switchNameMatch();
+    void unchangedLedsAndSwitches();
+};
+
+void TestAllocations::counterSeesAllocations()
+{
+    const std::size_t before = allocationCount();
+    const QList<bool> list(100, true);
+    const auto *object = new QObject;
+    delete object;
+    QVERIFY(allocationCount() - before >= 2);
+    QVERIFY(list.size() == 100);
+}
+
+void TestAllocations::adderChainAndStatusUpdates()
+{
+    common::TStatus status(13, false);
+    status[4] = true;
+    const std::size_t before = allocationCount();
+    for (int a = 0; a < 16; ++a) {
+        for (int i = 0; i < 4; ++i) {
+            status[i] = (a >> i) & 1;
+        }
+        bool carry = false;
+        for (int i = 0; i < 4; ++i) {
+            bool sum = false;
+            common::FullAdder(status[i], status[4 + i], carry, sum, carry);
+            status[8 + i] = sum;
+        }
+        status[12] = carry;
+        const common::TWord complement =
+            common::TwosComplement({status[11], status[10], status[9], status[8]});
+        status[0] = status[0] != complement[3];
+    }
+    QCOMPARE(allocationCount() - before, std::size_t(0));
+}
+
+void TestAllocations::switchNameMatch()
+{
+    static constexpr std::array<TSwitchData, 4> table{{
+        {u"SwitchA1", 378, 400, 380},
+        {u"undef", -1, -1, -1},
+        {u"switchA0", 1, 1, 1},
+        {u"SwitchA", 2, 2, 2},
+    }};
+    widgets::Image image;
+    image.setObjectName(QStringLiteral("imSwitchA0"));
+    widgets::Shape blade;
+    widgets::Shape handle;
+    const std::size_t before = allocationCount();
+    common::PositionSwitch(table, &image, &blade, &handle, true);
+    QCOMPARE(allocationCount() - before, std::size_t(0));
+}
+
+void TestAllocations::unchangedLedsAndSwitches()
+{
+    static constexpr std::array<TSwitchData, 1> table{{{u"SwitchA0", 512, 534, 514}}};
+    widgets::Image image;
+    image.setObjectName(QStringLiteral("imSwitchA0"));
+    widgets::Shape blade;
+    widgets::Shape handle;
+    widgets::Shape led;
+    const common::TSwitches switches{{&image, &blade, &handle}};
+    const common::TLeds leds{&led};
+    const common::TStatus closed{true};
+    common::DisplaySwitches(table, switches, closed);
+    common::DisplayLeds(leds, closed);
+    const std::size_t before = allocationCount();
+    common::DisplaySwitches(table, switches, closed);
+    common::DisplayLeds(leds, closed);
+    QCOMPARE(allocationCount() - before, std::size_t(0));
+}
+
+QTEST_MAIN(TestAllocations)
+#include "tst_allocations.moc"

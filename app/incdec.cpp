@@ -1,8 +1,8 @@
 #include "app/incdec.h"
 
-#include "circuits/addsub4f.h"
 #include "circuits/adder4f.h"
 #include "circuits/adder4fct.h"
+#include "circuits/addsub4f.h"
 #include "circuits/subtractor4f.h"
 
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 #include "app/startup.h"
 
 #include "app/incdec.h"
-#include "circuits/addsub4f.h"
 #include "circuits/adder4f.h"
 #include "circuits/adder4fct.h"
+#include "circuits/addsub4f.h"
 #include "circuits/subtractor4f.h"
 #include "widgets/application.h"
 #include "widgets/fileiconengine.h"
@@ -40,8 +40,9 @@ void initialize()
     // The grids and memos ask for Consolas; where it is missing, a monospace face stands in,
     // first the ones whose line height is close to Consolas's (the memos are sized to it).
     QFont::insertSubstitutions(QStringLiteral("Consolas"),
-                               {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
-                                QStringLiteral("Noto Sans Mono"), QStringLiteral("Monospace")});
+                               {QStringLiteral("DejaVu Sans Mono"),
+                                QStringLiteral("Liberation Mono"), QStringLiteral("Noto Sans Mono"),
+                                QStringLiteral("Monospace")});
 }
 
 void createWindows(widgets::Application &application)

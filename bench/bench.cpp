@@ -51,8 +51,7 @@ constexpr Circuit circuits[] = {
 
 qint64 nowNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               Clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
         .count();
 }
 
@@ -239,10 +238,10 @@ void startupFigures(const QString &label, const QProcessEnvironment &environment
     for (int round = 0; round < rounds; ++round) {
         for (const bool ours : {true, false}) {
             const qint64 start = nowNs();
-            const QString out = runChild({QStringLiteral("startup"),
-                                          ours ? QStringLiteral("program") : QStringLiteral("floor"),
-                                          counts},
-                                         environment);
+            const QString out =
+                runChild({QStringLiteral("startup"),
+                          ours ? QStringLiteral("program") : QStringLiteral("floor"), counts},
+                         environment);
             const qint64 painted = out.section(u' ', 1, 1).trimmed().toLongLong();
             (ours ? program : floor).append(double(painted - start) / 1e6);
         }
@@ -263,10 +262,10 @@ public:
             if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
                 continue;
             }
-            server_.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n),
-                                                   QStringLiteral("-screen"), QStringLiteral("0"),
-                                                   QStringLiteral("1920x1080x24"),
-                                                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            server_.start(QStringLiteral("Xvfb"),
+                          {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"),
+                           QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             if (!server_.waitForStarted(3000)) {
                 return;
             }
@@ -406,10 +405,14 @@ int driver()
 
     const long rssProgram =
         runChild({QStringLiteral("rss"), QStringLiteral("program"), countText}, offscreen)
-            .section(u' ', 1, 1).trimmed().toLong();
+            .section(u' ', 1, 1)
+            .trimmed()
+            .toLong();
     const long rssFloor =
         runChild({QStringLiteral("rss"), QStringLiteral("floor"), countText}, offscreen)
-            .section(u' ', 1, 1).trimmed().toLong();
+            .section(u' ', 1, 1)
+            .trimmed()
+            .toLong();
     print(QStringLiteral("rss.program"), double(rssProgram), "kB");
     print(QStringLiteral("rss.floor"), double(rssFloor), "kB");
     print(QStringLiteral("rss.over_floor"), double(rssProgram - rssFloor), "kB");

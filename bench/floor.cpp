@@ -18,8 +18,8 @@ Floor::Floor(const QList<int> &childrenPerDialog)
     auto *client = new QWidget;
     main->setCentralWidget(client);
     for (int i = 0; i < 4; ++i) {
-        auto *memo = new QPlainTextEdit(QStringLiteral("Some text.\n===\n\nA longer line of text."),
-                                        client);
+        auto *memo =
+            new QPlainTextEdit(QStringLiteral("Some text.\n===\n\nA longer line of text."), client);
         memo->setReadOnly(true);
         memo->setGeometry(8, 45 + 140 * i, 886, 90);
         auto *button = new QPushButton(QStringLiteral("Open"), client);

@@ -19,8 +19,10 @@ void TfAdder4f::FormCreate()
                 {imSwitchA2, shSwitchA2a, shSwitchA2b},
                 {imSwitchA3, shSwitchA3a, shSwitchA3b}};
     SwitchStatus = common::TStatus(8, false);
-    Leds = {shLedA0, shLedA1, shLedA2, shLedA3, shLedB0, shLedB1, shLedB2,
-            shLedB3, shLedS0, shLedS1, shLedS2, shLedS3, shLedC};
+    Leds = {shLedA0, shLedA1, shLedA2, shLedA3, // inputs A
+            shLedB0, shLedB1, shLedB2, shLedB3, // inputs B, as wired
+            shLedS0, shLedS1, shLedS2, shLedS3, // sums
+            shLedC};
     LedStatus = common::TStatus(13, false);
     common::CaptionBits({laA0, laA1, laA2, laA3}, u'A');
     common::CaptionBits({laB0, laB1, laB2, laB3}, u'B');

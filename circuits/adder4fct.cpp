@@ -21,7 +21,9 @@ void TfAdder4fCt::FormCreate()
                 {imSwitchA2, shSwitchA2a, shSwitchA2b},
                 {imSwitchA3, shSwitchA3a, shSwitchA3b}};
     SwitchStatus = common::TStatus(4, false);
-    Leds = {shLedA0, shLedA1, shLedA2, shLedA3, shLedS0, shLedS1, shLedS2, shLedS3, shLedC};
+    Leds = {shLedA0, shLedA1, shLedA2, shLedA3, // inputs A
+            shLedS0, shLedS1, shLedS2, shLedS3, // sums
+            shLedC};
     LedStatus = common::TStatus(9, false);
 
     common::CaptionBits({laA0, laA1, laA2, laA3}, u'A');

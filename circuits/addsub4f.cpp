@@ -22,8 +22,10 @@ void TfAddSub4f::FormCreate()
     Switches[3] = {imSwitchA3, shSwitchA3a, shSwitchA3b};
     Switches[8] = {imSwitchM, shSwitchMa, shSwitchMb};
     LedStatus = common::TStatus(14, false);
-    Leds = {shLedA0, shLedA1, shLedA2, shLedA3, shLedB0, shLedB1, shLedB2,
-            shLedB3, shLedS0, shLedS1, shLedS2, shLedS3, shLedCout, shLedM};
+    Leds = {shLedA0,   shLedA1, shLedA2, shLedA3, // inputs A
+            shLedB0,   shLedB1, shLedB2, shLedB3, // inputs B, as wired
+            shLedS0,   shLedS1, shLedS2, shLedS3, // sums
+            shLedCout, shLedM};
     common::CaptionBits({laA0, laA1, laA2, laA3}, u'A');
     common::CaptionBits({laB0, laB1, laB2, laB3}, u'B');
     common::CaptionBits({laS0, laS1, laS2, laS3}, u'S');

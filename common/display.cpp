@@ -15,8 +15,8 @@ void PositionSwitch(std::span<const TSwitchData> Table, widgets::Image *Image,
                     widgets::Shape *Blade, widgets::Shape *Handle, bool Closed)
 {
     const QString objectName = Image->objectName();
-    const QStringView name = objectName.size() > 2 ? QStringView(objectName).sliced(2)
-                                                   : QStringView();
+    const QStringView name =
+        objectName.size() > 2 ? QStringView(objectName).sliced(2) : QStringView();
     const TSwitchData *match = nullptr;
     for (const TSwitchData &row : Table) {
         if (row.SwitchName != u"undef" && row.SwitchName == name) {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -150,6 +151,58 @@ void checkSwitchTops(QWidget *window, const QList<int> &restImageTops, int close
         QCOMPARE(top(window, QStringLiteral("sh") + name + u'a'), expected + 22);
         QCOMPARE(top(window, QStringLiteral("sh") + name + u'b'), expected + 2);
     }
+}
+
+void checkFrame(QWidget *window, const QString &caption, QSize size, QPoint position,
+                bool minimizeAndMaximize)
+{
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->pos(), position);
+    const Qt::WindowFlags flags = window->windowFlags();
+    QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), minimizeAndMaximize);
+    QCOMPARE(bool(flags & Qt::WindowMaximizeButtonHint), minimizeAndMaximize);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+}
+
+void checkBitCaptions(QWidget *window, const QStringList &letters)
+{
+    for (const QString &letter : letters) {
+        for (int bit = 0; bit < 4; ++bit) {
+            auto *label = control<QLabel>(window, QStringLiteral("la%1%2").arg(letter).arg(bit));
+            QVERIFY2(label != nullptr, qPrintable(letter));
+            QCOMPARE(label->text(), letter + QChar(0x2080 + bit));
+        }
+    }
+}
+
+QWidget *Circuit::window() const
+{
+    return harness::window(name);
+}
+
+QString Circuit::leds() const
+{
+    QString states;
+    for (const QString &group : ledGroups) {
+        states += ledStates(window(), ledNames(group)) + u' ';
+    }
+    return states + ledStates(window(), singleLeds);
+}
+
+QString Circuit::row(int row) const
+{
+    return gridRow(window(), grid, row, 1, lastColumn);
+}
+
+void Circuit::whileShown(const std::function<void()> &body) const
+{
+    harness::whileShown(button, name, body);
+}
+
+void Circuit::click(const QString &image) const
+{
+    clickSwitch(window(), image);
 }
 
 } // namespace harness

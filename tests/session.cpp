@@ -34,8 +34,8 @@ void clickInside(const char *button, const char *name, int switches)
         }
         for (int click = 0; click < 200; ++click) {
             const int index = (click * 7 + click / 3) % switches;
-            const QString image = index == 4 ? QStringLiteral("imSwitchM")
-                                             : QStringLiteral("imSwitchA%1").arg(index);
+            const QString image =
+                index == 4 ? QStringLiteral("imSwitchM") : QStringLiteral("imSwitchA%1").arg(index);
             QTest::mouseClick(dialog->findChild<widgets::Image *>(image), Qt::LeftButton);
         }
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btClose")),

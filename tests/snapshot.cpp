@@ -35,11 +35,10 @@ void showSampleBoard(widgets::Application &application, const QString &path)
                             {{board->imSwitchA0, board->shSwitchA0a, board->shSwitchA0b},
                              {board->imSwitchA1, board->shSwitchA1a, board->shSwitchA1b}},
                             {false, true});
-    common::DisplayLeds({board->shLedA0, board->shLedA1, board->shLed0, board->shLed1,
-                         board->shLed2, board->shLed3, board->shLed4, board->shLed5,
-                         board->shLed6, board->shLed7, board->shLed8, board->shLed9},
-                        {false, true, true, false, true, false, true, false, true, false, true,
-                         false});
+    common::DisplayLeds(
+        {board->shLedA0, board->shLedA1, board->shLed0, board->shLed1, board->shLed2, board->shLed3,
+         board->shLed4, board->shLed5, board->shLed6, board->shLed7, board->shLed8, board->shLed9},
+        {false, true, true, false, true, false, true, false, true, false, true, false});
     board->show();
     QCoreApplication::processEvents();
     board->grab().save(path);

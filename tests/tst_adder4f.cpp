@@ -10,36 +10,15 @@
 
 namespace {
 
-const QString button = QStringLiteral("btSubtractor1h");
-const QString name = QStringLiteral("TfAdder4f");
-const QString grid = QStringLiteral("sgAdd");
-const QList<int> restTops{512, 378, 246, 112};
+const harness::Circuit adder{"btSubtractor1h", "TfAdder4f",         "sgAdd", 6, {"A", "B", "S"},
+                             {"shLedC"},       {512, 378, 246, 112}};
 const QString empty;
 const QString one = QStringLiteral(" 1");
-
-QWidget *adder()
-{
-    return harness::window(name);
-}
-
-// LEDs as "A0..A3 B0..B3 S0..S3 C".
-QString leds()
-{
-    return harness::ledStates(adder(), harness::ledNames(QStringLiteral("A"))) + u' ' +
-           harness::ledStates(adder(), harness::ledNames(QStringLiteral("B"))) + u' ' +
-           harness::ledStates(adder(), harness::ledNames(QStringLiteral("S"))) + u' ' +
-           harness::ledStates(adder(), {QStringLiteral("shLedC")});
-}
 
 QString ledsFor(int a)
 {
     return harness::lowFirst(a) + QStringLiteral(" 1000 ") + harness::lowFirst(a + 1) + u' ' +
            (a == 15 ? u'1' : u'0');
-}
-
-QString gridRow(int row)
-{
-    return harness::gridRow(adder(), grid, row, 1, 6);
 }
 
 } // namespace
@@ -65,51 +44,45 @@ private:
 
 void TestAdder4f::creation()
 {
-    auto *w = qobject_cast<QDialog *>(adder());
-    QCOMPARE(w->windowTitle(), QStringLiteral("4-bit incrementer"));
-    QCOMPARE(w->size(), QSize(1308, 753));
-    QCOMPARE(w->pos(), QPoint(70, 20));
-    QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    for (int bit = 0; bit < 4; ++bit) {
-        const QString digit(QChar(0x2080 + bit));
-        for (const char *letter : {"A", "B", "S"}) {
-            auto *label = harness::control<QLabel>(
-                w, QStringLiteral("la%1%2").arg(QLatin1String(letter)).arg(bit));
-            QCOMPARE(label->text(), QLatin1String(letter) + digit);
-        }
-    }
+    auto *w = qobject_cast<QDialog *>(adder.window());
+    harness::checkFrame(w, QStringLiteral("4-bit incrementer"), QSize(1308, 753), QPoint(70, 20),
+                        false);
+    harness::checkBitCaptions(w, adder.ledGroups);
     QCOMPARE(harness::control<QLabel>(w, QStringLiteral("Label8"))->text(), QStringLiteral("Cout"));
     QCOMPARE(harness::control<QLabel>(w, QStringLiteral("Label11"))->text(), QStringLiteral("Cin"));
 }
 
 void TestAdder4f::firstShowing()
 {
-    harness::whileShown(button, name, [] {
-        QCOMPARE(leds(), QStringLiteral("0000 1000 1000 0"));
-        harness::checkSwitchTops(adder(), restTops, 0);
-        QCOMPARE(harness::gridRow(adder(), grid, 0, 0, 6), QStringLiteral("|||||| Dec |"));
-        QCOMPARE(harness::gridRow(adder(), grid, 1, 0, 0), QStringLiteral("Number 1|"));
-        QCOMPARE(harness::gridRow(adder(), grid, 2, 0, 0), QStringLiteral("Number 2|"));
-        QCOMPARE(harness::gridRow(adder(), grid, 3, 0, 0), QStringLiteral("Result|"));
-        QCOMPARE(gridRow(1), harness::binaryRow(0, 0, &empty));
-        QCOMPARE(gridRow(2), harness::binaryRow(1, 1, &empty));
-        QCOMPARE(gridRow(3), harness::binaryRow(1, 1, &empty));
+    adder.whileShown([] {
+        QCOMPARE(adder.leds(), QStringLiteral("0000 1000 1000 0"));
+        harness::checkSwitchTops(adder.window(), adder.restTops, 0);
+        QCOMPARE(harness::gridRow(adder.window(), adder.grid, 0, 0, 6),
+                 QStringLiteral("|||||| Dec |"));
+        QCOMPARE(harness::gridRow(adder.window(), adder.grid, 1, 0, 0),
+                 QStringLiteral("Number 1|"));
+        QCOMPARE(harness::gridRow(adder.window(), adder.grid, 2, 0, 0),
+                 QStringLiteral("Number 2|"));
+        QCOMPARE(harness::gridRow(adder.window(), adder.grid, 3, 0, 0), QStringLiteral("Result|"));
+        QCOMPARE(adder.row(1), harness::binaryRow(0, 0, &empty));
+        QCOMPARE(adder.row(2), harness::binaryRow(1, 1, &empty));
+        QCOMPARE(adder.row(3), harness::binaryRow(1, 1, &empty));
     });
 }
 
 void TestAdder4f::everyValue()
 {
     // All 16 values in Gray-code order, one click each, ending back at 0000.
-    harness::whileShown(button, name, [] {
+    adder.whileShown([] {
         int a = 0;
         for (int step = 1; step <= 16; ++step) {
-            harness::setA(adder(), a, (step ^ (step >> 1)) & 15);
+            harness::setA(adder.window(), a, (step ^ (step >> 1)) & 15);
             const int sum = a + 1;
-            QCOMPARE(leds(), ledsFor(a));
-            harness::checkSwitchTops(adder(), restTops, a);
-            QCOMPARE(gridRow(1), harness::binaryRow(a, a, &empty));
-            QCOMPARE(gridRow(2), harness::binaryRow(1, 1, &empty));
-            QCOMPARE(gridRow(3), harness::binaryRow(sum, sum, sum > 15 ? &one : &empty));
+            QCOMPARE(adder.leds(), ledsFor(a));
+            harness::checkSwitchTops(adder.window(), adder.restTops, a);
+            QCOMPARE(adder.row(1), harness::binaryRow(a, a, &empty));
+            QCOMPARE(adder.row(2), harness::binaryRow(1, 1, &empty));
+            QCOMPARE(adder.row(3), harness::binaryRow(sum, sum, sum > 15 ? &one : &empty));
         }
     });
 }
@@ -121,15 +94,20 @@ void TestAdder4f::edgeCases_data()
     QTest::addColumn<QString>("row1");
     QTest::addColumn<QString>("row3");
     QTest::newRow("A0 only") << QStringList{"imSwitchA0"} << "1000 1000 0100 0"
-                             << "| 0| 0| 0| 1|   1|" << "| 0| 0| 1| 0|   2|";
+                             << "| 0| 0| 0| 1|   1|"
+                             << "| 0| 0| 1| 0|   2|";
     QTest::newRow("1111") << QStringList{"imSwitchA0", "imSwitchA1", "imSwitchA2", "imSwitchA3"}
-                          << "1111 1000 0000 1" << "| 1| 1| 1| 1|  15|"
+                          << "1111 1000 0000 1"
+                          << "| 1| 1| 1| 1|  15|"
                           << " 1| 0| 0| 0| 0|  16|";
     QTest::newRow("1011") << QStringList{"imSwitchA0", "imSwitchA1", "imSwitchA3"}
-                          << "1101 1000 0011 0" << "| 1| 0| 1| 1|  11|" << "| 1| 1| 0| 0|  12|";
-    QTest::newRow("double click on A2") << QStringList{"imSwitchA2", "imSwitchA2"}
-                                        << "0000 1000 1000 0" << "| 0| 0| 0| 0|   0|"
-                                        << "| 0| 0| 0| 1|   1|";
+                          << "1101 1000 0011 0"
+                          << "| 1| 0| 1| 1|  11|"
+                          << "| 1| 1| 0| 0|  12|";
+    QTest::newRow("double click on A2")
+        << QStringList{"imSwitchA2", "imSwitchA2"} << "0000 1000 1000 0"
+        << "| 0| 0| 0| 0|   0|"
+        << "| 0| 0| 0| 1|   1|";
 }
 
 void TestAdder4f::edgeCases()
@@ -138,40 +116,40 @@ void TestAdder4f::edgeCases()
     QFETCH(QString, leds);
     QFETCH(QString, row1);
     QFETCH(QString, row3);
-    harness::whileShown(button, name, [&] {
+    adder.whileShown([&] {
         for (const QString &image : clicks) {
-            harness::clickSwitch(adder(), image);
+            adder.click(image);
         }
-        QCOMPARE(::leds(), leds);
-        QCOMPARE(gridRow(1), row1);
-        QCOMPARE(gridRow(2), QStringLiteral("| 0| 0| 0| 1|   1|"));
-        QCOMPARE(gridRow(3), row3);
+        QCOMPARE(adder.leds(), leds);
+        QCOMPARE(adder.row(1), row1);
+        QCOMPARE(adder.row(2), QStringLiteral("| 0| 0| 0| 1|   1|"));
+        QCOMPARE(adder.row(3), row3);
     });
 }
 
 void TestAdder4f::reopeningResetsSwitchesButKeepsTheGrid()
 {
-    harness::whileShown(button, name, [] {
-        harness::clickSwitch(adder(), QStringLiteral("imSwitchA0"));
-        harness::clickSwitch(adder(), QStringLiteral("imSwitchA2"));
+    adder.whileShown([] {
+        adder.click(QStringLiteral("imSwitchA0"));
+        adder.click(QStringLiteral("imSwitchA2"));
     });
-    harness::whileShown(button, name, [] {
-        QCOMPARE(leds(), QStringLiteral("0000 1000 1000 0"));
-        harness::checkSwitchTops(adder(), restTops, 0);
-        QCOMPARE(gridRow(1), harness::binaryRow(5, 5, &empty));
-        QCOMPARE(gridRow(3), harness::binaryRow(6, 6, &empty));
+    adder.whileShown([] {
+        QCOMPARE(adder.leds(), QStringLiteral("0000 1000 1000 0"));
+        harness::checkSwitchTops(adder.window(), adder.restTops, 0);
+        QCOMPARE(adder.row(1), harness::binaryRow(5, 5, &empty));
+        QCOMPARE(adder.row(3), harness::binaryRow(6, 6, &empty));
         // The next click starts from the reset state.
-        harness::clickSwitch(adder(), QStringLiteral("imSwitchA1"));
-        QCOMPARE(gridRow(1), harness::binaryRow(2, 2, &empty));
-        QCOMPARE(leds(), ledsFor(2));
+        adder.click(QStringLiteral("imSwitchA1"));
+        QCOMPARE(adder.row(1), harness::binaryRow(2, 2, &empty));
+        QCOMPARE(adder.leds(), ledsFor(2));
     });
 }
 
 void TestAdder4f::titleBarCloseIsLikeClose()
 {
-    auto *w = qobject_cast<QDialog *>(adder());
+    auto *w = qobject_cast<QDialog *>(adder.window());
     bool hidden = false;
-    harness::whileShown(button, name, [&] {
+    adder.whileShown([&] {
         harness::clickSwitch(w, QStringLiteral("imSwitchA3"));
         QCloseEvent close;
         QApplication::sendEvent(w, &close);
@@ -179,7 +157,7 @@ void TestAdder4f::titleBarCloseIsLikeClose()
     });
     QVERIFY(hidden);
     QVERIFY(harness::window(QStringLiteral("TfIncDec"))->isVisible());
-    QCOMPARE(gridRow(1), harness::binaryRow(8, 8, &empty));
+    QCOMPARE(adder.row(1), harness::binaryRow(8, 8, &empty));
 }
 
 void TestAdder4f::activation_data()
@@ -194,22 +172,22 @@ void TestAdder4f::activation()
 {
     QFETCH(bool, otherProgram);
     QFETCH(QString, ledsAfter);
-    harness::whileShown(button, name, [&] {
+    adder.whileShown([&] {
         int a = 0;
-        harness::setA(adder(), a, 9);
+        harness::setA(adder.window(), a, 9);
         // The platform's sequence: the window loses the focus, the program perhaps too,
         // then the window gets it back.
         QEvent deactivate(QEvent::WindowDeactivate);
-        QApplication::sendEvent(adder(), &deactivate);
+        QApplication::sendEvent(adder.window(), &deactivate);
         if (otherProgram) {
             emit qApp->applicationStateChanged(Qt::ApplicationInactive);
             emit qApp->applicationStateChanged(Qt::ApplicationActive);
         }
         QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(adder(), &activate);
-        QCOMPARE(leds(), ledsAfter);
+        QApplication::sendEvent(adder.window(), &activate);
+        QCOMPARE(adder.leds(), ledsAfter);
         // Activation never touches the grid.
-        QCOMPARE(gridRow(1), harness::binaryRow(9, 9, &empty));
+        QCOMPARE(adder.row(1), harness::binaryRow(9, 9, &empty));
     });
 }
 

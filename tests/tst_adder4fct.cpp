@@ -10,30 +10,10 @@
 
 namespace {
 
-const QString button = QStringLiteral("btSubtractor1f");
-const QString name = QStringLiteral("TfAdder4fCt");
-const QString grid = QStringLiteral("sgAdd");
-const QList<int> restTops{480, 346, 214, 80};
+const harness::Circuit adder{"btSubtractor1f", "TfAdder4fCt",      "sgAdd", 6, {"A", "S"},
+                             {"shLedC"},       {480, 346, 214, 80}};
 const QString empty;
 const QString one = QStringLiteral(" 1");
-
-QWidget *adder()
-{
-    return harness::window(name);
-}
-
-// LEDs as "A0..A3 S0..S3 C".
-QString leds()
-{
-    return harness::ledStates(adder(), harness::ledNames(QStringLiteral("A"))) + u' ' +
-           harness::ledStates(adder(), harness::ledNames(QStringLiteral("S"))) + u' ' +
-           harness::ledStates(adder(), {QStringLiteral("shLedC")});
-}
-
-QString gridRow(int row)
-{
-    return harness::gridRow(adder(), grid, row, 1, 6);
-}
 
 } // namespace
 
@@ -56,19 +36,10 @@ private:
 
 void TestAdder4fCt::creation()
 {
-    auto *w = qobject_cast<QDialog *>(adder());
-    QCOMPARE(w->windowTitle(), QStringLiteral("4-bit incrementer"));
-    QCOMPARE(w->size(), QSize(1257, 655));
-    QCOMPARE(w->pos(), QPoint(80, 80));
-    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    for (int bit = 0; bit < 4; ++bit) {
-        const QString digit(QChar(0x2080 + bit));
-        QCOMPARE(harness::control<QLabel>(w, QStringLiteral("laA%1").arg(bit))->text(),
-                 u'A' + digit);
-        QCOMPARE(harness::control<QLabel>(w, QStringLiteral("laS%1").arg(bit))->text(),
-                 u'S' + digit);
-    }
+    auto *w = qobject_cast<QDialog *>(adder.window());
+    harness::checkFrame(w, QStringLiteral("4-bit incrementer"), QSize(1257, 655), QPoint(80, 80),
+                        true);
+    harness::checkBitCaptions(w, adder.ledGroups);
     QCOMPARE(harness::control<QLabel>(w, QStringLiteral("Label8"))->text(), QStringLiteral("Cout"));
     QCOMPARE(harness::control<QLabel>(w, QStringLiteral("Label10"))->text(), QStringLiteral("+Vs"));
     auto *memo = harness::control<QPlainTextEdit>(w, QStringLiteral("edContraction"));
@@ -92,8 +63,8 @@ void TestAdder4fCt::derivationText()
         "  C_i_+_1 = A_i*0 + A_i*C_i + 0*C_i =  A_i*C_i",
     };
     const std::pair<const char *, char16_t> codes[] = {
-        {"_i", 0x1D62}, {"_0", 0x2080}, {"_1", 0x2081}, {"_+", 0x208A},
-        {"(+)", 0x2295}, {"*", 0x00B7}, {"~A", 0x0100},
+        {"_i", 0x1D62},  {"_0", 0x2080}, {"_1", 0x2081}, {"_+", 0x208A},
+        {"(+)", 0x2295}, {"*", 0x00B7},  {"~A", 0x0100},
     };
     QStringList expected;
     for (QString line : ascii) {
@@ -102,35 +73,36 @@ void TestAdder4fCt::derivationText()
         }
         expected.append(line);
     }
-    auto *memo = harness::control<QPlainTextEdit>(adder(), QStringLiteral("edContraction"));
+    auto *memo = harness::control<QPlainTextEdit>(adder.window(), QStringLiteral("edContraction"));
     QCOMPARE(memo->toPlainText().split(u'\n'), expected);
 }
 
 void TestAdder4fCt::firstShowing()
 {
-    harness::whileShown(button, name, [] {
-        QCOMPARE(leds(), QStringLiteral("0000 1000 0"));
-        harness::checkSwitchTops(adder(), restTops, 0);
-        QCOMPARE(harness::gridRow(adder(), grid, 0, 0, 6), QStringLiteral("|||||| Dec |"));
-        QCOMPARE(harness::gridRow(adder(), grid, 1, 0, 6),
+    adder.whileShown([] {
+        QCOMPARE(adder.leds(), QStringLiteral("0000 1000 0"));
+        harness::checkSwitchTops(adder.window(), adder.restTops, 0);
+        QCOMPARE(harness::gridRow(adder.window(), adder.grid, 0, 0, 6),
+                 QStringLiteral("|||||| Dec |"));
+        QCOMPARE(harness::gridRow(adder.window(), adder.grid, 1, 0, 6),
                  QStringLiteral("Number|") + harness::binaryRow(0, 0, &empty));
-        QCOMPARE(harness::gridRow(adder(), grid, 2, 0, 6),
+        QCOMPARE(harness::gridRow(adder.window(), adder.grid, 2, 0, 6),
                  QStringLiteral("Result|") + harness::binaryRow(1, 1, &empty));
     });
 }
 
 void TestAdder4fCt::everyValue()
 {
-    harness::whileShown(button, name, [] {
+    adder.whileShown([] {
         int a = 0;
         for (int step = 1; step <= 16; ++step) {
-            harness::setA(adder(), a, (step ^ (step >> 1)) & 15);
+            harness::setA(adder.window(), a, (step ^ (step >> 1)) & 15);
             const int sum = a + 1;
-            QCOMPARE(leds(), harness::lowFirst(a) + u' ' + harness::lowFirst(sum) + u' ' +
-                                 (sum > 15 ? u'1' : u'0'));
-            harness::checkSwitchTops(adder(), restTops, a);
-            QCOMPARE(gridRow(1), harness::binaryRow(a, a, &empty));
-            QCOMPARE(gridRow(2), harness::binaryRow(sum, sum, sum > 15 ? &one : &empty));
+            QCOMPARE(adder.leds(), harness::lowFirst(a) + u' ' + harness::lowFirst(sum) + u' ' +
+                                       (sum > 15 ? u'1' : u'0'));
+            harness::checkSwitchTops(adder.window(), adder.restTops, a);
+            QCOMPARE(adder.row(1), harness::binaryRow(a, a, &empty));
+            QCOMPARE(adder.row(2), harness::binaryRow(sum, sum, sum > 15 ? &one : &empty));
         }
     });
 }
@@ -142,16 +114,20 @@ void TestAdder4fCt::edgeCases_data()
     QTest::addColumn<QString>("row1");
     QTest::addColumn<QString>("row2");
     const QStringList all{"imSwitchA0", "imSwitchA1", "imSwitchA2", "imSwitchA3"};
-    QTest::newRow("A0 only") << QStringList{"imSwitchA0"} << "1000 0100 0" << "| 0| 0| 0| 1|   1|"
+    QTest::newRow("A0 only") << QStringList{"imSwitchA0"} << "1000 0100 0"
+                             << "| 0| 0| 0| 1|   1|"
                              << "| 0| 0| 1| 0|   2|";
-    QTest::newRow("1111") << all << "1111 0000 1" << "| 1| 1| 1| 1|  15|"
+    QTest::newRow("1111") << all << "1111 0000 1"
+                          << "| 1| 1| 1| 1|  15|"
                           << " 1| 0| 0| 0| 0|  16|";
     QTest::newRow("1111 then A3 open") << all + QStringList{"imSwitchA3"} << "1110 0001 0"
-                                       << "| 0| 1| 1| 1|   7|" << "| 1| 0| 0| 0|   8|";
+                                       << "| 0| 1| 1| 1|   7|"
+                                       << "| 1| 0| 0| 0|   8|";
     QTest::newRow("1001") << QStringList{"imSwitchA0", "imSwitchA3"} << "1001 0101 0"
-                          << "| 1| 0| 0| 1|   9|" << "| 1| 0| 1| 0|  10|";
-    QTest::newRow("double click on A1") << QStringList{"imSwitchA1", "imSwitchA1"}
-                                        << "0000 1000 0" << "| 0| 0| 0| 0|   0|"
+                          << "| 1| 0| 0| 1|   9|"
+                          << "| 1| 0| 1| 0|  10|";
+    QTest::newRow("double click on A1") << QStringList{"imSwitchA1", "imSwitchA1"} << "0000 1000 0"
+                                        << "| 0| 0| 0| 0|   0|"
                                         << "| 0| 0| 0| 1|   1|";
 }
 
@@ -161,29 +137,29 @@ void TestAdder4fCt::edgeCases()
     QFETCH(QString, leds);
     QFETCH(QString, row1);
     QFETCH(QString, row2);
-    harness::whileShown(button, name, [&] {
+    adder.whileShown([&] {
         for (const QString &image : clicks) {
-            harness::clickSwitch(adder(), image);
+            adder.click(image);
         }
-        QCOMPARE(::leds(), leds);
-        QCOMPARE(gridRow(1), row1);
-        QCOMPARE(gridRow(2), row2);
+        QCOMPARE(adder.leds(), leds);
+        QCOMPARE(adder.row(1), row1);
+        QCOMPARE(adder.row(2), row2);
     });
 }
 
 void TestAdder4fCt::reopeningResetsSwitchesButKeepsTheGrid()
 {
-    harness::whileShown(button, name, [] {
-        harness::clickSwitch(adder(), QStringLiteral("imSwitchA1"));
-        harness::clickSwitch(adder(), QStringLiteral("imSwitchA2"));
+    adder.whileShown([] {
+        adder.click(QStringLiteral("imSwitchA1"));
+        adder.click(QStringLiteral("imSwitchA2"));
     });
-    harness::whileShown(button, name, [] {
-        QCOMPARE(leds(), QStringLiteral("0000 1000 0"));
-        harness::checkSwitchTops(adder(), restTops, 0);
-        QCOMPARE(gridRow(1), harness::binaryRow(6, 6, &empty));
-        QCOMPARE(gridRow(2), harness::binaryRow(7, 7, &empty));
-        harness::clickSwitch(adder(), QStringLiteral("imSwitchA0"));
-        QCOMPARE(gridRow(2), harness::binaryRow(2, 2, &empty));
+    adder.whileShown([] {
+        QCOMPARE(adder.leds(), QStringLiteral("0000 1000 0"));
+        harness::checkSwitchTops(adder.window(), adder.restTops, 0);
+        QCOMPARE(adder.row(1), harness::binaryRow(6, 6, &empty));
+        QCOMPARE(adder.row(2), harness::binaryRow(7, 7, &empty));
+        adder.click(QStringLiteral("imSwitchA0"));
+        QCOMPARE(adder.row(2), harness::binaryRow(2, 2, &empty));
     });
 }
 

@@ -134,9 +134,8 @@ void TestDisplay::displaySwitchesSkipsEmptyElements()
     }};
     SwitchParts a0(QStringLiteral("imSwitchA0"));
     SwitchParts m(QStringLiteral("imSwitchM"));
-    const common::TSwitches switches{{&a0.image, &a0.blade, &a0.handle},
-                                     {},
-                                     {&m.image, &m.blade, &m.handle}};
+    const common::TSwitches switches{
+        {&a0.image, &a0.blade, &a0.handle}, {}, {&m.image, &m.blade, &m.handle}};
     common::DisplaySwitches(table, switches, common::TStatus{true, true, false});
     QCOMPARE(a0.tops(), (QList<int>{522, 544, 524}));
     QCOMPARE(m.tops(), (QList<int>{636, 658, 638}));
@@ -203,14 +202,13 @@ void TestDisplay::boardClickToggles_data()
     QTest::addColumn<QPoint>("press");
     QTest::addColumn<QPoint>("release");
     QTest::addColumn<bool>("toggles");
-    QTest::newRow("left, transparent corner") << Qt::LeftButton << QPoint(2, 2) << QPoint(2, 2)
-                                              << true;
-    QTest::newRow("left, on the blade") << Qt::LeftButton << QPoint(28, 24) << QPoint(28, 24)
-                                        << true;
+    QTest::newRow("left, transparent corner")
+        << Qt::LeftButton << QPoint(2, 2) << QPoint(2, 2) << true;
+    QTest::newRow("left, on the blade")
+        << Qt::LeftButton << QPoint(28, 24) << QPoint(28, 24) << true;
     QTest::newRow("right") << Qt::RightButton << QPoint(2, 2) << QPoint(2, 2) << false;
     QTest::newRow("middle") << Qt::MiddleButton << QPoint(2, 2) << QPoint(2, 2) << false;
-    QTest::newRow("released outside") << Qt::LeftButton << QPoint(2, 2) << QPoint(80, 2)
-                                      << false;
+    QTest::newRow("released outside") << Qt::LeftButton << QPoint(2, 2) << QPoint(80, 2) << false;
 }
 
 void TestDisplay::boardClickToggles()

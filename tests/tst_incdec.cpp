@@ -92,8 +92,8 @@ void TestIncDec::startupShowsOnlyTheMainWindow()
         }
     }
     created.sort();
-    QCOMPARE(created, (QStringList{"TfAddSub4f", "TfAdder4f", "TfAdder4fCt", "TfIncDec",
-                                   "TfSubtractor4f"}));
+    QCOMPARE(created,
+             (QStringList{"TfAddSub4f", "TfAdder4f", "TfAdder4fCt", "TfIncDec", "TfSubtractor4f"}));
 }
 
 void TestIncDec::frame()
@@ -119,14 +119,14 @@ void TestIncDec::controls_data()
     QTest::addColumn<int>("fontHeight");
     QTest::addColumn<QString>("text");
     QTest::newRow("Memo1") << "Memo1" << QRect(10, 56, 1108, 85) << 15 << "";
-    QTest::newRow("btSubtractor1h") << "btSubtractor1h" << QRect(843, 149, 275, 31) << 17
-                                    << "4-bit incrementer";
+    QTest::newRow("btSubtractor1h")
+        << "btSubtractor1h" << QRect(843, 149, 275, 31) << 17 << "4-bit incrementer";
     QTest::newRow("Memo2") << "Memo2" << QRect(10, 196, 1108, 120) << 15 << "";
-    QTest::newRow("btSubtractor1f") << "btSubtractor1f" << QRect(843, 324, 275, 31) << 17
-                                    << "4-bit incrementer (contraction)";
+    QTest::newRow("btSubtractor1f")
+        << "btSubtractor1f" << QRect(843, 324, 275, 31) << 17 << "4-bit incrementer (contraction)";
     QTest::newRow("Memo3") << "Memo3" << QRect(10, 371, 1108, 105) << 15 << "";
-    QTest::newRow("btSubtractor4f") << "btSubtractor4f" << QRect(843, 484, 275, 31) << 17
-                                    << "4-bit decrementer";
+    QTest::newRow("btSubtractor4f")
+        << "btSubtractor4f" << QRect(843, 484, 275, 31) << 17 << "4-bit decrementer";
     QTest::newRow("Memo4") << "Memo4" << QRect(10, 531, 1108, 155) << 15 << "";
     QTest::newRow("btAddSub4f") << "btAddSub4f" << QRect(843, 694, 275, 31) << 17
                                 << "4-bit incrementer-decrementer";
@@ -240,10 +240,14 @@ void TestIncDec::buttonsShowTheSameWindowEachTime_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
-    QTest::newRow("incrementer") << "btSubtractor1h" << "TfAdder4f";
-    QTest::newRow("contraction") << "btSubtractor1f" << "TfAdder4fCt";
-    QTest::newRow("decrementer") << "btSubtractor4f" << "TfSubtractor4f";
-    QTest::newRow("incrementer-decrementer") << "btAddSub4f" << "TfAddSub4f";
+    QTest::newRow("incrementer") << "btSubtractor1h"
+                                 << "TfAdder4f";
+    QTest::newRow("contraction") << "btSubtractor1f"
+                                 << "TfAdder4fCt";
+    QTest::newRow("decrementer") << "btSubtractor4f"
+                                 << "TfSubtractor4f";
+    QTest::newRow("incrementer-decrementer") << "btAddSub4f"
+                                             << "TfAddSub4f";
 }
 
 void TestIncDec::buttonsShowTheSameWindowEachTime()
@@ -254,7 +258,8 @@ void TestIncDec::buttonsShowTheSameWindowEachTime()
     for (QWidget *&w : shown) {
         harness::whileShown(button, window, [&] {
             w = QApplication::activeModalWidget();
-            QVERIFY(!mainWindow()->isEnabled() || QApplication::activeModalWidget() != mainWindow());
+            QVERIFY(!mainWindow()->isEnabled() ||
+                    QApplication::activeModalWidget() != mainWindow());
         });
     }
     QVERIFY(shown[0] != nullptr);
@@ -265,9 +270,8 @@ void TestIncDec::buttonsShowTheSameWindowEachTime()
 
 void TestIncDec::exitEndsTheProgram()
 {
-    QTimer::singleShot(0, [] {
-        mainWindow()->findChild<QAction *>(QStringLiteral("mFileExit"))->trigger();
-    });
+    QTimer::singleShot(
+        0, [] { mainWindow()->findChild<QAction *>(QStringLiteral("mFileExit"))->trigger(); });
     QTimer guard;
     guard.callOnTimeout([] { QApplication::exit(2); });
     guard.start(5000);

@@ -56,12 +56,18 @@ void TestInput::mouse_data()
 {
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<QString>("a");
-    QTest::newRow("right click") << "right" << "0000";
-    QTest::newRow("middle click") << "middle" << "0000";
-    QTest::newRow("press inside, release outside") << "drag out" << "0000";
-    QTest::newRow("double click toggles twice") << "double" << "0000";
-    QTest::newRow("triple click toggles three times") << "triple" << "1000";
-    QTest::newRow("single click on the transparent corner") << "single" << "1000";
+    QTest::newRow("right click") << "right"
+                                 << "0000";
+    QTest::newRow("middle click") << "middle"
+                                  << "0000";
+    QTest::newRow("press inside, release outside") << "drag out"
+                                                   << "0000";
+    QTest::newRow("double click toggles twice") << "double"
+                                                << "0000";
+    QTest::newRow("triple click toggles three times") << "triple"
+                                                      << "1000";
+    QTest::newRow("single click on the transparent corner") << "single"
+                                                            << "1000";
 }
 
 void TestInput::mouse()

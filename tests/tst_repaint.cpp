@@ -64,17 +64,26 @@ void TestRepaint::clickRepaintsOnlyWhatChanged_data()
     QTest::addColumn<QStringList>("changed");
     const QStringList background{"Shape1", "wiring"};
     QTest::newRow("incrementer, A0 from 0000")
-        << "btSubtractor1h" << "TfAdder4f" << "imSwitchA0"
-        << QStringList{"imSwitchA0", "shSwitchA0a", "shSwitchA0b", "shLedA0", "shLedS0",
-                       "shLedS1", "sgAdd"} + background;
+        << "btSubtractor1h"
+        << "TfAdder4f"
+        << "imSwitchA0"
+        << QStringList{"imSwitchA0", "shSwitchA0a", "shSwitchA0b", "shLedA0",
+                       "shLedS0",    "shLedS1",     "sgAdd"} +
+               background;
     QTest::newRow("decrementer, A0 from 0000")
-        << "btSubtractor4f" << "TfSubtractor4f" << "imSwitchA0"
-        << QStringList{"imSwitchA0", "shSwitchA0a", "shSwitchA0b", "shLedA0", "shLedS0",
-                       "shLedS1", "shLedS2", "shLedS3", "shLedCout", "sgSub"} + background;
+        << "btSubtractor4f"
+        << "TfSubtractor4f"
+        << "imSwitchA0"
+        << QStringList{"imSwitchA0", "shSwitchA0a", "shSwitchA0b", "shLedA0",   "shLedS0",
+                       "shLedS1",    "shLedS2",     "shLedS3",     "shLedCout", "sgSub"} +
+               background;
     QTest::newRow("incrementer-decrementer, M from 0000")
-        << "btAddSub4f" << "TfAddSub4f" << "imSwitchM"
-        << QStringList{"imSwitchM", "shSwitchMa", "shSwitchMb", "shLedM", "shLedS1", "shLedS2",
-                       "shLedS3", "sgSub", "laOperation", "Shape2"} + background
+        << "btAddSub4f"
+        << "TfAddSub4f"
+        << "imSwitchM"
+        << QStringList{"imSwitchM", "shSwitchMa", "shSwitchMb", "shLedM",      "shLedS1",
+                       "shLedS2",   "shLedS3",    "sgSub",      "laOperation", "Shape2"} +
+               background
                // The caption lies on the window itself, outside the board.
                + QStringList{"TfAddSub4f"};
 }

@@ -172,7 +172,9 @@ bool TestSoak::check(Circuit &circuit, QWidget *window, QString *what) const
         for (int column = 0; column < cells[row].size(); ++column) {
             if (grid->cell(column, row) != cells[row][column]) {
                 *what = QStringLiteral("cell (%1, %2) is \"%3\", expected \"%4\"")
-                            .arg(column).arg(row).arg(grid->cell(column, row), cells[row][column]);
+                            .arg(column)
+                            .arg(row)
+                            .arg(grid->cell(column, row), cells[row][column]);
                 return false;
             }
         }
@@ -224,14 +226,33 @@ void TestSoak::session()
 
     const QList<int> tops{512, 378, 246, 112};
     std::array<Circuit, 4> circuits{{
-        {.button = "btSubtractor1h", .name = "TfAdder4f", .grid = "sgAdd", .restTops = tops,
-         .cout = "shLedC", .decHeader = " Dec "},
-        {.button = "btSubtractor1f", .name = "TfAdder4fCt", .grid = "sgAdd",
-         .restTops = {480, 346, 214, 80}, .cout = "shLedC", .decHeader = " Dec ", .hasB = false},
-        {.button = "btSubtractor4f", .name = "TfSubtractor4f", .grid = "sgSub", .restTops = tops,
-         .cout = "shLedCout", .decHeader = " DEC ", .decrementer = true},
-        {.button = "btAddSub4f", .name = "TfAddSub4f", .grid = "sgSub", .restTops = tops,
-         .cout = "shLedCout", .decHeader = " DEC ", .hasM = true},
+        {.button = "btSubtractor1h",
+         .name = "TfAdder4f",
+         .grid = "sgAdd",
+         .restTops = tops,
+         .cout = "shLedC",
+         .decHeader = " Dec "},
+        {.button = "btSubtractor1f",
+         .name = "TfAdder4fCt",
+         .grid = "sgAdd",
+         .restTops = {480, 346, 214, 80},
+         .cout = "shLedC",
+         .decHeader = " Dec ",
+         .hasB = false},
+        {.button = "btSubtractor4f",
+         .name = "TfSubtractor4f",
+         .grid = "sgSub",
+         .restTops = tops,
+         .cout = "shLedCout",
+         .decHeader = " DEC ",
+         .decrementer = true},
+        {.button = "btAddSub4f",
+         .name = "TfAddSub4f",
+         .grid = "sgSub",
+         .restTops = tops,
+         .cout = "shLedCout",
+         .decHeader = " DEC ",
+         .hasM = true},
     }};
     auto *about = harness::window(QStringLiteral("TfIncDec"))
                       ->findChild<QAction *>(QStringLiteral("mHelpAbout"));
@@ -268,8 +289,12 @@ void TestSoak::session()
                 if (!check(circuit, window, &what)) {
                     QFAIL(qPrintable(QStringLiteral("seed %1, cycle %2, step %3, %4 with A = %5, "
                                                     "M = %6: %7")
-                                         .arg(seed).arg(cycle).arg(step)
-                                         .arg(circuit.name).arg(circuit.a).arg(circuit.m)
+                                         .arg(seed)
+                                         .arg(cycle)
+                                         .arg(step)
+                                         .arg(circuit.name)
+                                         .arg(circuit.a)
+                                         .arg(circuit.m)
                                          .arg(what)));
                 }
             }

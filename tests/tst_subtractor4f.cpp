@@ -9,29 +9,9 @@
 
 namespace {
 
-const QString button = QStringLiteral("btSubtractor4f");
-const QString name = QStringLiteral("TfSubtractor4f");
-const QString grid = QStringLiteral("sgSub");
-const QList<int> restTops{512, 378, 246, 112};
-
-QWidget *subtractor()
-{
-    return harness::window(name);
-}
-
-// LEDs as "A0..A3 B0..B3 S0..S3 Cout".
-QString leds()
-{
-    return harness::ledStates(subtractor(), harness::ledNames(QStringLiteral("A"))) + u' ' +
-           harness::ledStates(subtractor(), harness::ledNames(QStringLiteral("B"))) + u' ' +
-           harness::ledStates(subtractor(), harness::ledNames(QStringLiteral("S"))) + u' ' +
-           harness::ledStates(subtractor(), {QStringLiteral("shLedCout")});
-}
-
-QString gridRow(int row)
-{
-    return harness::gridRow(subtractor(), grid, row, 1, 5);
-}
+const harness::Circuit subtractor{
+    "btSubtractor4f", "TfSubtractor4f",    "sgSub", 5, {"A", "B", "S"},
+    {"shLedCout"},    {512, 378, 246, 112}};
 
 // Row 4: the two's complement bits, and column 5 never written.
 QString complementRow(int value)
@@ -61,39 +41,35 @@ private:
 
 void TestSubtractor4f::creation()
 {
-    auto *w = qobject_cast<QDialog *>(subtractor());
-    QCOMPARE(w->windowTitle(), QStringLiteral("4-bit decrementer"));
-    QCOMPARE(w->size(), QSize(1383, 768));
-    QCOMPARE(w->pos(), QPoint(50, 10));
-    QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    for (int bit = 0; bit < 4; ++bit) {
-        const QString digit(QChar(0x2080 + bit));
-        for (const char *letter : {"A", "B", "S"}) {
-            auto *label = harness::control<QLabel>(
-                w, QStringLiteral("la%1%2").arg(QLatin1String(letter)).arg(bit));
-            QCOMPARE(label->text(), QLatin1String(letter) + digit);
-        }
-    }
-    for (const auto &[label, text] : {std::pair{"Label8", "Cout"}, {"Label9", "Cin"},
-                                      {"Label11", "0V"}, {"Label12", "+Vs"}}) {
+    auto *w = qobject_cast<QDialog *>(subtractor.window());
+    harness::checkFrame(w, QStringLiteral("4-bit decrementer"), QSize(1383, 768), QPoint(50, 10),
+                        false);
+    harness::checkBitCaptions(w, subtractor.ledGroups);
+    for (const auto &[label, text] :
+         {std::pair{"Label8", "Cout"}, {"Label9", "Cin"}, {"Label11", "0V"}, {"Label12", "+Vs"}}) {
         QCOMPARE(harness::control<QLabel>(w, QLatin1String(label))->text(), QLatin1String(text));
     }
 }
 
 void TestSubtractor4f::firstShowing()
 {
-    harness::whileShown(button, name, [] {
-        QCOMPARE(leds(), QStringLiteral("0000 1000 1111 0"));
-        harness::checkSwitchTops(subtractor(), restTops, 0);
-        QCOMPARE(harness::gridRow(subtractor(), grid, 0, 0, 5), QStringLiteral("||||| DEC |"));
-        QCOMPARE(harness::gridRow(subtractor(), grid, 1, 0, 0), QStringLiteral("Number 1|"));
-        QCOMPARE(harness::gridRow(subtractor(), grid, 2, 0, 0), QStringLiteral("Number 2|"));
-        QCOMPARE(harness::gridRow(subtractor(), grid, 3, 0, 0), QStringLiteral("Result|"));
-        QCOMPARE(harness::cell(subtractor(), grid, 0, 4), QStringLiteral(u"2\u2019s complement"));
-        QCOMPARE(gridRow(1), harness::binaryRow(0, 0));
-        QCOMPARE(gridRow(2), harness::binaryRow(1, 1));
-        QCOMPARE(gridRow(3), harness::binaryRow(15, -1));
-        QCOMPARE(gridRow(4), complementRow(1));
+    subtractor.whileShown([] {
+        QCOMPARE(subtractor.leds(), QStringLiteral("0000 1000 1111 0"));
+        harness::checkSwitchTops(subtractor.window(), subtractor.restTops, 0);
+        QCOMPARE(harness::gridRow(subtractor.window(), subtractor.grid, 0, 0, 5),
+                 QStringLiteral("||||| DEC |"));
+        QCOMPARE(harness::gridRow(subtractor.window(), subtractor.grid, 1, 0, 0),
+                 QStringLiteral("Number 1|"));
+        QCOMPARE(harness::gridRow(subtractor.window(), subtractor.grid, 2, 0, 0),
+                 QStringLiteral("Number 2|"));
+        QCOMPARE(harness::gridRow(subtractor.window(), subtractor.grid, 3, 0, 0),
+                 QStringLiteral("Result|"));
+        QCOMPARE(harness::cell(subtractor.window(), subtractor.grid, 0, 4),
+                 QStringLiteral(u"2\u2019s complement"));
+        QCOMPARE(subtractor.row(1), harness::binaryRow(0, 0));
+        QCOMPARE(subtractor.row(2), harness::binaryRow(1, 1));
+        QCOMPARE(subtractor.row(3), harness::binaryRow(15, -1));
+        QCOMPARE(subtractor.row(4), complementRow(1));
     });
 }
 
@@ -108,18 +84,18 @@ void TestSubtractor4f::everyValue_data()
 void TestSubtractor4f::everyValue()
 {
     QFETCH(int, a);
-    harness::whileShown(button, name, [a] {
+    subtractor.whileShown([a] {
         int current = 0;
-        harness::setA(subtractor(), current, a);
+        harness::setA(subtractor.window(), current, a);
         const int s = (a + 15) & 15;
         const bool positive = a >= 1;
-        QCOMPARE(leds(), harness::lowFirst(a) + QStringLiteral(" 1000 ") + harness::lowFirst(s) +
-                             u' ' + (positive ? u'1' : u'0'));
-        harness::checkSwitchTops(subtractor(), restTops, a);
-        QCOMPARE(gridRow(1), harness::binaryRow(a, a));
-        QCOMPARE(gridRow(2), harness::binaryRow(1, 1));
-        QCOMPARE(gridRow(3), harness::binaryRow(s, a - 1));
-        QCOMPARE(gridRow(4), complementRow((16 - s) & 15));
+        QCOMPARE(subtractor.leds(), harness::lowFirst(a) + QStringLiteral(" 1000 ") +
+                                        harness::lowFirst(s) + u' ' + (positive ? u'1' : u'0'));
+        harness::checkSwitchTops(subtractor.window(), subtractor.restTops, a);
+        QCOMPARE(subtractor.row(1), harness::binaryRow(a, a));
+        QCOMPARE(subtractor.row(2), harness::binaryRow(1, 1));
+        QCOMPARE(subtractor.row(3), harness::binaryRow(s, a - 1));
+        QCOMPARE(subtractor.row(4), complementRow((16 - s) & 15));
     });
 }
 
@@ -130,17 +106,22 @@ void TestSubtractor4f::edgeCases_data()
     QTest::addColumn<QString>("row4");
     QTest::addColumn<QString>("decimals");
     QTest::newRow("0001: zero, its complement zero")
-        << QStringList{"imSwitchA0"} << " 0| 0| 0| 0|   0|" << " 0| 0| 0| 0||"
+        << QStringList{"imSwitchA0"} << " 0| 0| 0| 0|   0|"
+        << " 0| 0| 0| 0||"
         << "   1|   1|   0";
-    QTest::newRow("back to 0000") << QStringList{"imSwitchA0", "imSwitchA0"}
-                                  << " 1| 1| 1| 1|  -1|" << " 0| 0| 0| 1||"
+    QTest::newRow("back to 0000") << QStringList{"imSwitchA0", "imSwitchA0"} << " 1| 1| 1| 1|  -1|"
+                                  << " 0| 0| 0| 1||"
                                   << "   0|   1|  -1";
     QTest::newRow("1111") << QStringList{"imSwitchA0", "imSwitchA1", "imSwitchA2", "imSwitchA3"}
-                          << " 1| 1| 1| 0|  14|" << " 0| 0| 1| 0||" << "  15|   1|  14";
+                          << " 1| 1| 1| 0|  14|"
+                          << " 0| 0| 1| 0||"
+                          << "  15|   1|  14";
     QTest::newRow("1010") << QStringList{"imSwitchA1", "imSwitchA3"} << " 1| 0| 0| 1|   9|"
-                          << " 0| 1| 1| 1||" << "  10|   1|   9";
+                          << " 0| 1| 1| 1||"
+                          << "  10|   1|   9";
     QTest::newRow("0101, positive, complement still shown")
-        << QStringList{"imSwitchA0", "imSwitchA2"} << " 0| 1| 0| 0|   4|" << " 1| 1| 0| 0||"
+        << QStringList{"imSwitchA0", "imSwitchA2"} << " 0| 1| 0| 0|   4|"
+        << " 1| 1| 0| 0||"
         << "   5|   1|   4";
 }
 
@@ -150,36 +131,36 @@ void TestSubtractor4f::edgeCases()
     QFETCH(QString, row3);
     QFETCH(QString, row4);
     QFETCH(QString, decimals);
-    harness::whileShown(button, name, [&] {
+    subtractor.whileShown([&] {
         for (const QString &image : clicks) {
-            harness::clickSwitch(subtractor(), image);
+            subtractor.click(image);
         }
-        QCOMPARE(gridRow(3), row3);
-        QCOMPARE(gridRow(4), row4);
-        QCOMPARE(QStringList({harness::cell(subtractor(), grid, 5, 1),
-                              harness::cell(subtractor(), grid, 5, 2),
-                              harness::cell(subtractor(), grid, 5, 3)})
+        QCOMPARE(subtractor.row(3), row3);
+        QCOMPARE(subtractor.row(4), row4);
+        QCOMPARE(QStringList({harness::cell(subtractor.window(), subtractor.grid, 5, 1),
+                              harness::cell(subtractor.window(), subtractor.grid, 5, 2),
+                              harness::cell(subtractor.window(), subtractor.grid, 5, 3)})
                      .join(u'|'),
                  decimals);
-        QCOMPARE(gridRow(2), harness::binaryRow(1, 1));
-        QCOMPARE(harness::cell(subtractor(), grid, 5, 4), QString());
+        QCOMPARE(subtractor.row(2), harness::binaryRow(1, 1));
+        QCOMPARE(harness::cell(subtractor.window(), subtractor.grid, 5, 4), QString());
     });
 }
 
 void TestSubtractor4f::reopeningResetsSwitchesButKeepsTheGrid()
 {
-    harness::whileShown(button, name, [] {
-        harness::clickSwitch(subtractor(), QStringLiteral("imSwitchA0"));
-        harness::clickSwitch(subtractor(), QStringLiteral("imSwitchA2"));
+    subtractor.whileShown([] {
+        subtractor.click(QStringLiteral("imSwitchA0"));
+        subtractor.click(QStringLiteral("imSwitchA2"));
     });
-    harness::whileShown(button, name, [] {
-        QCOMPARE(leds(), QStringLiteral("0000 1000 1111 0"));
-        harness::checkSwitchTops(subtractor(), restTops, 0);
-        QCOMPARE(gridRow(1), harness::binaryRow(5, 5));
-        QCOMPARE(gridRow(3), harness::binaryRow(4, 4));
-        QCOMPARE(gridRow(4), complementRow(12));
-        harness::clickSwitch(subtractor(), QStringLiteral("imSwitchA3"));
-        QCOMPARE(gridRow(3), harness::binaryRow(7, 7));
+    subtractor.whileShown([] {
+        QCOMPARE(subtractor.leds(), QStringLiteral("0000 1000 1111 0"));
+        harness::checkSwitchTops(subtractor.window(), subtractor.restTops, 0);
+        QCOMPARE(subtractor.row(1), harness::binaryRow(5, 5));
+        QCOMPARE(subtractor.row(3), harness::binaryRow(4, 4));
+        QCOMPARE(subtractor.row(4), complementRow(12));
+        subtractor.click(QStringLiteral("imSwitchA3"));
+        QCOMPARE(subtractor.row(3), harness::binaryRow(7, 7));
     });
 }
 

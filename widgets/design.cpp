@@ -104,8 +104,8 @@ QWidget *clientOf(QWidget *form)
 
 Qt::WindowFlags frameFlags(const QString &icons)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     const QStringList words = icons.split(u' ', Qt::SkipEmptyParts);
     if (words.contains(u"systemMenu")) {
         flags |= Qt::WindowSystemMenuHint;

@@ -31,7 +31,9 @@ void initialize()
     widgets::Scale::setFactor(factor);
 
     QApplication::setApplicationName(QStringLiteral("Vexilon"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QStringLiteral(VEXILON_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Vexilon"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VEXILON_APP_ID));
     QMap<int, QString> icons;
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         icons.insert(size, QStringLiteral(":/icons/vexilon-%1.png").arg(size));

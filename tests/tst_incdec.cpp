@@ -108,6 +108,7 @@ void TestIncDec::frame()
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QCOMPARE(main->font().pixelSize(), 17);
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.vexilon.Vexilon"));
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(QApplication::windowIcon().availableSizes().size(), 6);
 }

@@ -4,16 +4,20 @@
 #include "harness.h"
 
 #include "widgets/image.h"
+#include "widgets/shape.h"
+#include "widgets/stringgrid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -28,6 +32,26 @@ QWidget *adder()
 widgets::Image *switchA0()
 {
     return harness::control<widgets::Image>(adder(), QStringLiteral("imSwitchA0"));
+}
+
+// Everything a click can change: LED fills, switch positions, grid cells, captions.
+QStringList state(QWidget *window)
+{
+    QStringList items;
+    for (auto *shape : window->findChildren<widgets::Shape *>()) {
+        items.append(shape->objectName() + QString::number(shape->brushStyle()) +
+                     QString::number(shape->top()));
+    }
+    for (auto *image : window->findChildren<widgets::Image *>()) {
+        items.append(image->objectName() + QString::number(image->top()));
+    }
+    for (auto *grid : window->findChildren<widgets::StringGrid *>()) {
+        items.append(grid->cellRows());
+    }
+    for (auto *label : window->findChildren<QLabel *>()) {
+        items.append(label->text());
+    }
+    return items;
 }
 
 QString inputs()
@@ -47,6 +71,9 @@ private slots:
     void keys_data();
     void keys();
     void mainWindowIgnoresClicksWhileAboutIsOpen();
+    void keysDoWhatClicksDo_data();
+    void keysDoWhatClicksDo();
+    void shortcutsAreDescribed();
 
 private:
     std::unique_ptr<harness::Windows> windows;
@@ -148,6 +175,66 @@ void TestInput::mainWindowIgnoresClicksWhileAboutIsOpen()
     QVERIFY(!circuitOpened);
     QVERIFY(!adder()->isVisible());
     QVERIFY(main->isVisible() && main->isEnabled());
+}
+
+void TestInput::keysDoWhatClicksDo_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("image");
+    const QList<std::pair<const char *, const char *>> windows{
+        {"btSubtractor1h", "TfAdder4f"},
+        {"btSubtractor1f", "TfAdder4fCt"},
+        {"btSubtractor4f", "TfSubtractor4f"},
+        {"btAddSub4f", "TfAddSub4f"},
+    };
+    for (const auto &[button, window] : windows) {
+        for (int bit = 0; bit < 4; ++bit) {
+            QTest::addRow("%s key %d", window, bit)
+                << button << window << int(Qt::Key_0 + bit)
+                << QStringLiteral("imSwitchA%1").arg(bit);
+        }
+    }
+    QTest::newRow("TfAddSub4f key M") << "btAddSub4f" << "TfAddSub4f" << int(Qt::Key_M)
+                                      << "imSwitchM";
+}
+
+void TestInput::keysDoWhatClicksDo()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    QFETCH(QString, image);
+    QWidget *w = harness::window(window);
+    QStringList byKey;
+    QStringList byClick;
+    // Twice from the reset state: once a switch on, then both on and off again.
+    harness::whileShown(button, window, [&] {
+        QTest::keyClick(w->windowHandle(), Qt::Key(key));
+        byKey = state(w);
+        QTest::keyClick(w->windowHandle(), Qt::Key(key));
+        byKey += state(w);
+    });
+    harness::whileShown(button, window, [&] {
+        auto *target = harness::control<widgets::Image>(w, image);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        byClick = state(w);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        byClick += state(w);
+    });
+    QCOMPARE(byKey, byClick);
+    QVERIFY(byKey.mid(0, byKey.size() / 2) != byKey.mid(byKey.size() / 2));
+}
+
+void TestInput::shortcutsAreDescribed()
+{
+    for (const char *name : {"TfAdder4f", "TfAdder4fCt", "TfSubtractor4f", "TfAddSub4f"}) {
+        const QString description = harness::window(QLatin1String(name))->accessibleDescription();
+        QVERIFY2(description.contains(u"Keys 0, 1, 2 and 3 toggle the switches"), name);
+        QVERIFY2(description.contains(u"Escape closes the window"), name);
+        QCOMPARE(description.contains(u"M toggles the switch M"), qstrcmp(name, "TfAddSub4f") == 0);
+    }
 }
 
 QTEST_MAIN(TestInput)

@@ -1,6 +1,7 @@
 #include "widgets/design.h"
 
 #include "widgets/control.h"
+#include "widgets/image.h"
 #include "widgets/scale.h"
 
 #include <QFontInfo>
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QVariant>
 
 #include <algorithm>
@@ -96,6 +98,18 @@ void fitLabel(QLabel *label, int clientWidth)
     label->setGeometry(r);
 }
 
+// A key that does exactly what a click on the image does.
+void applyShortcut(QWidget *form, QWidget *widget)
+{
+    auto *image = qobject_cast<Image *>(widget);
+    const QVariant key = widget->property("shortcut");
+    if (image == nullptr || !key.isValid()) {
+        return;
+    }
+    auto *shortcut = new QShortcut(QKeySequence(key.toString()), form);
+    QObject::connect(shortcut, &QShortcut::activated, image, &Image::clicked);
+}
+
 QWidget *clientOf(QWidget *form)
 {
     auto *mainWindow = qobject_cast<QMainWindow *>(form);
@@ -137,6 +151,7 @@ void Design::apply(QWidget *form)
         }
         applyFont(widget);
         applyColors(widget);
+        applyShortcut(form, widget);
     }
 
     const QVariant icons = form->property("borderIcons");

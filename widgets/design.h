@@ -10,6 +10,7 @@ namespace widgets {
 //   textColor, backColor  text colour, and an opaque background for labels and memos
 //   position (QPoint)     the window's screen position
 //   borderIcons (string)  "systemMenu", "minimize", "maximize", separated by spaces
+//   shortcut (string)     on a click image: a key of the window that clicks it
 // The window's size in the definition is its client area, below a menu bar if it has one.
 class Design {
 public:

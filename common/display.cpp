@@ -30,6 +30,7 @@ void PositionSwitch(std::span<const TSwitchData> Table, widgets::Image *Image,
     Image->setTop(match->ImageTop + drop);
     Blade->setTop(match->BladeTop + drop);
     Handle->setTop(match->HandleTop + drop);
+    Image->setOn(Closed);
 }
 
 void DisplaySwitches(std::span<const TSwitchData> Table, const TSwitches &Switches,
@@ -46,6 +47,7 @@ void DisplaySwitches(std::span<const TSwitchData> Table, const TSwitches &Switch
 void SetLed(widgets::Shape *Led, bool Lit)
 {
     Led->setBrushStyle(Lit ? Qt::SolidPattern : Qt::DiagCrossPattern);
+    Led->setOn(Lit);
 }
 
 void DisplayLeds(const TLeds &Leds, const TStatus &Status)

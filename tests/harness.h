@@ -37,6 +37,8 @@ QString cell(QWidget *window, const QString &grid, int column, int row);
 
 // Cells first..last of a grid row, each followed by '|'.
 QString gridRow(QWidget *window, const QString &grid, int row, int first, int last);
+// No fifth bit: the empty carry cell of a binary row.
+inline const QString noCarry;
 // The expected cells of a binary row: fifth bit (if the grid has one), bits 3..0, decimal.
 QString binaryRow(int value, int decimal, const QString *fifth = nullptr);
 // "1" for a lit LED, "0" for a dark one, in the order named.

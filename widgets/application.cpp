@@ -1,11 +1,18 @@
 #include "widgets/application.h"
 
+#include "widgets/accessibility.h"
+
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace widgets {
+
+Application::Application()
+{
+    Accessibility::install();
+}
 
 Application::~Application()
 {

@@ -17,7 +17,7 @@ namespace widgets {
 // creation, and the instance pointers handed to createForm are cleared with them.
 class Application {
 public:
-    Application() = default;
+    Application();
     ~Application();
     Application(const Application &) = delete;
     Application &operator=(const Application &) = delete;

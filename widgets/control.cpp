@@ -2,6 +2,8 @@
 
 #include "widgets/scale.h"
 
+#include <QAccessible>
+
 namespace widgets {
 
 Control::Control(QWidget *parent) : QWidget(parent) {}
@@ -17,6 +19,20 @@ void Control::setTop(int top)
     if (top != design_.y()) {
         setDesignGeometry(design_.translated(0, top - design_.y()));
     }
+}
+
+void Control::setOn(bool on)
+{
+    if (on == on_) {
+        return;
+    }
+    on_ = on;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent stateChange(this, changed);
+    QAccessible::updateAccessibility(&stateChange);
+    QAccessibleEvent nameChange(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChange);
 }
 
 } // namespace widgets

@@ -17,8 +17,14 @@ public:
     int top() const { return design_.y(); }
     void setTop(int top);
 
+    // A switch closed or an LED lit. Screen readers hear it in the control's name and as
+    // its checked state, and are told when it changes.
+    bool isOn() const { return on_; }
+    void setOn(bool on);
+
 private:
     QRect design_;
+    bool on_ = false;
 };
 
 } // namespace widgets

@@ -2,6 +2,7 @@
 
 #include "widgets/scale.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -66,6 +67,15 @@ void StringGrid::setCell(int column, int row, const QString &text)
         current = text;
         layouts_[index(column, row)].setText(text);
         update(cellRect(column, row));
+        if (QAccessible::isActive()) {
+            QAccessibleTableModelChangeEvent change(this,
+                                                    QAccessibleTableModelChangeEvent::DataChanged);
+            change.setFirstRow(row);
+            change.setLastRow(row);
+            change.setFirstColumn(column);
+            change.setLastColumn(column);
+            QAccessible::updateAccessibility(&change);
+        }
     }
 }
 

@@ -1,0 +1,33 @@
+#include "widgets/accessibility.h"
+
+#include "widgets/accessiblecontrol.h"
+#include "widgets/accessiblegrid.h"
+#include "widgets/control.h"
+#include "widgets/stringgrid.h"
+
+#include <QAccessible>
+
+namespace widgets {
+
+void Accessibility::install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&Accessibility::create);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QAccessibleInterface *Accessibility::create(const QString &, QObject *object)
+{
+    if (auto *control = qobject_cast<Control *>(object)) {
+        // Wires, boards and pictures have no name; only switches and LEDs are read.
+        return control->accessibleName().isEmpty() ? nullptr : new AccessibleControl(control);
+    }
+    if (auto *grid = qobject_cast<StringGrid *>(object)) {
+        return new AccessibleGrid(grid);
+    }
+    return nullptr;
+}
+
+} // namespace widgets

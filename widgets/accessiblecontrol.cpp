@@ -1,0 +1,56 @@
+#include "widgets/accessiblecontrol.h"
+
+#include "widgets/image.h"
+
+namespace widgets {
+
+AccessibleControl::AccessibleControl(Control *control)
+    : QAccessibleWidget(control, qobject_cast<Image *>(control) != nullptr
+                                     ? QAccessible::CheckBox
+                                     : QAccessible::Indicator)
+{
+}
+
+Control *AccessibleControl::control() const
+{
+    return static_cast<Control *>(widget());
+}
+
+bool AccessibleControl::isSwitch() const
+{
+    return role() == QAccessible::CheckBox;
+}
+
+QString AccessibleControl::text(QAccessible::Text kind) const
+{
+    if (kind != QAccessible::Name) {
+        return QAccessibleWidget::text(kind);
+    }
+    const bool on = control()->isOn();
+    const QString state = isSwitch() ? (on ? QStringLiteral("closed") : QStringLiteral("open"))
+                                     : (on ? QStringLiteral("lit") : QStringLiteral("dark"));
+    return control()->accessibleName() + QStringLiteral(", ") + state;
+}
+
+QAccessible::State AccessibleControl::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = control()->isOn();
+    state.readOnly = !isSwitch();
+    return state;
+}
+
+QStringList AccessibleControl::actionNames() const
+{
+    return isSwitch() ? QStringList{toggleAction()} : QStringList();
+}
+
+void AccessibleControl::doAction(const QString &action)
+{
+    if (isSwitch() && action == toggleAction()) {
+        emit static_cast<Image *>(control())->clicked();
+    }
+}
+
+} // namespace widgets

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace widgets {
+
+class Control;
+
+// A switch (an Image) or an LED (a Shape) as a screen reader sees it: its accessible name
+// followed by its state, and checked while it is on. A switch can be toggled.
+class AccessibleControl : public QAccessibleWidget {
+public:
+    explicit AccessibleControl(Control *control);
+
+    QString text(QAccessible::Text kind) const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &action) override;
+
+private:
+    Control *control() const;
+    bool isSwitch() const;
+};
+
+} // namespace widgets

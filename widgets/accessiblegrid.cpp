@@ -1,0 +1,86 @@
+#include "widgets/accessiblegrid.h"
+
+#include "widgets/accessiblegridcell.h"
+#include "widgets/stringgrid.h"
+
+namespace widgets {
+
+AccessibleGrid::AccessibleGrid(StringGrid *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+
+AccessibleGrid::~AccessibleGrid()
+{
+    for (const QAccessible::Id id : std::as_const(cells_)) {
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+}
+
+StringGrid *AccessibleGrid::grid() const
+{
+    return static_cast<StringGrid *>(widget());
+}
+
+void *AccessibleGrid::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface) {
+        return static_cast<QAccessibleTableInterface *>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+int AccessibleGrid::childCount() const
+{
+    return rowCount() * columnCount();
+}
+
+QAccessibleInterface *AccessibleGrid::child(int index) const
+{
+    if (index < 0 || index >= childCount()) {
+        return nullptr;
+    }
+    return cellAt(index / columnCount(), index % columnCount());
+}
+
+int AccessibleGrid::indexOfChild(const QAccessibleInterface *child) const
+{
+    auto *cell = const_cast<QAccessibleInterface *>(child)->tableCellInterface();
+    return cell != nullptr ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
+}
+
+QAccessibleInterface *AccessibleGrid::cellAt(int row, int column) const
+{
+    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) {
+        return nullptr;
+    }
+    // Cells have no object of their own; they are created when first asked for and kept.
+    cells_.resize(childCount());
+    QAccessible::Id &id = cells_[row * columnCount() + column];
+    if (id == 0) {
+        id = QAccessible::registerAccessibleInterface(
+            new AccessibleGridCell(const_cast<AccessibleGrid *>(this), row, column));
+    }
+    return QAccessible::accessibleInterface(id);
+}
+
+QString AccessibleGrid::columnDescription(int column) const
+{
+    return grid()->cell(column, 0).trimmed();
+}
+
+QString AccessibleGrid::rowDescription(int row) const
+{
+    return grid()->cell(0, row).trimmed();
+}
+
+int AccessibleGrid::columnCount() const
+{
+    return grid()->columnCount();
+}
+
+int AccessibleGrid::rowCount() const
+{
+    return grid()->rowCount();
+}
+
+} // namespace widgets

@@ -1,0 +1,83 @@
+#include "widgets/accessiblegridcell.h"
+
+#include "widgets/accessiblegrid.h"
+#include "widgets/stringgrid.h"
+
+#include <QWidget>
+
+namespace widgets {
+
+AccessibleGridCell::AccessibleGridCell(AccessibleGrid *table, int row, int column)
+    : table_(table), row_(row), column_(column)
+{
+}
+
+bool AccessibleGridCell::isValid() const
+{
+    return table_->isValid() && row_ < table_->rowCount() && column_ < table_->columnCount();
+}
+
+QWindow *AccessibleGridCell::window() const
+{
+    return table_->window();
+}
+
+QAccessibleInterface *AccessibleGridCell::parent() const
+{
+    return table_;
+}
+
+QString AccessibleGridCell::text(QAccessible::Text kind) const
+{
+    if (kind != QAccessible::Name) {
+        return {};
+    }
+    return table_->grid()->cell(column_, row_).trimmed();
+}
+
+QRect AccessibleGridCell::rect() const
+{
+    const StringGrid *grid = table_->grid();
+    const QRect cell = grid->cellRect(column_, row_);
+    return {grid->mapToGlobal(cell.topLeft()), cell.size()};
+}
+
+QAccessible::Role AccessibleGridCell::role() const
+{
+    if (row_ == 0) {
+        return QAccessible::ColumnHeader;
+    }
+    return column_ == 0 ? QAccessible::RowHeader : QAccessible::Cell;
+}
+
+QAccessible::State AccessibleGridCell::state() const
+{
+    QAccessible::State state;
+    state.readOnly = true;
+    return state;
+}
+
+void *AccessibleGridCell::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableCellInterface) {
+        return static_cast<QAccessibleTableCellInterface *>(this);
+    }
+    return nullptr;
+}
+
+QList<QAccessibleInterface *> AccessibleGridCell::columnHeaderCells() const
+{
+    return row_ == 0 ? QList<QAccessibleInterface *>() : QList{table_->cellAt(0, column_)};
+}
+
+QList<QAccessibleInterface *> AccessibleGridCell::rowHeaderCells() const
+{
+    return column_ == 0 ? QList<QAccessibleInterface *>() : QList{table_->cellAt(row_, 0)};
+}
+
+QAccessibleInterface *AccessibleGridCell::table() const
+{
+    return table_;
+}
+
+} // namespace widgets

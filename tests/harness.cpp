@@ -44,7 +44,9 @@ void whileShown(const QString &button, const QString &name, const std::function<
     }
     bool ran = false;
     QTimer::singleShot(0, dialog, [&] {
-        if (QTest::qWaitForWindowActive(dialog)) {
+        // Usually one pass of the event loop activates the window; waiting sleeps 10 ms.
+        QCoreApplication::processEvents();
+        if (dialog->isActiveWindow() || QTest::qWaitForWindowActive(dialog)) {
             body();
         }
         ran = true;

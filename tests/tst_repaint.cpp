@@ -29,8 +29,12 @@ protected:
 // Clicks the switch and returns the names of the controls painted for that frame.
 QSet<QString> repaintedBy(QWidget *window, const QString &image)
 {
+    // Let the window's first frame be painted before counting.
+    if (!QTest::qWaitForWindowExposed(window)) {
+        return {QStringLiteral("<not exposed>")};
+    }
+    QTest::qWait(20);
     PaintLog log;
-    QCoreApplication::processEvents();
     qApp->installEventFilter(&log);
     harness::clickSwitch(window, image);
     QElapsedTimer clock;

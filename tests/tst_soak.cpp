@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -135,6 +136,27 @@ struct Circuit {
 
 // Read after handing free heap pages back, so that the figure is memory in use rather than
 // the allocator's slack.
+// The controls a check reads, looked up by name once per window.
+template <class T> T *cached(QWidget *window, const QString &name)
+{
+    static QHash<std::pair<QWidget *, QString>, QWidget *> controls;
+    QWidget *&control = controls[{window, name}];
+    if (control == nullptr) {
+        control = harness::control<QWidget>(window, name);
+    }
+    return qobject_cast<T *>(control);
+}
+
+bool lit(QWidget *window, const QString &led)
+{
+    return cached<widgets::Shape>(window, led)->brushStyle() == Qt::SolidPattern;
+}
+
+int top(QWidget *window, const QString &name)
+{
+    return cached<widgets::Control>(window, name)->top();
+}
+
 long statusKilobytes(const char *field)
 {
     malloc_trim(0);
@@ -166,7 +188,7 @@ private:
 
 bool TestSoak::check(Circuit &circuit, QWidget *window, QString *what) const
 {
-    auto *grid = harness::control<widgets::StringGrid>(window, circuit.grid);
+    auto *grid = cached<widgets::StringGrid>(window, circuit.grid);
     const QList<QStringList> cells = circuit.cells();
     for (int row = 0; row < cells.size(); ++row) {
         for (int column = 0; column < cells[row].size(); ++column) {
@@ -180,7 +202,7 @@ bool TestSoak::check(Circuit &circuit, QWidget *window, QString *what) const
         }
     }
     for (const auto &[led, expected] : circuit.leds()) {
-        if (harness::lit(window, led) != expected) {
+        if (lit(window, led) != expected) {
             *what = led + (expected ? QStringLiteral(" is dark") : QStringLiteral(" is lit"));
             return false;
         }
@@ -192,19 +214,19 @@ bool TestSoak::check(Circuit &circuit, QWidget *window, QString *what) const
                                               {QStringLiteral("sh%1a"), 22},
                                               {QStringLiteral("sh%1b"), 2}}) {
             const QString full = control == u"im" ? control + name : control.arg(name);
-            if (harness::top(window, full) != expected + offset) {
-                *what = full + QStringLiteral(" at Top %1").arg(harness::top(window, full));
+            if (top(window, full) != expected + offset) {
+                *what = full + QStringLiteral(" at Top %1").arg(top(window, full));
                 return false;
             }
         }
     }
     if (circuit.hasM) {
-        if (harness::top(window, QStringLiteral("imSwitchM")) != 636 + (circuit.m ? 10 : 0)) {
+        if (top(window, QStringLiteral("imSwitchM")) != 636 + (circuit.m ? 10 : 0)) {
             *what = QStringLiteral("switch M misplaced");
             return false;
         }
         const QString caption =
-            harness::control<QLabel>(window, QStringLiteral("laOperation"))->text();
+            cached<QLabel>(window, QStringLiteral("laOperation"))->text();
         if (caption != circuit.caption()) {
             *what = QStringLiteral("laOperation reads \"%1\"").arg(caption);
             return false;

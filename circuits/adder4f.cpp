@@ -74,13 +74,7 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
     LedStatus[Index] = SwitchStatus[Index];
     common::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
 
-    bool carry = false;
-    for (int i = 0; i < 4; ++i) {
-        bool sum = false;
-        common::FullAdder(LedStatus[i], LedStatus[4 + i], carry, sum, carry);
-        LedStatus[8 + i] = sum;
-    }
-    LedStatus[12] = carry;
+    common::RippleCarry(LedStatus, false, false);
     common::DisplayLeds(Leds, LedStatus);
 
     widgets::StringGrid *grid = fAdder4f->sgAdd;

@@ -87,13 +87,8 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
                          : QStringLiteral("4 bits binary ADDITION:"));
     operation->adjustSize();
 
-    bool carry = LedStatus[13];
-    for (int i = 0; i < 4; ++i) {
-        bool sum = false;
-        common::FullAdder(LedStatus[i], LedStatus[4 + i] != LedStatus[13], carry, sum, carry);
-        LedStatus[8 + i] = sum;
-    }
-    LedStatus[12] = carry;
+    // M inverts B through the XOR gates and is the carry into the lowest stage.
+    common::RippleCarry(LedStatus, m, m);
     common::DisplayLeds(Leds, LedStatus);
 
     widgets::StringGrid *grid = fAddSub4f->sgSub;

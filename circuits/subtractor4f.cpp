@@ -75,13 +75,7 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
     common::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
 
     // The carry input of bit 0 is tied to +Vs; each B bit passes an inverter.
-    bool carry = true;
-    for (int i = 0; i < 4; ++i) {
-        bool sum = false;
-        common::FullAdder(LedStatus[i], !LedStatus[4 + i], carry, sum, carry);
-        LedStatus[8 + i] = sum;
-    }
-    LedStatus[12] = carry;
+    common::RippleCarry(LedStatus, true, true);
     common::DisplayLeds(Leds, LedStatus);
 
     widgets::StringGrid *grid = fSubtractor4f->sgSub;

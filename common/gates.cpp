@@ -18,6 +18,18 @@ void FullAdder(bool A, bool B, bool Cin, bool &S, bool &Cout)
     Cout = firstCarry || secondCarry;
 }
 
+bool RippleCarry(QList<bool> &Status, bool InvertB, bool CarryIn)
+{
+    bool carry = CarryIn;
+    for (int i = 0; i < 4; ++i) {
+        bool sum = false;
+        FullAdder(Status[i], Status[4 + i] != InvertB, carry, sum, carry);
+        Status[8 + i] = sum;
+    }
+    Status[12] = carry;
+    return carry;
+}
+
 TWord TwosComplement(TWord X)
 {
     TWord inverted{};

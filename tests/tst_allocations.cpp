@@ -49,13 +49,7 @@ void TestAllocations::adderChainAndStatusUpdates()
         for (int i = 0; i < 4; ++i) {
             status[i] = (a >> i) & 1;
         }
-        bool carry = false;
-        for (int i = 0; i < 4; ++i) {
-            bool sum = false;
-            common::FullAdder(status[i], status[4 + i], carry, sum, carry);
-            status[8 + i] = sum;
-        }
-        status[12] = carry;
+        common::RippleCarry(status, a % 2 == 0, a % 3 == 0);
         const common::TWord complement =
             common::TwosComplement({status[11], status[10], status[9], status[8]});
         status[0] = status[0] != complement[3];

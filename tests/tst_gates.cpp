@@ -14,6 +14,8 @@ private slots:
     void twosComplementNegatesModulo16();
     void twosComplementKnownWords_data();
     void twosComplementKnownWords();
+    void rippleCarry_data();
+    void rippleCarry();
 };
 
 void TestGates::halfAdder_data()
@@ -103,6 +105,38 @@ void TestGates::twosComplementKnownWords()
     QFETCH(int, in);
     QFETCH(int, out);
     QCOMPARE(common::TwosComplement(word(in)), word(out));
+}
+
+void TestGates::rippleCarry_data()
+{
+    QTest::addColumn<bool>("invertB");
+    QTest::addColumn<bool>("carryIn");
+    QTest::newRow("A + B") << false << false;
+    QTest::newRow("A + B + 1") << false << true;
+    QTest::newRow("A + not B") << true << false;
+    QTest::newRow("A - B") << true << true;
+}
+
+void TestGates::rippleCarry()
+{
+    QFETCH(bool, invertB);
+    QFETCH(bool, carryIn);
+    for (int a = 0; a < 16; ++a) {
+        for (int b = 0; b < 16; ++b) {
+            QList<bool> status(13, false);
+            for (int i = 0; i < 4; ++i) {
+                status[i] = (a >> i) & 1;
+                status[4 + i] = (b >> i) & 1;
+            }
+            const int total = a + (invertB ? 15 - b : b) + (carryIn ? 1 : 0);
+            QCOMPARE(common::RippleCarry(status, invertB, carryIn), total > 15);
+            for (int i = 0; i < 4; ++i) {
+                QCOMPARE(status[8 + i], bool((total >> i) & 1));
+                QCOMPARE(status[4 + i], bool((b >> i) & 1)); // B itself stays as wired
+            }
+            QCOMPARE(status[12], total > 15);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestGates)

@@ -1,6 +1,6 @@
 // What a screen reader reads: names and states of switches and LEDs after each click, the
-// grid's cells, the main window's memos and buttons. (Change events reach a screen reader
-// only through the platform's bridge, which the offscreen platform does not have.)
+// grid's cells, the main window's memos and buttons. The change events are checked by
+// tst_screenreader, which needs a platform with a screen-reader bridge.
 #include "harness.h"
 
 #include <QAccessible>

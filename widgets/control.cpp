@@ -1,5 +1,6 @@
 #include "widgets/control.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/scale.h"
 
 #include <QAccessible>
@@ -27,6 +28,9 @@ void Control::setOn(bool on)
         return;
     }
     on_ = on;
+    if (!Accessibility::isActive()) {
+        return;
+    }
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent stateChange(this, changed);

@@ -1,5 +1,6 @@
 #include "widgets/stringgrid.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/scale.h"
 
 #include <QAccessible>
@@ -67,7 +68,7 @@ void StringGrid::setCell(int column, int row, const QString &text)
         current = text;
         layouts_[index(column, row)].setText(text);
         update(cellRect(column, row));
-        if (QAccessible::isActive()) {
+        if (Accessibility::isActive()) {
             QAccessibleTableModelChangeEvent change(this,
                                                     QAccessibleTableModelChangeEvent::DataChanged);
             change.setFirstRow(row);

@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+"""The program as a screen reader sees it, over AT-SPI: opens the incrementer with the main
+window's button, toggles switch A0 and then A1 through their actions, and checks what a
+reader is told (the new names of the switch and of every LED that changed) and what it can
+read back from the grid.
+
+Usage: tests/with-screenreader tests/screenreader.py path/to/vexilon
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def wait_for(find, what, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.05)
+    fail("no " + what)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Vexilon":
+            return app
+    return None
+
+
+def descendant(root, role, name):
+    return pyatspi.findDescendant(
+        root, lambda acc: acc.getRole() == role and acc.name == name)
+
+
+def act(accessible, action):
+    actions = accessible.queryAction()
+    for index in range(actions.nActions):
+        if actions.getName(index) == action:
+            actions.doAction(index)
+            return
+    fail(f"{accessible.name!r} has no {action} action")
+
+
+heard = []
+
+
+def listen(event):
+    kind = "state" if event.type.startswith("object:state-changed") else "name"
+    heard.append((kind, event.source.name))
+
+
+def toggle(switch, expected):
+    """Toggles switch and checks that exactly the controls in expected announced their new
+    state and name, each by its new name."""
+    heard.clear()
+    act(switch, "Toggle")
+    wanted = sorted([(kind, name) for name in expected for kind in ("state", "name")])
+    loop = GLib.MainContext.default()
+    deadline = time.monotonic() + 5
+    while sorted(heard) != wanted and time.monotonic() < deadline:
+        loop.iteration(False)
+        time.sleep(0.01)
+    if sorted(heard) != wanted:
+        fail(f"heard {sorted(heard)}, wanted {wanted}")
+
+
+def row(table, number, columns):
+    return [table.getAccessibleAt(number, column).name for column in columns]
+
+
+def main():
+    program = subprocess.Popen([sys.argv[1]])
+    try:
+        app = wait_for(application, "application Vexilon on the accessibility bus")
+        act(wait_for(lambda: descendant(app, pyatspi.ROLE_PUSH_BUTTON, "4-bit incrementer"),
+                     "button for the incrementer"), "Press")
+        frame = wait_for(lambda: descendant(app, pyatspi.ROLE_DIALOG, "4-bit incrementer"),
+                         "incrementer window")
+        switch = wait_for(lambda: descendant(frame, pyatspi.ROLE_CHECK_BOX,
+                                             "Switch A\u2080, open"), "switch A0")
+        grid = wait_for(lambda: descendant(frame, pyatspi.ROLE_TABLE, ""), "grid")
+
+        pyatspi.Registry.registerEventListener(
+            listen, "object:state-changed:checked", "object:property-change:accessible-name")
+        # 0001 + 1: A0 closes; its LED lights, S0 goes dark and S1 lights.
+        toggle(switch, ["Switch A\u2080, closed", "LED A\u2080, lit", "LED S\u2080, dark",
+                        "LED S\u2081, lit"])
+        if not switch.getState().contains(pyatspi.STATE_CHECKED):
+            fail("switch A0 is not checked")
+        table = grid.queryTable()
+        if row(table, 3, range(2, 7)) != ["0", "0", "1", "0", "2"]:
+            fail(f"result row reads {row(table, 3, range(2, 7))}")
+
+        # 0011 + 1 = 0100: the carry ripples through two stages.
+        switch = descendant(frame, pyatspi.ROLE_CHECK_BOX, "Switch A\u2081, open")
+        toggle(switch, ["Switch A\u2081, closed", "LED A\u2081, lit", "LED S\u2081, dark",
+                        "LED S\u2082, lit"])
+        if row(table, 3, range(0, 7)) != ["Result", "", "0", "1", "0", "0", "4"]:
+            fail(f"result row reads {row(table, 3, range(0, 7))}")
+        print("screen reader: told of every change, grid read back")
+    finally:
+        program.terminate()
+        program.wait()
+
+
+main()

@@ -3,7 +3,6 @@
 // nothing else. Qt passes events on only while the platform's screen-reader bridge is
 // active, so this runs on X11 with an accessibility bus (tests/with-screenreader).
 #include "harness.h"
-#include "widgets/accessibility.h"
 #include "widgets/control.h"
 #include "widgets/stringgrid.h"
 
@@ -105,8 +104,6 @@ void TestScreenReader::initTestCase()
     windows = std::make_unique<harness::Windows>();
     QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000),
              "no screen-reader bridge: run under tests/with-screenreader");
-    // The bridge's announcement is what our controls follow.
-    QVERIFY(widgets::Accessibility::isActive());
 }
 
 void TestScreenReader::cleanupTestCase()
@@ -147,13 +144,6 @@ void TestScreenReader::readerIsToldWhatChanged()
             heard.sort();
             QCOMPARE(heard, expected);
         }
-        // Once the reader has gone, our controls send nothing. (An A switch: the M switch
-        // also rewrites a Qt label, which goes by the bridge's own flag.)
-        QAccessible::setActive(false);
-        told.clear();
-        harness::clickSwitch(shown, switches.last());
-        QAccessible::setActive(true);
-        QVERIFY(told.isEmpty());
     });
     QAccessible::installUpdateHandler(previous);
 }

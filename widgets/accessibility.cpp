@@ -9,36 +9,13 @@
 
 namespace widgets {
 
-namespace {
-
-class ActivityObserver : public QAccessible::ActivationObserver {
-public:
-    void accessibilityActiveChanged(bool active) override { active_ = active; }
-    bool active_ = false;
-};
-
-ActivityObserver &activity()
-{
-    static ActivityObserver observer;
-    return observer;
-}
-
-} // namespace
-
 void Accessibility::install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(&Accessibility::create);
-        activity().active_ = QAccessible::isActive();
-        QAccessible::installActivationObserver(&activity());
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-bool Accessibility::isActive()
-{
-    return activity().active_;
 }
 
 QAccessibleInterface *Accessibility::create(const QString &, QObject *object)

@@ -12,10 +12,6 @@ namespace widgets {
 class Accessibility {
 public:
     static void install();
-    // Whether a screen reader listens, so that change events are worth sending. Qt keeps
-    // its own flag in the platform's bridge; a reader's arrival is announced on every
-    // platform, and this follows that announcement.
-    static bool isActive();
     static QAccessibleInterface *create(const QString &className, QObject *object);
 };
 

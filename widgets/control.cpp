@@ -1,6 +1,5 @@
 #include "widgets/control.h"
 
-#include "widgets/accessibility.h"
 #include "widgets/scale.h"
 
 #include <QAccessible>
@@ -28,7 +27,8 @@ void Control::setOn(bool on)
         return;
     }
     on_ = on;
-    if (!Accessibility::isActive()) {
+    // Events are only worth building while a screen reader listens.
+    if (!QAccessible::isActive()) {
         return;
     }
     QAccessible::State changed;

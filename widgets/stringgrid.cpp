@@ -1,6 +1,5 @@
 #include "widgets/stringgrid.h"
 
-#include "widgets/accessibility.h"
 #include "widgets/scale.h"
 
 #include <QAccessible>
@@ -68,7 +67,7 @@ void StringGrid::setCell(int column, int row, const QString &text)
         current = text;
         layouts_[index(column, row)].setText(text);
         update(cellRect(column, row));
-        if (Accessibility::isActive()) {
+        if (QAccessible::isActive()) {
             QAccessibleTableModelChangeEvent change(this,
                                                     QAccessibleTableModelChangeEvent::DataChanged);
             change.setFirstRow(row);

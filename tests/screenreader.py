@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The program as a screen reader sees it, over AT-SPI: opens the incrementer with the main
-window's button, toggles switch A0 and then A1 through their actions, and checks what a
+"""The program as a screen reader sees it, over AT-SPI: reads a memo of the main window,
+opens the incrementer with the main window's button, toggles switch A0 and then A1 through their actions, and checks what a
 reader is told (the new names of the switch and of every LED that changed) and what it can
 read back from the grid.
 
@@ -81,6 +81,11 @@ def main():
     program = subprocess.Popen([sys.argv[1]])
     try:
         app = wait_for(application, "application Vexilon on the accessibility bus")
+        memo = wait_for(lambda: pyatspi.findDescendant(
+            app, lambda acc: acc.getRole() == pyatspi.ROLE_TEXT), "memo")
+        text = memo.queryText().getText(0, -1)
+        if not text.startswith("4-bit incrementer."):
+            fail(f"the first memo reads {text[:40]!r}")
         act(wait_for(lambda: descendant(app, pyatspi.ROLE_PUSH_BUTTON, "4-bit incrementer"),
                      "button for the incrementer"), "Press")
         frame = wait_for(lambda: descendant(app, pyatspi.ROLE_DIALOG, "4-bit incrementer"),
@@ -106,7 +111,7 @@ def main():
                         "LED S\u2082, lit"])
         if row(table, 3, range(0, 7)) != ["Result", "", "0", "1", "0", "0", "4"]:
             fail(f"result row reads {row(table, 3, range(0, 7))}")
-        print("screen reader: told of every change, grid read back")
+        print("screen reader: memo read, told of every change, grid read back")
     finally:
         program.terminate()
         program.wait()

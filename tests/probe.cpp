@@ -1,8 +1,10 @@
 // Starts like the program, at the factor it picks for this screen, and checks one thing
 // about every window: "probe texts" that each text is drawn, "probe fits" that each window
-// and its Close button lie on the screen. Prints what fails; the status is the count.
+// and its Close button lie on the screen and each label shows its whole caption inside the
+// window and inside the board it sits on. Prints what fails; the status is the count.
 #include "app/startup.h"
 #include "widgets/application.h"
+#include "widgets/shape.h"
 #include "widgets/stringgrid.h"
 
 #include <QAbstractButton>
@@ -20,7 +22,8 @@ int failures = 0;
 
 void fail(const QWidget *widget, const char *what)
 {
-    std::printf("probe: %s %s\n", qPrintable(widget->objectName()), what);
+    std::printf("probe: %s %s %s\n", qPrintable(widget->window()->objectName()),
+                qPrintable(widget->objectName()), what);
     ++failures;
 }
 
@@ -60,8 +63,45 @@ void checkTexts(QWidget *window)
     }
 }
 
+// The innermost rectangle drawn under the label's top left corner: its board, if any.
+const widgets::Shape *boardUnder(const QLabel *label)
+{
+    const widgets::Shape *board = nullptr;
+    for (auto *shape : label->parentWidget()->findChildren<widgets::Shape *>(
+             Qt::FindDirectChildrenOnly)) {
+        if (shape->shape() == widgets::Shape::Rectangle &&
+            shape->geometry().contains(label->geometry().topLeft()) &&
+            (board == nullptr || board->geometry().contains(shape->geometry()))) {
+            board = shape;
+        }
+    }
+    return board;
+}
+
+void checkLabels(QWidget *window)
+{
+    for (auto *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->wordWrap()) {
+            continue;
+        }
+        if (label->width() < label->sizeHint().width()) {
+            fail(label, "clips its caption");
+        }
+        if (!label->parentWidget()->rect().contains(label->geometry())) {
+            fail(label, "runs out of the window");
+        }
+        // Clear of the board's edge, not on it or touching it.
+        const widgets::Shape *board = boardUnder(label);
+        if (board != nullptr &&
+            !board->geometry().adjusted(2, 2, -2, -2).contains(label->geometry())) {
+            fail(label, "runs over the edge of its board");
+        }
+    }
+}
+
 void checkFits(QWidget *window)
 {
+    checkLabels(window);
     const QRect room = window->screen()->availableGeometry();
     if (!room.contains(window->frameGeometry())) {
         fail(window, "does not fit the screen");

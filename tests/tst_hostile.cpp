@@ -63,7 +63,8 @@ private slots:
     void noDisplay();
     void displayThatCannotBeOpened();
     void missingFontsStillDrawEveryText();
-    void smallScreenKeepsEveryWindowUsable();
+    void everyWindowFitsItsScreen_data();
+    void everyWindowFitsItsScreen();
     void unknownArgumentsChangeNothing();
 };
 
@@ -111,11 +112,21 @@ void TestHostile::missingFontsStillDrawEveryText()
     QVERIFY(result.out.contains(u"probe: texts, 0 failures"));
 }
 
-void TestHostile::smallScreenKeepsEveryWindowUsable()
+// Each window and its Close button on the screen, and every caption whole, inside its window
+// and clear of the edge of its board, at the factor the program picks for the screen.
+void TestHostile::everyWindowFitsItsScreen_data()
 {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("1920 x 1080, factor 0.8") << QStringLiteral("screen-large.json");
+    QTest::newRow("1024 x 600, factor 0.685") << QStringLiteral("screen-small.json");
+}
+
+void TestHostile::everyWindowFitsItsScreen()
+{
+    QFETCH(QString, screen);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                       QStringLiteral("offscreen:configfile=" TESTS_DIR "/screen-small.json"));
+                       QStringLiteral("offscreen:configfile=" TESTS_DIR "/") + screen);
     const Run result = run("probe", {QStringLiteral("fits")}, environment);
     QVERIFY2(!result.crashed && result.status == 0, qPrintable(result.out));
     QVERIFY(result.out.contains(u"probe: fits, 0 failures"));

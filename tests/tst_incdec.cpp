@@ -173,6 +173,8 @@ void TestIncDec::memoTexts()
     QCOMPARE(title->y(), 10);
     QVERIFY(title->width() >= 704);
     QVERIFY(title->alignment() & Qt::AlignHCenter);
+    // The window is wide enough for the caption: it is not narrowed.
+    QCOMPARE(title->font().stretch(), int(QFont::AnyStretch));
 }
 
 void TestIncDec::tabOrderVisitsOnlyTheButtons()

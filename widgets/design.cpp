@@ -3,6 +3,7 @@
 #include "widgets/control.h"
 #include "widgets/image.h"
 #include "widgets/scale.h"
+#include "widgets/shape.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -65,18 +66,34 @@ void applyColors(QWidget *widget)
     widget->setPalette(palette);
 }
 
+// The innermost rectangle a label was laid out on (a circuit board or panel), else the
+// client area: a caption that grows stays inside it.
+QRect boundsOf(const QLabel *label, const QRect &clientArea)
+{
+    QRect bounds = clientArea;
+    for (const Shape *shape :
+         label->parentWidget()->findChildren<Shape *>(Qt::FindDirectChildrenOnly)) {
+        if (shape->shape() == Shape::Rectangle && shape->geometry().contains(label->geometry()) &&
+            bounds.contains(shape->geometry())) {
+            bounds = shape->geometry();
+        }
+    }
+    return bounds;
+}
+
 // Labels size themselves to their text, so a wider fallback face never clips a caption.
 // A centred label grows on both sides, any other to the right; one that would run out of
-// the window is set a little narrower instead, keeping its height.
-void fitLabel(QLabel *label, int clientWidth)
+// its bounds is set a little narrower instead, keeping its height.
+void fitLabel(QLabel *label, const QRect &clientArea)
 {
     if (label->wordWrap()) {
         return;
     }
     QRect r = label->geometry();
+    const QRect bounds = boundsOf(label, clientArea);
     const bool centred = label->alignment() & Qt::AlignHCenter;
     constexpr int margin = 4;
-    const int room = (centred ? clientWidth : clientWidth - r.x()) - margin;
+    const int room = (centred ? bounds.width() : bounds.x() + bounds.width() - r.x()) - margin;
     // Glyph advances round, so narrow step by step until the caption fits.
     QFont font = label->font();
     for (int stretch = 99; label->sizeHint().width() > room && stretch >= 75; --stretch) {
@@ -187,7 +204,7 @@ void Design::settleFonts(QWidget *form)
             widget->setFont(font);
         }
         if (auto *label = qobject_cast<QLabel *>(widget)) {
-            fitLabel(label, form->width());
+            fitLabel(label, form->rect());
         }
     }
 }

@@ -5,16 +5,20 @@
 #include "circuits/addsub4f.h"
 #include "circuits/subtractor4f.h"
 
+#include "ui_incdec.h"
+
 #include <QMessageBox>
 
 namespace incdec {
 
 TfIncDec *fIncDec = nullptr;
 
-TfIncDec::TfIncDec(QWidget *parent) : QMainWindow(parent)
+TfIncDec::TfIncDec(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfIncDec>())
 {
-    setupUi(this);
+    ui->setupUi(this);
 }
+
+TfIncDec::~TfIncDec() = default;
 
 void TfIncDec::mFileExitClick()
 {

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "ui_incdec.h"
-
 #include <QMainWindow>
+
+#include <memory>
+
+namespace Ui {
+class TfIncDec;
+}
 
 namespace incdec {
 
 // The main window: the four circuits explained, each opened by its button.
-class TfIncDec : public QMainWindow, private Ui::TfIncDec {
+class TfIncDec : public QMainWindow {
     Q_OBJECT
 public:
     explicit TfIncDec(QWidget *parent = nullptr);
+    ~TfIncDec() override;
 
 private slots:
     void mFileExitClick();
@@ -19,6 +24,9 @@ private slots:
     void btSubtractor1fClick();
     void btSubtractor4fClick();
     void btAddSub4fClick();
+
+private:
+    std::unique_ptr<Ui::TfIncDec> ui;
 };
 
 extern TfIncDec *fIncDec;

@@ -2,68 +2,46 @@
 
 #include "common/gates.h"
 #include "common/grid.h"
+#include "common/places.h"
+
+#include "ui_adder4f.h"
 
 namespace adder4f {
 
+using namespace common::place;
+
 TfAdder4f *fAdder4f = nullptr;
 
-TfAdder4f::TfAdder4f(QWidget *parent) : widgets::Dialog(parent)
+TfAdder4f::TfAdder4f(QWidget *parent)
+    : CircuitWindow(SwitchPositions, ToggleSwitch, parent), ui(std::make_unique<Ui::TfAdder4f>())
 {
-    setupUi(this);
+    ui->setupUi(this);
+    setResultGrid(ui->sgAdd);
 }
+
+TfAdder4f::~TfAdder4f() = default;
 
 void TfAdder4f::FormCreate()
 {
-    Switches = {{imSwitchA0, shSwitchA0a, shSwitchA0b},
-                {imSwitchA1, shSwitchA1a, shSwitchA1b},
-                {imSwitchA2, shSwitchA2a, shSwitchA2b},
-                {imSwitchA3, shSwitchA3a, shSwitchA3b}};
+    Switches = {{ui->imSwitchA0, ui->shSwitchA0a, ui->shSwitchA0b},
+                {ui->imSwitchA1, ui->shSwitchA1a, ui->shSwitchA1b},
+                {ui->imSwitchA2, ui->shSwitchA2a, ui->shSwitchA2b},
+                {ui->imSwitchA3, ui->shSwitchA3a, ui->shSwitchA3b}};
     SwitchStatus = common::TStatus(8, false);
-    Leds = {shLedA0, shLedA1, shLedA2, shLedA3, // inputs A
-            shLedB0, shLedB1, shLedB2, shLedB3, // inputs B, as wired
-            shLedS0, shLedS1, shLedS2, shLedS3, // sums
-            shLedC};
+    Leds = {ui->shLedA0, ui->shLedA1, ui->shLedA2, ui->shLedA3, // inputs A
+            ui->shLedB0, ui->shLedB1, ui->shLedB2, ui->shLedB3, // inputs B, as wired
+            ui->shLedS0, ui->shLedS1, ui->shLedS2, ui->shLedS3, // sums
+            ui->shLedC};
     LedStatus = common::TStatus(13, false);
-    common::CaptionBits({laA0, laA1, laA2, laA3}, u'A');
-    common::CaptionBits({laB0, laB1, laB2, laB3}, u'B');
-    common::CaptionBits({laS0, laS1, laS2, laS3}, u'S');
+    common::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');
+    common::CaptionBits({ui->laB0, ui->laB1, ui->laB2, ui->laB3}, u'B');
+    common::CaptionBits({ui->laS0, ui->laS1, ui->laS2, ui->laS3}, u'S');
 }
 
 void TfAdder4f::FormActivate()
 {
-    for (qsizetype i = 0; i < SwitchStatus.size(); ++i) {
-        SwitchStatus[i] = i == 4;
-    }
-    common::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
-    for (qsizetype i = 0; i < LedStatus.size(); ++i) {
-        LedStatus[i] = i == 4 || i == 8;
-    }
-    common::DisplayLeds(Leds, LedStatus);
-}
-
-void TfAdder4f::imSwitchA0Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 0);
-}
-
-void TfAdder4f::imSwitchA1Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 1);
-}
-
-void TfAdder4f::imSwitchA2Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 2);
-}
-
-void TfAdder4f::imSwitchA3Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 3);
-}
-
-void TfAdder4f::btCloseClick()
-{
-    close();
+    // A = 0000 and the wired B = 0001: S = 0001.
+    showReset({b}, {b, sum});
 }
 
 void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
@@ -77,15 +55,12 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
     common::RippleCarry(LedStatus, false, false);
     common::DisplayLeds(Leds, LedStatus);
 
-    widgets::StringGrid *grid = fAdder4f->sgAdd;
-    common::WriteBits(grid, 1, 2, LedStatus, 0);
-    common::WriteBits(grid, 2, 2, LedStatus, 4);
-    common::WriteBits(grid, 3, 2, LedStatus, 8);
-    grid->setCell(1, 3, LedStatus[12] ? common::BitText(true) : QString());
-    const int result = common::BitsValue(LedStatus, 8) + (LedStatus[12] ? 16 : 0);
-    grid->setCell(6, 1, common::DecimalText(common::BitsValue(LedStatus, 0)));
-    grid->setCell(6, 2, common::DecimalText(common::BitsValue(LedStatus, 4)));
-    grid->setCell(6, 3, common::DecimalText(result));
+    widgets::StringGrid *grid = fAdder4f->resultGrid();
+    const int result = common::BitsValue(LedStatus, sum) + (LedStatus[carryOut] ? 16 : 0);
+    common::WriteNumberRow(grid, 1, 2, LedStatus, a, common::BitsValue(LedStatus, a));
+    common::WriteNumberRow(grid, 2, 2, LedStatus, b, common::BitsValue(LedStatus, b));
+    common::WriteNumberRow(grid, 3, 2, LedStatus, sum, result);
+    grid->setCell(1, 3, LedStatus[carryOut] ? common::BitText(true) : QString());
 }
 
 } // namespace adder4f

@@ -1,37 +1,33 @@
 #pragma once
 
-#include "common/display.h"
-#include "widgets/dialog.h"
-
-#include "ui_adder4f.h"
+#include "circuits/circuitwindow.h"
 
 #include <array>
+#include <memory>
+
+namespace Ui {
+class TfAdder4f;
+}
 
 namespace adder4f {
 
 // 4-bit incrementer: a ripple-carry full adder adding A to the wired B = 0001.
-class TfAdder4f : public widgets::Dialog, private Ui::TfAdder4f {
+class TfAdder4f : public circuits::CircuitWindow {
     Q_OBJECT
 public:
     explicit TfAdder4f(QWidget *parent = nullptr);
+    ~TfAdder4f() override;
 
 private slots:
     void FormCreate();
     void FormActivate();
-    void imSwitchA0Click();
-    void imSwitchA1Click();
-    void imSwitchA2Click();
-    void imSwitchA3Click();
-    void btCloseClick();
+    void imSwitchA0Click() { toggle(0); }
+    void imSwitchA1Click() { toggle(1); }
+    void imSwitchA2Click() { toggle(2); }
+    void imSwitchA3Click() { toggle(3); }
 
 private:
-    friend void ToggleSwitch(std::span<const common::TSwitchData>, const common::TSwitches &,
-                             common::TStatus &, const common::TLeds &, common::TStatus &, qint32);
-
-    common::TSwitches Switches;
-    common::TStatus SwitchStatus;
-    common::TLeds Leds;
-    common::TStatus LedStatus;
+    std::unique_ptr<Ui::TfAdder4f> ui;
 };
 
 inline constexpr std::array<common::TSwitchData, 4> SwitchPositions{{

@@ -3,31 +3,49 @@
 #include "common/grid.h"
 #include "common/subscripts.h"
 
+#include "ui_adder4fct.h"
+
 #include <utility>
 
 namespace adder4fct {
 
+namespace {
+
+// Where this window keeps each signal in its status arrays; there is no operand B.
+namespace place {
+constexpr qsizetype a = 0;
+constexpr qsizetype sum = 4;
+constexpr qsizetype carryOut = 8;
+} // namespace place
+
+} // namespace
+
 TfAdder4fCt *fAdder4fCt = nullptr;
 
-TfAdder4fCt::TfAdder4fCt(QWidget *parent) : widgets::Dialog(parent)
+TfAdder4fCt::TfAdder4fCt(QWidget *parent)
+    : CircuitWindow(SwitchPositions, ToggleSwitch, parent),
+      ui(std::make_unique<Ui::TfAdder4fCt>())
 {
-    setupUi(this);
+    ui->setupUi(this);
+    setResultGrid(ui->sgAdd);
 }
+
+TfAdder4fCt::~TfAdder4fCt() = default;
 
 void TfAdder4fCt::FormCreate()
 {
-    Switches = {{imSwitchA0, shSwitchA0a, shSwitchA0b},
-                {imSwitchA1, shSwitchA1a, shSwitchA1b},
-                {imSwitchA2, shSwitchA2a, shSwitchA2b},
-                {imSwitchA3, shSwitchA3a, shSwitchA3b}};
+    Switches = {{ui->imSwitchA0, ui->shSwitchA0a, ui->shSwitchA0b},
+                {ui->imSwitchA1, ui->shSwitchA1a, ui->shSwitchA1b},
+                {ui->imSwitchA2, ui->shSwitchA2a, ui->shSwitchA2b},
+                {ui->imSwitchA3, ui->shSwitchA3a, ui->shSwitchA3b}};
     SwitchStatus = common::TStatus(4, false);
-    Leds = {shLedA0, shLedA1, shLedA2, shLedA3, // inputs A
-            shLedS0, shLedS1, shLedS2, shLedS3, // sums
-            shLedC};
+    Leds = {ui->shLedA0, ui->shLedA1, ui->shLedA2, ui->shLedA3, // inputs A
+            ui->shLedS0, ui->shLedS1, ui->shLedS2, ui->shLedS3, // sums
+            ui->shLedC};
     LedStatus = common::TStatus(9, false);
 
-    common::CaptionBits({laA0, laA1, laA2, laA3}, u'A');
-    common::CaptionBits({laS0, laS1, laS2, laS3}, u'S');
+    common::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');
+    common::CaptionBits({ui->laS0, ui->laS1, ui->laS2, ui->laS3}, u'S');
 
     // The derivation is written with plain digits and "i"; show them as subscripts.
     const QString sub0 = QString::fromUtf8(common::Subscripts[0]);
@@ -49,46 +67,17 @@ void TfAdder4fCt::FormCreate()
         {QStringLiteral("Si"), QStringLiteral("Sᵢ")},
     }};
     // One after the other on the whole text, which is then laid out once.
-    QString text = edContraction->toPlainText();
+    QString text = ui->edContraction->toPlainText();
     for (const auto &[pattern, replacement] : replacements) {
         text.replace(pattern, replacement);
     }
-    edContraction->setPlainText(text);
+    ui->edContraction->setPlainText(text);
 }
 
 void TfAdder4fCt::FormActivate()
 {
-    SwitchStatus.fill(false);
-    common::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
-    for (qsizetype i = 0; i < LedStatus.size(); ++i) {
-        LedStatus[i] = i == 4;
-    }
-    common::DisplayLeds(Leds, LedStatus);
-}
-
-void TfAdder4fCt::imSwitchA0Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 0);
-}
-
-void TfAdder4fCt::imSwitchA1Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 1);
-}
-
-void TfAdder4fCt::imSwitchA2Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 2);
-}
-
-void TfAdder4fCt::imSwitchA3Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 3);
-}
-
-void TfAdder4fCt::btCloseClick()
-{
-    close();
+    // A = 0000: S = 0001.
+    showReset({}, {place::sum});
 }
 
 void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
@@ -99,22 +88,20 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
     LedStatus[Index] = SwitchStatus[Index];
     common::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
 
-    LedStatus[4] = !SwitchStatus[0];
+    LedStatus[place::sum] = !SwitchStatus[0];
     bool carry = SwitchStatus[0];
     for (int i = 1; i < 4; ++i) {
-        LedStatus[4 + i] = SwitchStatus[i] != carry;
+        LedStatus[place::sum + i] = SwitchStatus[i] != carry;
         carry = SwitchStatus[i] && carry;
     }
-    LedStatus[8] = carry;
+    LedStatus[place::carryOut] = carry;
     common::DisplayLeds(Leds, LedStatus);
 
-    widgets::StringGrid *grid = fAdder4fCt->sgAdd;
-    common::WriteBits(grid, 1, 2, LedStatus, 0);
-    common::WriteBits(grid, 2, 2, LedStatus, 4);
-    grid->setCell(1, 2, LedStatus[8] ? common::BitText(true) : QString());
-    const int result = common::BitsValue(LedStatus, 4) + (LedStatus[8] ? 16 : 0);
-    grid->setCell(6, 1, common::DecimalText(common::BitsValue(LedStatus, 0)));
-    grid->setCell(6, 2, common::DecimalText(result));
+    widgets::StringGrid *grid = fAdder4fCt->resultGrid();
+    const int result = common::BitsValue(LedStatus, place::sum) + (carry ? 16 : 0);
+    common::WriteNumberRow(grid, 1, 2, LedStatus, place::a, common::BitsValue(LedStatus, place::a));
+    common::WriteNumberRow(grid, 2, 2, LedStatus, place::sum, result);
+    grid->setCell(1, 2, carry ? common::BitText(true) : QString());
 }
 
 } // namespace adder4fct

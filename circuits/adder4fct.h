@@ -1,38 +1,34 @@
 #pragma once
 
-#include "common/display.h"
-#include "widgets/dialog.h"
-
-#include "ui_adder4fct.h"
+#include "circuits/circuitwindow.h"
 
 #include <array>
+#include <memory>
+
+namespace Ui {
+class TfAdder4fCt;
+}
 
 namespace adder4fct {
 
 // 4-bit incrementer from the full adder's equations contracted for B = 0001, Cin = 0:
 // one inverter, then an XOR for each sum and an AND for each carry.
-class TfAdder4fCt : public widgets::Dialog, private Ui::TfAdder4fCt {
+class TfAdder4fCt : public circuits::CircuitWindow {
     Q_OBJECT
 public:
     explicit TfAdder4fCt(QWidget *parent = nullptr);
+    ~TfAdder4fCt() override;
 
 private slots:
     void FormCreate();
     void FormActivate();
-    void imSwitchA0Click();
-    void imSwitchA1Click();
-    void imSwitchA2Click();
-    void imSwitchA3Click();
-    void btCloseClick();
+    void imSwitchA0Click() { toggle(0); }
+    void imSwitchA1Click() { toggle(1); }
+    void imSwitchA2Click() { toggle(2); }
+    void imSwitchA3Click() { toggle(3); }
 
 private:
-    friend void ToggleSwitch(std::span<const common::TSwitchData>, const common::TSwitches &,
-                             common::TStatus &, const common::TLeds &, common::TStatus &, qint32);
-
-    common::TLeds Leds;
-    common::TSwitches Switches;
-    common::TStatus SwitchStatus;
-    common::TStatus LedStatus;
+    std::unique_ptr<Ui::TfAdder4fCt> ui;
 };
 
 inline constexpr std::array<common::TSwitchData, 4> SwitchPositions{{

@@ -3,74 +3,52 @@
 #include "common/gates.h"
 #include "common/grid.h"
 
+#include "ui_addsub4f.h"
+
 namespace addsub4f {
+
+using namespace common::place;
 
 TfAddSub4f *fAddSub4f = nullptr;
 
-TfAddSub4f::TfAddSub4f(QWidget *parent) : widgets::Dialog(parent)
+TfAddSub4f::TfAddSub4f(QWidget *parent)
+    : CircuitWindow(SwitchPositions, ToggleSwitch, parent),
+      ui(std::make_unique<Ui::TfAddSub4f>())
 {
-    setupUi(this);
+    ui->setupUi(this);
+    setResultGrid(ui->sgSub);
+}
+
+TfAddSub4f::~TfAddSub4f() = default;
+
+QLabel *TfAddSub4f::operationCaption() const
+{
+    return ui->laOperation;
 }
 
 void TfAddSub4f::FormCreate()
 {
     SwitchStatus = common::TStatus(9, false);
     Switches = common::TSwitches(9);
-    Switches[0] = {imSwitchA0, shSwitchA0a, shSwitchA0b};
-    Switches[1] = {imSwitchA1, shSwitchA1a, shSwitchA1b};
-    Switches[2] = {imSwitchA2, shSwitchA2a, shSwitchA2b};
-    Switches[3] = {imSwitchA3, shSwitchA3a, shSwitchA3b};
-    Switches[8] = {imSwitchM, shSwitchMa, shSwitchMb};
+    Switches[0] = {ui->imSwitchA0, ui->shSwitchA0a, ui->shSwitchA0b};
+    Switches[1] = {ui->imSwitchA1, ui->shSwitchA1a, ui->shSwitchA1b};
+    Switches[2] = {ui->imSwitchA2, ui->shSwitchA2a, ui->shSwitchA2b};
+    Switches[3] = {ui->imSwitchA3, ui->shSwitchA3a, ui->shSwitchA3b};
+    Switches[modeSwitch] = {ui->imSwitchM, ui->shSwitchMa, ui->shSwitchMb};
     LedStatus = common::TStatus(14, false);
-    Leds = {shLedA0,   shLedA1, shLedA2, shLedA3, // inputs A
-            shLedB0,   shLedB1, shLedB2, shLedB3, // inputs B, as wired
-            shLedS0,   shLedS1, shLedS2, shLedS3, // sums
-            shLedCout, shLedM};
-    common::CaptionBits({laA0, laA1, laA2, laA3}, u'A');
-    common::CaptionBits({laB0, laB1, laB2, laB3}, u'B');
-    common::CaptionBits({laS0, laS1, laS2, laS3}, u'S');
+    Leds = {ui->shLedA0,   ui->shLedA1, ui->shLedA2, ui->shLedA3, // inputs A
+            ui->shLedB0,   ui->shLedB1, ui->shLedB2, ui->shLedB3, // inputs B, as wired
+            ui->shLedS0,   ui->shLedS1, ui->shLedS2, ui->shLedS3, // sums
+            ui->shLedCout, ui->shLedM};
+    common::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');
+    common::CaptionBits({ui->laB0, ui->laB1, ui->laB2, ui->laB3}, u'B');
+    common::CaptionBits({ui->laS0, ui->laS1, ui->laS2, ui->laS3}, u'S');
 }
 
 void TfAddSub4f::FormActivate()
 {
-    for (qsizetype i = 0; i < SwitchStatus.size(); ++i) {
-        SwitchStatus[i] = i == 4;
-    }
-    common::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
-    for (qsizetype i = 0; i < LedStatus.size(); ++i) {
-        LedStatus[i] = i == 4 || i == 8;
-    }
-    common::DisplayLeds(Leds, LedStatus);
-}
-
-void TfAddSub4f::imSwitchA0Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 0);
-}
-
-void TfAddSub4f::imSwitchA1Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 1);
-}
-
-void TfAddSub4f::imSwitchA2Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 2);
-}
-
-void TfAddSub4f::imSwitchA3Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 3);
-}
-
-void TfAddSub4f::imSwitchMClick()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 8);
-}
-
-void TfAddSub4f::btCloseClick()
-{
-    close();
+    // M open: A = 0000 plus the wired B = 0001, S = 0001.
+    showReset({b}, {b, sum});
 }
 
 void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
@@ -78,11 +56,11 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
                   const common::TLeds &Leds, common::TStatus &LedStatus, qint32 Index)
 {
     SwitchStatus[Index] = !SwitchStatus[Index];
-    LedStatus[Index == 8 ? 13 : Index] = SwitchStatus[Index];
+    LedStatus[Index == modeSwitch ? modeLed : Index] = SwitchStatus[Index];
     common::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
 
-    const bool m = SwitchStatus[8];
-    QLabel *operation = fAddSub4f->laOperation;
+    const bool m = SwitchStatus[modeSwitch];
+    QLabel *operation = fAddSub4f->operationCaption();
     operation->setText(m ? QStringLiteral("4 bits binary SUBTRACTION:")
                          : QStringLiteral("4 bits binary ADDITION:"));
     operation->adjustSize();
@@ -91,30 +69,24 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
     common::RippleCarry(LedStatus, m, m);
     common::DisplayLeds(Leds, LedStatus);
 
-    widgets::StringGrid *grid = fAddSub4f->sgSub;
-    common::WriteBits(grid, 1, 2, LedStatus, 0);
-    common::WriteBits(grid, 2, 2, LedStatus, 4);
-    common::WriteBits(grid, 3, 2, LedStatus, 8);
-    // The fifth bit is a carry only when incrementing; when decrementing it is the polarity.
-    grid->setCell(1, 3, !m && LedStatus[12] ? common::BitText(true) : QString());
-
-    const common::TWord complement =
-        common::TwosComplement({LedStatus[11], LedStatus[10], LedStatus[9], LedStatus[8]});
-    for (int k = 0; k < 4; ++k) {
-        grid->setCell(2 + k, 4, m ? common::BitText(complement[k]) : QString());
-    }
-
-    const int a = common::BitsValue(LedStatus, 0);
-    const int b = common::BitsValue(LedStatus, 4);
-    int s = common::BitsValue(LedStatus, 8);
+    const int va = common::BitsValue(LedStatus, a);
+    const int vb = common::BitsValue(LedStatus, b);
+    int s = common::BitsValue(LedStatus, sum);
     if (!m) {
-        s += LedStatus[12] ? 16 : 0;
-    } else if (a < b) {
+        s += LedStatus[carryOut] ? 16 : 0;
+    } else if (va < vb) {
         s -= 16;
     }
-    grid->setCell(6, 1, common::DecimalText(a));
-    grid->setCell(6, 2, common::DecimalText(b));
-    grid->setCell(6, 3, common::DecimalText(s));
+    widgets::StringGrid *grid = fAddSub4f->resultGrid();
+    common::WriteNumberRow(grid, 1, 2, LedStatus, a, va);
+    common::WriteNumberRow(grid, 2, 2, LedStatus, b, vb);
+    common::WriteNumberRow(grid, 3, 2, LedStatus, sum, s);
+    // The fifth bit is a carry only when incrementing; when decrementing it is the polarity.
+    grid->setCell(1, 3, !m && LedStatus[carryOut] ? common::BitText(true) : QString());
+    common::WriteComplementRow(grid, 4, 2,
+                               common::TwosComplement({LedStatus[sum + 3], LedStatus[sum + 2],
+                                                       LedStatus[sum + 1], LedStatus[sum]}),
+                               m);
 }
 
 } // namespace addsub4f

@@ -1,39 +1,41 @@
 #pragma once
 
-#include "common/display.h"
-#include "widgets/dialog.h"
-
-#include "ui_addsub4f.h"
+#include "circuits/circuitwindow.h"
+#include "common/places.h"
 
 #include <array>
+#include <memory>
+
+class QLabel;
+
+namespace Ui {
+class TfAddSub4f;
+}
 
 namespace addsub4f {
 
 // 4-bit incrementer-decrementer: an adder-subtractor on the wired B = 0001 whose mode line
-// M (switch 8) passes B or its inverse to the adders and is the first carry in.
-class TfAddSub4f : public widgets::Dialog, private Ui::TfAddSub4f {
+// M passes B or its inverse to the adders and is the first carry in.
+class TfAddSub4f : public circuits::CircuitWindow {
     Q_OBJECT
 public:
     explicit TfAddSub4f(QWidget *parent = nullptr);
+    ~TfAddSub4f() override;
+
+    // The caption above the grid that names the operation M selects.
+    QLabel *operationCaption() const;
 
 private slots:
     void FormCreate();
     void FormActivate();
-    void imSwitchA0Click();
-    void imSwitchA1Click();
-    void imSwitchA2Click();
-    void imSwitchA3Click();
-    void imSwitchMClick();
-    void btCloseClick();
+    void imSwitchA0Click() { toggle(0); }
+    void imSwitchA1Click() { toggle(1); }
+    void imSwitchA2Click() { toggle(2); }
+    void imSwitchA3Click() { toggle(3); }
+    void imSwitchMClick() { toggle(common::place::modeSwitch); }
 
 private:
-    friend void ToggleSwitch(std::span<const common::TSwitchData>, const common::TSwitches &,
-                             common::TStatus &, const common::TLeds &, common::TStatus &, qint32);
-
-    common::TLeds Leds;
-    common::TSwitches Switches;
-    common::TStatus SwitchStatus;
-    common::TStatus LedStatus;
+    std::unique_ptr<Ui::TfAddSub4f> ui;
 };
 
 inline constexpr std::array<common::TSwitchData, 9> SwitchPositions{{

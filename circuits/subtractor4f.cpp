@@ -2,68 +2,47 @@
 
 #include "common/gates.h"
 #include "common/grid.h"
+#include "common/places.h"
+
+#include "ui_subtractor4f.h"
 
 namespace subtractor4f {
 
+using namespace common::place;
+
 TfSubtractor4f *fSubtractor4f = nullptr;
 
-TfSubtractor4f::TfSubtractor4f(QWidget *parent) : widgets::Dialog(parent)
+TfSubtractor4f::TfSubtractor4f(QWidget *parent)
+    : CircuitWindow(SwitchPositions, ToggleSwitch, parent),
+      ui(std::make_unique<Ui::TfSubtractor4f>())
 {
-    setupUi(this);
+    ui->setupUi(this);
+    setResultGrid(ui->sgSub);
 }
+
+TfSubtractor4f::~TfSubtractor4f() = default;
 
 void TfSubtractor4f::FormCreate()
 {
-    Switches = {{imSwitchA0, shSwitchA0a, shSwitchA0b},
-                {imSwitchA1, shSwitchA1a, shSwitchA1b},
-                {imSwitchA2, shSwitchA2a, shSwitchA2b},
-                {imSwitchA3, shSwitchA3a, shSwitchA3b}};
+    Switches = {{ui->imSwitchA0, ui->shSwitchA0a, ui->shSwitchA0b},
+                {ui->imSwitchA1, ui->shSwitchA1a, ui->shSwitchA1b},
+                {ui->imSwitchA2, ui->shSwitchA2a, ui->shSwitchA2b},
+                {ui->imSwitchA3, ui->shSwitchA3a, ui->shSwitchA3b}};
     SwitchStatus = common::TStatus(8, false);
-    Leds = {shLedA0,  shLedA1, shLedA2, shLedA3, // inputs A
-            shLedB0,  shLedB1, shLedB2, shLedB3, // inputs B, as wired
-            shLedS0,  shLedS1, shLedS2, shLedS3, // sums
-            shLedCout};
+    Leds = {ui->shLedA0, ui->shLedA1, ui->shLedA2, ui->shLedA3, // inputs A
+            ui->shLedB0, ui->shLedB1, ui->shLedB2, ui->shLedB3, // inputs B, as wired
+            ui->shLedS0, ui->shLedS1, ui->shLedS2, ui->shLedS3, // sums
+            ui->shLedCout};
     LedStatus = common::TStatus(13, false);
-    common::CaptionBits({laA0, laA1, laA2, laA3}, u'A');
-    common::CaptionBits({laB0, laB1, laB2, laB3}, u'B');
-    common::CaptionBits({laS0, laS1, laS2, laS3}, u'S');
+    common::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');
+    common::CaptionBits({ui->laB0, ui->laB1, ui->laB2, ui->laB3}, u'B');
+    common::CaptionBits({ui->laS0, ui->laS1, ui->laS2, ui->laS3}, u'S');
 }
 
 void TfSubtractor4f::FormActivate()
 {
-    for (qsizetype i = 0; i < SwitchStatus.size(); ++i) {
-        SwitchStatus[i] = i == 4;
-    }
-    common::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
-    for (qsizetype i = 0; i < LedStatus.size(); ++i) {
-        LedStatus[i] = i == 4 || (i >= 8 && i <= 11);
-    }
-    common::DisplayLeds(Leds, LedStatus);
-}
-
-void TfSubtractor4f::imSwitchA0Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 0);
-}
-
-void TfSubtractor4f::imSwitchA1Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 1);
-}
-
-void TfSubtractor4f::imSwitchA2Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 2);
-}
-
-void TfSubtractor4f::imSwitchA3Click()
-{
-    ToggleSwitch(SwitchPositions, Switches, SwitchStatus, Leds, LedStatus, 3);
-}
-
-void TfSubtractor4f::btCloseClick()
-{
-    close();
+    // A = 0000 minus the wired B = 0001: S = 1111, no carry.
+    showReset({b}, {b, sum, sum + 1, sum + 2, sum + 3});
 }
 
 void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
@@ -78,23 +57,18 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
     common::RippleCarry(LedStatus, true, true);
     common::DisplayLeds(Leds, LedStatus);
 
-    widgets::StringGrid *grid = fSubtractor4f->sgSub;
-    common::WriteBits(grid, 1, 1, LedStatus, 0);
-    common::WriteBits(grid, 2, 1, LedStatus, 4);
-    common::WriteBits(grid, 3, 1, LedStatus, 8);
-    const common::TWord complement =
-        common::TwosComplement({LedStatus[11], LedStatus[10], LedStatus[9], LedStatus[8]});
-    for (int k = 0; k < 4; ++k) {
-        grid->setCell(1 + k, 4, common::BitText(complement[k]));
-    }
-
     // A result below zero is the 4-bit word read in two's complement.
-    const int a = common::BitsValue(LedStatus, 0);
-    const int b = common::BitsValue(LedStatus, 4);
-    const int s = common::BitsValue(LedStatus, 8) - (a < b ? 16 : 0);
-    grid->setCell(5, 1, common::DecimalText(a));
-    grid->setCell(5, 2, common::DecimalText(b));
-    grid->setCell(5, 3, common::DecimalText(s));
+    const int va = common::BitsValue(LedStatus, a);
+    const int vb = common::BitsValue(LedStatus, b);
+    const int s = common::BitsValue(LedStatus, sum) - (va < vb ? 16 : 0);
+    widgets::StringGrid *grid = fSubtractor4f->resultGrid();
+    common::WriteNumberRow(grid, 1, 1, LedStatus, a, va);
+    common::WriteNumberRow(grid, 2, 1, LedStatus, b, vb);
+    common::WriteNumberRow(grid, 3, 1, LedStatus, sum, s);
+    common::WriteComplementRow(grid, 4, 1,
+                               common::TwosComplement({LedStatus[sum + 3], LedStatus[sum + 2],
+                                                       LedStatus[sum + 1], LedStatus[sum]}),
+                               true);
 }
 
 } // namespace subtractor4f

@@ -1,38 +1,34 @@
 #pragma once
 
-#include "common/display.h"
-#include "widgets/dialog.h"
-
-#include "ui_subtractor4f.h"
+#include "circuits/circuitwindow.h"
 
 #include <array>
+#include <memory>
+
+namespace Ui {
+class TfSubtractor4f;
+}
 
 namespace subtractor4f {
 
 // 4-bit decrementer: a full subtractor computing A + (not B) + 1 for the wired B = 0001.
 // Cout lit means the result is zero or positive.
-class TfSubtractor4f : public widgets::Dialog, private Ui::TfSubtractor4f {
+class TfSubtractor4f : public circuits::CircuitWindow {
     Q_OBJECT
 public:
     explicit TfSubtractor4f(QWidget *parent = nullptr);
+    ~TfSubtractor4f() override;
 
 private slots:
     void FormCreate();
     void FormActivate();
-    void imSwitchA0Click();
-    void imSwitchA1Click();
-    void imSwitchA2Click();
-    void imSwitchA3Click();
-    void btCloseClick();
+    void imSwitchA0Click() { toggle(0); }
+    void imSwitchA1Click() { toggle(1); }
+    void imSwitchA2Click() { toggle(2); }
+    void imSwitchA3Click() { toggle(3); }
 
 private:
-    friend void ToggleSwitch(std::span<const common::TSwitchData>, const common::TSwitches &,
-                             common::TStatus &, const common::TLeds &, common::TStatus &, qint32);
-
-    common::TSwitches Switches;
-    common::TStatus SwitchStatus;
-    common::TLeds Leds;
-    common::TStatus LedStatus;
+    std::unique_ptr<Ui::TfSubtractor4f> ui;
 };
 
 inline constexpr std::array<common::TSwitchData, 4> SwitchPositions{{

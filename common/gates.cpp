@@ -1,5 +1,7 @@
 #include "common/gates.h"
 
+#include "common/places.h"
+
 namespace common {
 
 void HalfAdder(bool A, bool B, bool &S, bool &C)
@@ -23,10 +25,10 @@ bool RippleCarry(QList<bool> &Status, bool InvertB, bool CarryIn)
     bool carry = CarryIn;
     for (int i = 0; i < 4; ++i) {
         bool sum = false;
-        FullAdder(Status[i], Status[4 + i] != InvertB, carry, sum, carry);
-        Status[8 + i] = sum;
+        FullAdder(Status[place::a + i], Status[place::b + i] != InvertB, carry, sum, carry);
+        Status[place::sum + i] = sum;
     }
-    Status[12] = carry;
+    Status[place::carryOut] = carry;
     return carry;
 }
 

@@ -25,6 +25,21 @@ void WriteBits(widgets::StringGrid *Grid, int Row, int Bit3Column, const TStatus
     }
 }
 
+void WriteNumberRow(widgets::StringGrid *Grid, int Row, int Bit3Column, const TStatus &Status,
+                    qsizetype First, int Decimal)
+{
+    WriteBits(Grid, Row, Bit3Column, Status, First);
+    Grid->setCell(Bit3Column + 4, Row, DecimalText(Decimal));
+}
+
+void WriteComplementRow(widgets::StringGrid *Grid, int Row, int Bit3Column, const TWord &Word,
+                        bool Shown)
+{
+    for (int k = 0; k < 4; ++k) {
+        Grid->setCell(Bit3Column + k, Row, Shown ? BitText(Word[k]) : QString());
+    }
+}
+
 int BitsValue(const TStatus &Status, qsizetype First)
 {
     int value = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/display.h"
+#include "common/gates.h"
 
 #include <QString>
 
@@ -23,6 +24,13 @@ QString DecimalText(int value);
 // and bit 0 three columns to its right.
 void WriteBits(widgets::StringGrid *Grid, int Row, int Bit3Column, const TStatus &Status,
                qsizetype First);
+// A number's row: its four bits as WriteBits writes them and Decimal in the column after.
+void WriteNumberRow(widgets::StringGrid *Grid, int Row, int Bit3Column, const TStatus &Status,
+                    qsizetype First, int Decimal);
+// The two's complement row: Word's bits (most significant first) from Bit3Column on, or
+// empty cells where the row does not apply.
+void WriteComplementRow(widgets::StringGrid *Grid, int Row, int Bit3Column, const TWord &Word,
+                        bool Shown);
 // The unsigned value of the four bits Status[First..First+3], bit 0 first.
 int BitsValue(const TStatus &Status, qsizetype First);
 

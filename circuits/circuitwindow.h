@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/display.h"
+#include "widgets/dialog.h"
+
+#include <initializer_list>
+#include <span>
+
+namespace widgets {
+class StringGrid;
+}
+
+namespace circuits {
+
+// What the four circuit windows share: the state arrays their handlers hand to the
+// module's ToggleSwitch, the reset on activation, the result grid and the Close button.
+class CircuitWindow : public widgets::Dialog {
+    Q_OBJECT
+public:
+    using Toggle = void (*)(std::span<const common::TSwitchData>, const common::TSwitches &,
+                            common::TStatus &, const common::TLeds &, common::TStatus &, qint32);
+
+    // The grid ToggleSwitch writes through the window's global instance.
+    widgets::StringGrid *resultGrid() const { return resultGrid_; }
+
+protected:
+    CircuitWindow(std::span<const common::TSwitchData> switchPositions, Toggle toggle,
+                  QWidget *parent);
+
+    void setResultGrid(widgets::StringGrid *grid) { resultGrid_ = grid; }
+    // What a click on switch Index does: the module's ToggleSwitch on this window's arrays.
+    void toggle(qint32 Index);
+    // Every switch status false and every LED dark but the entries named, then shown.
+    void showReset(std::initializer_list<qsizetype> setSwitches,
+                   std::initializer_list<qsizetype> litLeds);
+
+    common::TSwitches Switches;
+    common::TStatus SwitchStatus;
+    common::TLeds Leds;
+    common::TStatus LedStatus;
+
+protected slots:
+    void btCloseClick();
+
+private:
+    std::span<const common::TSwitchData> switchPositions_;
+    Toggle toggle_;
+    widgets::StringGrid *resultGrid_ = nullptr;
+};
+
+} // namespace circuits

@@ -52,8 +52,6 @@ int main(int argc, char **argv)
     QApplication platform(argc, argv);
     qInstallMessageHandler(defaultHandler);
     widgets::Application application;
-    application.setRequireDefinitions(true);
-    startup::initialize();
-    startup::createWindows(application);
+    startup::createProgram(application);
     return application.run();
 }

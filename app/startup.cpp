@@ -56,4 +56,15 @@ void createWindows(widgets::Application &application)
     application.createForm(adder4fct::fAdder4fCt);
 }
 
+
+void createProgram(widgets::Application &application, std::optional<double> factor)
+{
+    application.setRequireDefinitions(true);
+    initialize();
+    if (factor) {
+        widgets::Scale::setFactor(*factor);
+    }
+    createWindows(application);
+}
+
 } // namespace startup

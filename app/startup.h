@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include <optional>
+
 namespace widgets {
 class Application;
 }
@@ -16,5 +18,9 @@ inline constexpr QSize largestWindow{1472, 772};
 void initialize();
 // Creates every window of the program, hidden, the main window first.
 void createWindows(widgets::Application &application);
+// The whole start-up before the event loop: definitions required, initialize, every window
+// created; at the given layout factor instead of the screen's, where one is given.
+void createProgram(widgets::Application &application,
+                   std::optional<double> factor = std::nullopt);
 
 } // namespace startup

@@ -150,9 +150,7 @@ QList<int> parseCounts(const QString &text)
 
 void createProgram(widgets::Application &application)
 {
-    application.setRequireDefinitions(true);
-    startup::initialize();
-    startup::createWindows(application);
+    startup::createProgram(application);
 }
 
 // Child: start-up to the main window's first paint.

@@ -2,7 +2,6 @@
 
 #include "app/startup.h"
 #include "widgets/image.h"
-#include "widgets/scale.h"
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
 
@@ -17,10 +16,7 @@ namespace harness {
 
 Windows::Windows()
 {
-    application.setRequireDefinitions(true);
-    startup::initialize();
-    widgets::Scale::setFactor(1.0);
-    startup::createWindows(application);
+    startup::createProgram(application, 1.0);
 }
 
 QWidget *window(const QString &name)
@@ -43,10 +39,12 @@ void whileShown(const QString &button, const QString &name, const std::function<
         QVERIFY(QTest::qWaitForWindowExposed(main));
     }
     bool ran = false;
+    bool active = false;
     QTimer::singleShot(0, dialog, [&] {
         // Usually one pass of the event loop activates the window; waiting sleeps 10 ms.
         QCoreApplication::processEvents();
-        if (dialog->isActiveWindow() || QTest::qWaitForWindowActive(dialog)) {
+        active = dialog->isActiveWindow() || QTest::qWaitForWindowActive(dialog);
+        if (active) {
             body();
         }
         ran = true;
@@ -61,6 +59,7 @@ void whileShown(const QString &button, const QString &name, const std::function<
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(ran);
     QVERIFY(!dialog->isVisible());
+    QVERIFY2(active, qPrintable(name + QStringLiteral(" never became the active window")));
 }
 
 void clickSwitch(QWidget *window, const QString &image)
@@ -176,35 +175,6 @@ void checkBitCaptions(QWidget *window, const QStringList &letters)
             QCOMPARE(label->text(), letter + QChar(0x2080 + bit));
         }
     }
-}
-
-QWidget *Circuit::window() const
-{
-    return harness::window(name);
-}
-
-QString Circuit::leds() const
-{
-    QString states;
-    for (const QString &group : ledGroups) {
-        states += ledStates(window(), ledNames(group)) + u' ';
-    }
-    return states + ledStates(window(), singleLeds);
-}
-
-QString Circuit::row(int row) const
-{
-    return gridRow(window(), grid, row, 1, lastColumn);
-}
-
-void Circuit::whileShown(const std::function<void()> &body) const
-{
-    harness::whileShown(button, name, body);
-}
-
-void Circuit::click(const QString &image) const
-{
-    clickSwitch(window(), image);
 }
 
 } // namespace harness

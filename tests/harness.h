@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue.h"
+
 #include "widgets/application.h"
 
 #include <QString>
@@ -28,6 +30,7 @@ template <class T> T *control(QWidget *window, const QString &name)
 
 // Presses the main window's button, runs body while its circuit window is up and active,
 // then, unless body closed it, closes the window with its Close button, ending the showing.
+// A window that never becomes active fails the test, body not run.
 void whileShown(const QString &button, const QString &window, const std::function<void()> &body);
 
 void clickSwitch(QWidget *window, const QString &image);
@@ -57,24 +60,5 @@ void checkFrame(QWidget *window, const QString &caption, QSize size, QPoint posi
                 bool minimizeAndMaximize);
 // The bit labels la<letter>0 .. la<letter>3 read the letter and a subscript digit.
 void checkBitCaptions(QWidget *window, const QStringList &letters);
-
-// One circuit window as its tests see it.
-struct Circuit {
-    QString button;         // the main window's button that shows it
-    QString name;           // the window's object name
-    QString grid;           // its result grid
-    int lastColumn;         // the grid's decimal column
-    QStringList ledGroups;  // groups of four LEDs, bit 0 first: "A", "B", "S"
-    QStringList singleLeds; // LEDs after the groups: "shLedC"
-    QList<int> restTops;    // open Tops of the A switches' images, bit 0 first
-
-    QWidget *window() const;
-    // The LEDs as "0"/"1", a space after each group, then the single LEDs.
-    QString leds() const;
-    // Cells 1 .. lastColumn of a grid row, each followed by '|'.
-    QString row(int row) const;
-    void whileShown(const std::function<void()> &body) const;
-    void click(const QString &image) const;
-};
 
 } // namespace harness

@@ -119,9 +119,7 @@ int main(int argc, char **argv)
 {
     QApplication platform(argc, argv);
     widgets::Application application;
-    application.setRequireDefinitions(true);
-    startup::initialize();
-    startup::createWindows(application);
+    startup::createProgram(application);
     const bool texts = QCoreApplication::arguments().value(1) == u"texts";
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->objectName().startsWith(u"Tf")) {

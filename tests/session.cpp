@@ -51,9 +51,7 @@ int main(int argc, char **argv)
 {
     QApplication platform(argc, argv);
     widgets::Application application;
-    application.setRequireDefinitions(true);
-    startup::initialize();
-    startup::createWindows(application);
+    startup::createProgram(application);
     QTimer::singleShot(0, [] {
         clickInside("btSubtractor1h", "TfAdder4f", 4);
         clickInside("btSubtractor1f", "TfAdder4fCt", 4);

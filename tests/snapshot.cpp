@@ -70,10 +70,7 @@ int main(int argc, char **argv)
     const QDir out(args.value(1, QStringLiteral("snapshots")));
     QDir().mkpath(out.path());
     widgets::Application application;
-    application.setRequireDefinitions(true);
-    startup::initialize();
-    widgets::Scale::setFactor(args.value(2, QStringLiteral("1")).toDouble());
-    startup::createWindows(application);
+    startup::createProgram(application, args.value(2, QStringLiteral("1")).toDouble());
 
     const QList<Shot> shots{
         {"TfIncDec", "main", {}},

@@ -12,8 +12,7 @@
 
 namespace {
 
-const harness::Circuit adder{"btSubtractor1h", "TfAdder4f", "sgAdd", 6, {"A", "B", "S"},
-                             {"shLedC"}, {512, 378, 246, 112}};
+const harness::Circuit &adder = harness::adder4f;
 
 QAccessibleInterface *interfaceOf(const QString &name)
 {

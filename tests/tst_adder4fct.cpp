@@ -1,6 +1,5 @@
 #include "harness.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -10,10 +9,7 @@
 
 namespace {
 
-const harness::Circuit adder{"btSubtractor1f", "TfAdder4fCt",      "sgAdd", 6, {"A", "S"},
-                             {"shLedC"},       {480, 346, 214, 80}};
-const QString empty;
-const QString one = QStringLiteral(" 1");
+const harness::Circuit &adder = harness::adder4fct;
 
 } // namespace
 
@@ -24,11 +20,8 @@ private slots:
     void cleanupTestCase() { windows.reset(); }
     void creation();
     void derivationText();
-    void firstShowing();
-    void everyValue();
     void edgeCases_data();
     void edgeCases();
-    void reopeningResetsSwitchesButKeepsTheGrid();
 
 private:
     std::unique_ptr<harness::Windows> windows;
@@ -36,10 +29,7 @@ private:
 
 void TestAdder4fCt::creation()
 {
-    auto *w = qobject_cast<QDialog *>(adder.window());
-    harness::checkFrame(w, QStringLiteral("4-bit incrementer"), QSize(1257, 655), QPoint(80, 80),
-                        true);
-    harness::checkBitCaptions(w, adder.ledGroups);
+    QWidget *w = adder.window();
     QCOMPARE(harness::control<QLabel>(w, QStringLiteral("Label8"))->text(), QStringLiteral("Cout"));
     QCOMPARE(harness::control<QLabel>(w, QStringLiteral("Label10"))->text(), QStringLiteral("+Vs"));
     auto *memo = harness::control<QPlainTextEdit>(w, QStringLiteral("edContraction"));
@@ -75,36 +65,6 @@ void TestAdder4fCt::derivationText()
     }
     auto *memo = harness::control<QPlainTextEdit>(adder.window(), QStringLiteral("edContraction"));
     QCOMPARE(memo->toPlainText().split(u'\n'), expected);
-}
-
-void TestAdder4fCt::firstShowing()
-{
-    adder.whileShown([] {
-        QCOMPARE(adder.leds(), QStringLiteral("0000 1000 0"));
-        harness::checkSwitchTops(adder.window(), adder.restTops, 0);
-        QCOMPARE(harness::gridRow(adder.window(), adder.grid, 0, 0, 6),
-                 QStringLiteral("|||||| Dec |"));
-        QCOMPARE(harness::gridRow(adder.window(), adder.grid, 1, 0, 6),
-                 QStringLiteral("Number|") + harness::binaryRow(0, 0, &empty));
-        QCOMPARE(harness::gridRow(adder.window(), adder.grid, 2, 0, 6),
-                 QStringLiteral("Result|") + harness::binaryRow(1, 1, &empty));
-    });
-}
-
-void TestAdder4fCt::everyValue()
-{
-    adder.whileShown([] {
-        int a = 0;
-        for (int step = 1; step <= 16; ++step) {
-            harness::setA(adder.window(), a, (step ^ (step >> 1)) & 15);
-            const int sum = a + 1;
-            QCOMPARE(adder.leds(), harness::lowFirst(a) + u' ' + harness::lowFirst(sum) + u' ' +
-                                       (sum > 15 ? u'1' : u'0'));
-            harness::checkSwitchTops(adder.window(), adder.restTops, a);
-            QCOMPARE(adder.row(1), harness::binaryRow(a, a, &empty));
-            QCOMPARE(adder.row(2), harness::binaryRow(sum, sum, sum > 15 ? &one : &empty));
-        }
-    });
 }
 
 void TestAdder4fCt::edgeCases_data()
@@ -144,22 +104,6 @@ void TestAdder4fCt::edgeCases()
         QCOMPARE(adder.leds(), leds);
         QCOMPARE(adder.row(1), row1);
         QCOMPARE(adder.row(2), row2);
-    });
-}
-
-void TestAdder4fCt::reopeningResetsSwitchesButKeepsTheGrid()
-{
-    adder.whileShown([] {
-        adder.click(QStringLiteral("imSwitchA1"));
-        adder.click(QStringLiteral("imSwitchA2"));
-    });
-    adder.whileShown([] {
-        QCOMPARE(adder.leds(), QStringLiteral("0000 1000 0"));
-        harness::checkSwitchTops(adder.window(), adder.restTops, 0);
-        QCOMPARE(adder.row(1), harness::binaryRow(6, 6, &empty));
-        QCOMPARE(adder.row(2), harness::binaryRow(7, 7, &empty));
-        adder.click(QStringLiteral("imSwitchA0"));
-        QCOMPARE(adder.row(2), harness::binaryRow(2, 2, &empty));
     });
 }
 

@@ -1,0 +1,150 @@
+// What the four circuit windows have in common, as one table over the catalogue, checked
+// against the integer model: the frame, the first showing, every input state, reopening,
+// closing by the title bar and activation.
+#include "harness.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QTest>
+
+#include <memory>
+
+using harness::Circuit;
+using harness::Model;
+
+Q_DECLARE_METATYPE(const Circuit *)
+
+class TestCircuits : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { windows = std::make_unique<harness::Windows>(); }
+    void cleanupTestCase() { windows.reset(); }
+    void frame_data() { everyCircuit(); }
+    void frame();
+    void firstShowing_data() { everyCircuit(); }
+    void firstShowing();
+    void everyInputState_data() { everyCircuit(); }
+    void everyInputState();
+    void reopeningResetsSwitchesButKeepsTheGrid_data() { everyCircuit(); }
+    void reopeningResetsSwitchesButKeepsTheGrid();
+    void titleBarCloseIsLikeClose_data() { everyCircuit(); }
+    void titleBarCloseIsLikeClose();
+    void activation_data();
+    void activation();
+
+private:
+    static void everyCircuit();
+    std::unique_ptr<harness::Windows> windows;
+};
+
+void TestCircuits::everyCircuit()
+{
+    QTest::addColumn<const Circuit *>("circuit");
+    for (const Circuit *circuit : harness::circuits) {
+        QTest::newRow(qPrintable(circuit->name)) << circuit;
+    }
+}
+
+void TestCircuits::frame()
+{
+    QFETCH(const Circuit *, circuit);
+    harness::checkFrame(circuit->window(), circuit->caption, circuit->size, circuit->position,
+                        circuit->minimizeAndMaximize);
+    harness::checkBitCaptions(circuit->window(), circuit->ledGroups());
+}
+
+void TestCircuits::firstShowing()
+{
+    QFETCH(const Circuit *, circuit);
+    const Model model(*circuit);
+    circuit->whileShown([&] { QCOMPARE(harness::mismatch(model), QString()); });
+}
+
+void TestCircuits::everyInputState()
+{
+    // Every state of the switches in Gray-code order, one click each, ending where it began.
+    QFETCH(const Circuit *, circuit);
+    Model model(*circuit);
+    const int states = circuit->hasM ? 32 : 16;
+    circuit->whileShown([&] {
+        for (int step = 1; step <= states; ++step) {
+            const int gray = (step ^ (step >> 1)) & (states - 1);
+            model.set(gray & 15, (gray & 16) != 0);
+            QCOMPARE(harness::mismatch(model), QString());
+        }
+    });
+}
+
+void TestCircuits::reopeningResetsSwitchesButKeepsTheGrid()
+{
+    QFETCH(const Circuit *, circuit);
+    Model model(*circuit);
+    circuit->whileShown([&] { model.set(5, circuit->hasM); });
+    model.show();
+    circuit->whileShown([&] {
+        QCOMPARE(harness::mismatch(model), QString());
+        // The next click starts from the reset state.
+        model.set(2);
+        QCOMPARE(harness::mismatch(model), QString());
+    });
+}
+
+void TestCircuits::titleBarCloseIsLikeClose()
+{
+    QFETCH(const Circuit *, circuit);
+    Model model(*circuit);
+    auto *w = qobject_cast<QDialog *>(circuit->window());
+    bool hidden = false;
+    circuit->whileShown([&] {
+        model.set(8);
+        QCloseEvent close;
+        QApplication::sendEvent(w, &close);
+        hidden = close.isAccepted() && !w->isVisible();
+    });
+    QVERIFY(hidden);
+    QVERIFY(harness::window(QStringLiteral("TfIncDec"))->isVisible());
+    model.show();
+    circuit->whileShown([&] { QCOMPARE(harness::mismatch(model), QString()); });
+}
+
+void TestCircuits::activation_data()
+{
+    QTest::addColumn<const Circuit *>("circuit");
+    QTest::addColumn<bool>("otherProgram");
+    for (const Circuit *circuit : harness::circuits) {
+        QTest::addRow("%s, back from another program keeps the switches",
+                      qPrintable(circuit->name))
+            << circuit << true;
+        QTest::addRow("%s, back from another window of ours resets", qPrintable(circuit->name))
+            << circuit << false;
+    }
+}
+
+void TestCircuits::activation()
+{
+    QFETCH(const Circuit *, circuit);
+    QFETCH(bool, otherProgram);
+    Model model(*circuit);
+    circuit->whileShown([&] {
+        model.set(9, circuit->hasM);
+        // The platform's sequence: the window loses the focus, the program perhaps too,
+        // then the window gets it back.
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(circuit->window(), &deactivate);
+        if (otherProgram) {
+            emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+            emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        }
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(circuit->window(), &activate);
+        // Activation resets the switches and LEDs, never the grid.
+        if (!otherProgram) {
+            model.show();
+        }
+        QCOMPARE(harness::mismatch(model), QString());
+    });
+}
+
+QTEST_MAIN(TestCircuits)
+#include "tst_circuits.moc"

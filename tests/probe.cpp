@@ -2,8 +2,11 @@
 // about every window: "probe texts" that each text is drawn, "probe fits" that each window
 // and its Close button lie on the screen and each label shows its whole caption inside the
 // window and inside the board it sits on. Prints what fails; the status is the count.
+// "probe state" prints every window and control as the program shows them after start-up,
+// for comparing two starts.
 #include "app/startup.h"
 #include "widgets/application.h"
+#include "widgets/control.h"
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
 
@@ -113,6 +116,36 @@ void checkFits(QWidget *window)
     }
 }
 
+void printState(const QWidget *window)
+{
+    auto rect = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    std::printf("%s \"%s\" %s %s\n", qPrintable(window->objectName()),
+                qPrintable(window->windowTitle()), qPrintable(rect(window->geometry())),
+                window->isVisible() ? "shown" : "hidden");
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_")) {
+            continue;
+        }
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            text = label->text();
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            text = button->text();
+        } else if (const auto *memo = qobject_cast<const QPlainTextEdit *>(widget)) {
+            text = memo->toPlainText();
+        } else if (const auto *grid = qobject_cast<const widgets::StringGrid *>(widget)) {
+            text = grid->cellRows().join(u'|');
+        }
+        const auto *control = qobject_cast<const widgets::Control *>(widget);
+        std::printf("  %s %s%s \"%s\"\n", qPrintable(widget->objectName()),
+                    qPrintable(rect(widget->geometry())),
+                    control != nullptr && control->isOn() ? " on" : "",
+                    qPrintable(text.replace(u'\n', QStringLiteral("\\n"))));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -120,7 +153,21 @@ int main(int argc, char **argv)
     QApplication platform(argc, argv);
     widgets::Application application;
     startup::createProgram(application);
-    const bool texts = QCoreApplication::arguments().value(1) == u"texts";
+    const QString mode = QCoreApplication::arguments().value(1);
+    if (mode == u"state") {
+        application.mainForm()->show();
+        QCoreApplication::processEvents();
+        for (const char *name : {"TfIncDec", "TfAdder4f", "TfSubtractor4f", "TfAddSub4f",
+                                    "TfAdder4fCt"}) {
+            for (const QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == QLatin1String(name)) {
+                    printState(window);
+                }
+            }
+        }
+        return 0;
+    }
+    const bool texts = mode == u"texts";
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->objectName().startsWith(u"Tf")) {
             continue;

@@ -144,7 +144,11 @@ void TestDisplay::displaySwitchesSkipsEmptyElements()
     const common::TSwitches trailingEmpty{{&a0.image, &a0.blade, &a0.handle}, {}, {}};
     common::DisplaySwitches(table, trailingEmpty, common::TStatus{false});
     QCOMPARE(a0.tops(), (QList<int>{512, 534, 514}));
+    // An empty switch array moves nothing.
+    a0.image.setTop(1);
     common::DisplaySwitches(table, common::TSwitches{}, common::TStatus{});
+    QCOMPARE(a0.image.top(), 1);
+    QCOMPARE(m.tops(), (QList<int>{636, 658, 638}));
 }
 
 void TestDisplay::setLedChangesOnlyTheFill()

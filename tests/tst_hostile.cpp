@@ -134,10 +134,25 @@ void TestHostile::everyWindowFitsItsScreen()
 
 void TestHostile::unknownArgumentsChangeNothing()
 {
+    // Every window and control after start-up, with and without arguments nobody knows.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=" TESTS_DIR "/screen-large.json"));
+    const QStringList unknown{QStringLiteral("--unknown"), QStringLiteral("file.txt"),
+                              QStringLiteral("-x")};
+    const Run plain = run("probe", {QStringLiteral("state")}, environment);
+    const Run odd = run("probe", QStringList{QStringLiteral("state")} + unknown, environment);
+    QVERIFY(!plain.crashed && plain.status == 0 && !odd.crashed && odd.status == 0);
+    QVERIFY2(plain.out.count(u'\n') > 200, qPrintable(plain.out.left(400)));
+    QVERIFY(plain.out.contains(u"TfIncDec \"Binary incrementers and decrementers\""));
+    QCOMPARE(odd.out, plain.out);
+    QCOMPARE(odd.errorLines, plain.errorLines);
+
+    // The program itself starts with them and keeps running.
     QProcess process;
-    process.start(program("vexilon"),
-                  {QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                   QStringLiteral("--unknown"), QStringLiteral("file.txt"), QStringLiteral("-x")});
+    process.start(program("vexilon"), QStringList{QStringLiteral("-platform"),
+                                                  QStringLiteral("offscreen")} +
+                                          unknown);
     QVERIFY(process.waitForStarted());
     QVERIFY2(!process.waitForFinished(1500), "the program ended on its own");
     process.kill();

@@ -228,14 +228,10 @@ void TestIncDec::aboutBox()
     QCOMPARE(title, QStringLiteral("About \"Vexilon\""));
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons.size(), 1);
-    const QStringList lines = text.split(u'\n');
-    QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines[0], QStringLiteral("Electronics simulation."));
-    QCOMPARE(lines[1], QStringLiteral("Using logic gates to make binary incrementer and "
-                                      "decrementer circuits."));
-    QCOMPARE(lines[2], QString());
-    QVERIFY(lines[3].startsWith(QStringLiteral("Version 1.0, ")));
-    QVERIFY(lines[3].size() > 13);
+    QCOMPARE(text, QStringLiteral("Electronics simulation.\n"
+                                  "Using logic gates to make binary incrementer and decrementer "
+                                  "circuits.\n\n"
+                                  "Version 1.0, written by the Vexilon developers, 2026."));
     QVERIFY(mainWindow()->isVisible());
 }
 

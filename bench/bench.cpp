@@ -7,6 +7,8 @@
 #include "allocations.h"
 #include "floor.h"
 
+#include "tests/harness.h"
+
 #include "app/startup.h"
 #include "widgets/application.h"
 #include "widgets/image.h"
@@ -22,7 +24,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -36,49 +37,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int rounds = 20;
 constexpr int clicksPerWindow = 10000;
 
-struct Circuit {
-    const char *button;
-    const char *window;
-    int switches;
-};
-
-constexpr Circuit circuits[] = {
-    {"btSubtractor1h", "TfAdder4f", 4},
-    {"btSubtractor1f", "TfAdder4fCt", 4},
-    {"btSubtractor4f", "TfSubtractor4f", 4},
-    {"btAddSub4f", "TfAddSub4f", 5},
-};
-
 qint64 nowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
         .count();
-}
-
-// Read after handing free heap pages back, so that growth means memory in use.
-long statusKb(const char *field)
-{
-    malloc_trim(0);
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field)) {
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
-        }
-    }
-    return -1;
-}
-
-QWidget *topLevel(const char *name)
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String(name)) {
-            return top;
-        }
-    }
-    return nullptr;
 }
 
 struct Stats {
@@ -133,8 +95,8 @@ protected:
 QList<int> childrenPerDialog()
 {
     QList<int> counts;
-    for (const Circuit &circuit : circuits) {
-        counts.append(int(topLevel(circuit.window)->findChildren<QWidget *>().size()));
+    for (const harness::Circuit *circuit : harness::circuits) {
+        counts.append(int(circuit->window()->findChildren<QWidget *>().size()));
     }
     return counts;
 }
@@ -146,11 +108,6 @@ QList<int> parseCounts(const QString &text)
         counts.append(n.toInt());
     }
     return counts;
-}
-
-void createProgram(widgets::Application &application)
-{
-    startup::createProgram(application);
 }
 
 // Child: start-up to the main window's first paint.
@@ -165,7 +122,7 @@ int startupChild(bool program, const QList<int> &counts)
     };
     if (program) {
         widgets::Application application;
-        createProgram(application);
+        startup::createProgram(application);
         watch.window = application.mainForm();
         return application.run();
     }
@@ -182,7 +139,7 @@ int rssChild(bool program, const QList<int> &counts)
     std::unique_ptr<Floor> floor;
     if (program) {
         application = std::make_unique<widgets::Application>();
-        createProgram(*application);
+        startup::createProgram(*application);
     } else {
         floor = std::make_unique<Floor>(counts);
     }
@@ -193,7 +150,7 @@ int rssChild(bool program, const QList<int> &counts)
             top->hide();
         }
     }
-    std::printf("rss %ld\n", statusKb("VmHWM:"));
+    std::printf("rss %ld\n", harness::statusKilobytes("VmHWM:"));
     return 0;
 }
 
@@ -201,15 +158,15 @@ int rssChild(bool program, const QList<int> &counts)
 int clicksChild(int clicks)
 {
     widgets::Application application;
-    createProgram(application);
-    QWidget *window = topLevel("TfAdder4f");
+    startup::createProgram(application);
+    QWidget *window = harness::adder4f.window();
     window->show();
     QCoreApplication::processEvents();
-    const std::array<widgets::Image *, 4> images{
-        window->findChild<widgets::Image *>(QStringLiteral("imSwitchA0")),
-        window->findChild<widgets::Image *>(QStringLiteral("imSwitchA1")),
-        window->findChild<widgets::Image *>(QStringLiteral("imSwitchA2")),
-        window->findChild<widgets::Image *>(QStringLiteral("imSwitchA3"))};
+    std::array<widgets::Image *, 4> images{};
+    for (int i = 0; i < 4; ++i) {
+        images[size_t(i)] =
+            window->findChild<widgets::Image *>(harness::adder4f.switches()[i]);
+    }
     for (int i = 0; i < clicks; ++i) {
         widgets::Image *image = images[size_t(i % 4)];
         QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
@@ -295,7 +252,7 @@ int driver()
     QList<int> counts;
     {
         widgets::Application probe;
-        createProgram(probe);
+        startup::createProgram(probe);
         counts = childrenPerDialog();
     }
     QStringList countWords;
@@ -325,7 +282,7 @@ int driver()
         qint64 start = nowNs();
         {
             widgets::Application again;
-            createProgram(again);
+            startup::createProgram(again);
             create.append(double(nowNs() - start) / 1e6);
         }
         start = nowNs();
@@ -339,13 +296,13 @@ int driver()
     print(QStringLiteral("ratio.create"), stats(create).median / stats(createFloor).median, "x");
 
     widgets::Application application;
-    createProgram(application);
+    startup::createProgram(application);
     PaintWatch watch;
     qApp->installEventFilter(&watch);
     QWidget *main = application.mainForm();
     main->show();
     QTest::qWait(50);
-    for (const Circuit &circuit : circuits) {
+    for (const harness::Circuit *circuit : harness::circuits) {
         QList<double> opening;
         QList<double> clickTimes;
         clickTimes.reserve(clicksPerWindow);
@@ -353,8 +310,8 @@ int driver()
         double allocations = 0;
         long rssBefore = 0;
         long rssAfter = 0;
-        auto *dialog = qobject_cast<QDialog *>(topLevel(circuit.window));
-        auto *button = main->findChild<QPushButton *>(QLatin1String(circuit.button));
+        auto *dialog = qobject_cast<QDialog *>(circuit->window());
+        auto *button = main->findChild<QPushButton *>(circuit->button);
         for (int round = 0; round < rounds; ++round) {
             qint64 start = 0;
             const bool measureClicks = round == rounds - 1;
@@ -362,15 +319,14 @@ int driver()
             watch.firstPaint = [&] {
                 opening.append(double(nowNs() - start) / 1e6);
                 if (measureClicks) {
+                    const QStringList names = circuit->switches();
                     std::array<widgets::Image *, 5> images{};
-                    for (int i = 0; i < circuit.switches; ++i) {
-                        images[size_t(i)] = dialog->findChild<widgets::Image *>(
-                            i == 4 ? QStringLiteral("imSwitchM")
-                                   : QStringLiteral("imSwitchA%1").arg(i));
+                    for (qsizetype i = 0; i < names.size(); ++i) {
+                        images[size_t(i)] = dialog->findChild<widgets::Image *>(names[i]);
                     }
-                    rssBefore = statusKb("VmRSS:");
+                    rssBefore = harness::statusKilobytes("VmRSS:");
                     for (int click = 0; click < clicksPerWindow; ++click) {
-                        widgets::Image *image = images[size_t(click % circuit.switches)];
+                        widgets::Image *image = images[size_t(click % names.size())];
                         const int paintsBefore = watch.paints;
                         const std::size_t allocationsBefore = allocationCount();
                         const qint64 clickStart = nowNs();
@@ -383,14 +339,14 @@ int driver()
                         allocations += double(allocationCount() - allocationsBefore);
                         paints += watch.paints - paintsBefore;
                     }
-                    rssAfter = statusKb("VmRSS:");
+                    rssAfter = harness::statusKilobytes("VmRSS:");
                 }
                 dialog->close();
             };
             start = nowNs();
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        const QString name = QString::fromLatin1(circuit.window).mid(2).toLower();
+        const QString name = circuit->name.mid(2).toLower();
         printStats(QStringLiteral("open.%1").arg(name), stats(opening), "ms");
         const Stats c = stats(clickTimes);
         print(QStringLiteral("click.%1.median").arg(name), c.median, "us");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -86,3 +87,6 @@ struct Model {
 QString mismatch(const Model &model);
 
 } // namespace harness
+
+// Test tables carry a circuit by its catalogue entry.
+Q_DECLARE_METATYPE(const harness::Circuit *)

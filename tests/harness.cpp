@@ -7,10 +7,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <malloc.h>
 
 namespace harness {
 
@@ -27,6 +30,21 @@ QWidget *window(const QString &name)
         }
     }
     return nullptr;
+}
+
+long statusKilobytes(const char *field)
+{
+    malloc_trim(0);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) {
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
 }
 
 void whileShown(const QString &button, const QString &name, const std::function<void()> &body)

@@ -23,6 +23,9 @@ public:
 };
 
 QWidget *window(const QString &name);
+// A field of /proc/self/status in kB ("VmRSS:", "VmHWM:"), read after handing free heap
+// pages back, so that the figure is memory in use rather than the allocator's slack.
+long statusKilobytes(const char *field);
 template <class T> T *control(QWidget *window, const QString &name)
 {
     return window->findChild<T *>(name);

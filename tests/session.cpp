@@ -1,5 +1,7 @@
 // A scripted session through the real start-up and event loop, for memory checkers: each
 // circuit window opened from its button, 200 switch clicks in it, closed, then File > Exit.
+#include "harness.h"
+
 #include "app/startup.h"
 #include "widgets/application.h"
 #include "widgets/image.h"
@@ -15,33 +17,26 @@
 
 namespace {
 
-QWidget *window(const char *name)
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String(name)) {
-            return top;
-        }
-    }
-    return nullptr;
-}
+int inactive = 0;
 
-void clickInside(const char *button, const char *name, int switches)
+void clickInside(const harness::Circuit &circuit)
 {
-    QTimer::singleShot(0, [name, switches] {
-        QWidget *dialog = window(name);
+    QTimer::singleShot(0, [&circuit] {
+        QWidget *dialog = circuit.window();
         if (!QTest::qWaitForWindowActive(dialog)) {
-            std::fputs("session: a circuit window did not become active\n", stderr);
+            std::fprintf(stderr, "session: %s did not become active\n", qPrintable(circuit.name));
+            ++inactive;
         }
+        const QStringList switches = circuit.switches();
         for (int click = 0; click < 200; ++click) {
-            const int index = (click * 7 + click / 3) % switches;
-            const QString image =
-                index == 4 ? QStringLiteral("imSwitchM") : QStringLiteral("imSwitchA%1").arg(index);
-            QTest::mouseClick(dialog->findChild<widgets::Image *>(image), Qt::LeftButton);
+            const auto index = (click * 7 + click / 3) % switches.size();
+            QTest::mouseClick(dialog->findChild<widgets::Image *>(switches[index]), Qt::LeftButton);
         }
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btClose")),
                           Qt::LeftButton);
     });
-    QTest::mouseClick(window("TfIncDec")->findChild<QPushButton *>(QLatin1String(button)),
+    QTest::mouseClick(harness::window(QStringLiteral("TfIncDec"))
+                          ->findChild<QPushButton *>(circuit.button),
                       Qt::LeftButton);
 }
 
@@ -53,13 +48,16 @@ int main(int argc, char **argv)
     widgets::Application application;
     startup::createProgram(application);
     QTimer::singleShot(0, [] {
-        clickInside("btSubtractor1h", "TfAdder4f", 4);
-        clickInside("btSubtractor1f", "TfAdder4fCt", 4);
-        clickInside("btSubtractor4f", "TfSubtractor4f", 4);
-        clickInside("btAddSub4f", "TfAddSub4f", 5);
-        window("TfIncDec")->findChild<QAction *>(QStringLiteral("mFileExit"))->trigger();
+        for (const harness::Circuit *circuit : harness::circuits) {
+            clickInside(*circuit);
+        }
+        harness::window(QStringLiteral("TfIncDec"))
+            ->findChild<QAction *>(QStringLiteral("mFileExit"))
+            ->trigger();
     });
     const int status = application.run();
-    std::puts("session: 4 windows, 800 clicks, exit");
-    return status;
+    if (inactive == 0) {
+        std::puts("session: 4 windows, 800 clicks, exit");
+    }
+    return status != 0 ? status : inactive;
 }

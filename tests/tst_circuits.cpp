@@ -13,8 +13,6 @@
 using harness::Circuit;
 using harness::Model;
 
-Q_DECLARE_METATYPE(const Circuit *)
-
 class TestCircuits : public QObject {
     Q_OBJECT
 private slots:

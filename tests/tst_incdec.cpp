@@ -239,14 +239,9 @@ void TestIncDec::buttonsShowTheSameWindowEachTime_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
-    QTest::newRow("incrementer") << "btSubtractor1h"
-                                 << "TfAdder4f";
-    QTest::newRow("contraction") << "btSubtractor1f"
-                                 << "TfAdder4fCt";
-    QTest::newRow("decrementer") << "btSubtractor4f"
-                                 << "TfSubtractor4f";
-    QTest::newRow("incrementer-decrementer") << "btAddSub4f"
-                                             << "TfAddSub4f";
+    for (const harness::Circuit *circuit : harness::circuits) {
+        QTest::newRow(qPrintable(circuit->button)) << circuit->button << circuit->name;
+    }
 }
 
 void TestIncDec::buttonsShowTheSameWindowEachTime()

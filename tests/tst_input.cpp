@@ -21,12 +21,11 @@
 
 namespace {
 
-const QString button = QStringLiteral("btSubtractor1h");
-const QString name = QStringLiteral("TfAdder4f");
+const harness::Circuit &incrementer = harness::adder4f;
 
 QWidget *adder()
 {
-    return harness::window(name);
+    return incrementer.window();
 }
 
 widgets::Image *switchA0()
@@ -101,7 +100,7 @@ void TestInput::mouse()
 {
     QFETCH(QString, gesture);
     QFETCH(QString, a);
-    harness::whileShown(button, name, [&] {
+    incrementer.whileShown([&] {
         widgets::Image *image = switchA0();
         const QPoint corner(2, 2);
         // A closed switch's click area is 10 px lower; the middle stays inside it.
@@ -139,7 +138,7 @@ void TestInput::keys()
     QFETCH(int, key);
     auto *dialog = qobject_cast<QDialog *>(adder());
     bool closedByKey = false;
-    harness::whileShown(button, name, [&] {
+    incrementer.whileShown([&] {
         QTest::mouseClick(switchA0(), Qt::LeftButton, {}, QPoint(2, 2));
         QCOMPARE(QApplication::focusWidget(),
                  harness::control<QWidget>(dialog, QStringLiteral("btClose")));
@@ -167,7 +166,7 @@ void TestInput::mainWindowIgnoresClicksWhileAboutIsOpen()
                 adder()->close();
             }
         });
-        QTest::mouseClick(main->findChild<QPushButton *>(button), Qt::LeftButton);
+        QTest::mouseClick(main->findChild<QPushButton *>(incrementer.button), Qt::LeftButton);
         QCoreApplication::processEvents();
         box->button(QMessageBox::Ok)->click();
     });
@@ -183,21 +182,15 @@ void TestInput::keysDoWhatClicksDo_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("image");
-    const QList<std::pair<const char *, const char *>> windows{
-        {"btSubtractor1h", "TfAdder4f"},
-        {"btSubtractor1f", "TfAdder4fCt"},
-        {"btSubtractor4f", "TfSubtractor4f"},
-        {"btAddSub4f", "TfAddSub4f"},
-    };
-    for (const auto &[button, window] : windows) {
-        for (int bit = 0; bit < 4; ++bit) {
-            QTest::addRow("%s key %d", window, bit)
-                << button << window << int(Qt::Key_0 + bit)
-                << QStringLiteral("imSwitchA%1").arg(bit);
+    for (const harness::Circuit *circuit : harness::circuits) {
+        const QStringList switches = circuit->switches();
+        for (qsizetype i = 0; i < switches.size(); ++i) {
+            const int key = i < 4 ? int(Qt::Key_0 + i) : int(Qt::Key_M);
+            QTest::addRow("%s key %s", qPrintable(circuit->name),
+                          qPrintable(QKeySequence(key).toString()))
+                << circuit->button << circuit->name << key << switches[i];
         }
     }
-    QTest::newRow("TfAddSub4f key M") << "btAddSub4f" << "TfAddSub4f" << int(Qt::Key_M)
-                                      << "imSwitchM";
 }
 
 void TestInput::keysDoWhatClicksDo()
@@ -229,11 +222,12 @@ void TestInput::keysDoWhatClicksDo()
 
 void TestInput::shortcutsAreDescribed()
 {
-    for (const char *name : {"TfAdder4f", "TfAdder4fCt", "TfSubtractor4f", "TfAddSub4f"}) {
-        const QString description = harness::window(QLatin1String(name))->accessibleDescription();
+    for (const harness::Circuit *circuit : harness::circuits) {
+        const QString description = circuit->window()->accessibleDescription();
+        const char *name = qPrintable(circuit->name);
         QVERIFY2(description.contains(u"Keys 0, 1, 2 and 3 toggle the switches"), name);
         QVERIFY2(description.contains(u"Escape closes the window"), name);
-        QCOMPARE(description.contains(u"M toggles the switch M"), qstrcmp(name, "TfAddSub4f") == 0);
+        QCOMPARE(description.contains(u"M toggles the switch M"), circuit->hasM);
     }
 }
 

@@ -62,29 +62,22 @@ private:
 
 void TestRepaint::clickRepaintsOnlyWhatChanged_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<const harness::Circuit *>("circuit");
     QTest::addColumn<QString>("image");
     QTest::addColumn<QStringList>("changed");
     const QStringList background{"Shape1", "wiring"};
     QTest::newRow("incrementer, A0 from 0000")
-        << "btSubtractor1h"
-        << "TfAdder4f"
-        << "imSwitchA0"
+        << &harness::adder4f << "imSwitchA0"
         << QStringList{"imSwitchA0", "shSwitchA0a", "shSwitchA0b", "shLedA0",
                        "shLedS0",    "shLedS1",     "sgAdd"} +
                background;
     QTest::newRow("decrementer, A0 from 0000")
-        << "btSubtractor4f"
-        << "TfSubtractor4f"
-        << "imSwitchA0"
+        << &harness::subtractor4f << "imSwitchA0"
         << QStringList{"imSwitchA0", "shSwitchA0a", "shSwitchA0b", "shLedA0",   "shLedS0",
                        "shLedS1",    "shLedS2",     "shLedS3",     "shLedCout", "sgSub"} +
                background;
     QTest::newRow("incrementer-decrementer, M from 0000")
-        << "btAddSub4f"
-        << "TfAddSub4f"
-        << "imSwitchM"
+        << &harness::addsub4f << "imSwitchM"
         << QStringList{"imSwitchM", "shSwitchMa", "shSwitchMb", "shLedM",      "shLedS1",
                        "shLedS2",   "shLedS3",    "sgSub",      "laOperation", "Shape2"} +
                background
@@ -94,12 +87,11 @@ void TestRepaint::clickRepaintsOnlyWhatChanged_data()
 
 void TestRepaint::clickRepaintsOnlyWhatChanged()
 {
-    QFETCH(QString, button);
-    QFETCH(QString, window);
+    QFETCH(const harness::Circuit *, circuit);
     QFETCH(QString, image);
     QFETCH(QStringList, changed);
-    harness::whileShown(button, window, [&] {
-        QStringList painted = repaintedBy(harness::window(window), image).values();
+    circuit->whileShown([&] {
+        QStringList painted = repaintedBy(circuit->window(), image).values();
         painted.sort();
         changed.sort();
         QCOMPARE(painted, changed);

@@ -113,31 +113,29 @@ void TestScreenReader::cleanupTestCase()
 
 void TestScreenReader::readerIsToldWhatChanged_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QStringList>("switches");
-    QTest::newRow("incrementer: A0, then A1 with a carry")
-        << "btSubtractor1h" << "TfAdder4f" << QStringList{"imSwitchA0", "imSwitchA1"};
-    QTest::newRow("contracted incrementer: A3")
-        << "btSubtractor1f" << "TfAdder4fCt" << QStringList{"imSwitchA3"};
-    QTest::newRow("decrementer: A2, then A2 again")
-        << "btSubtractor4f" << "TfSubtractor4f" << QStringList{"imSwitchA2", "imSwitchA2"};
-    QTest::newRow("incrementer-decrementer: M, then A0")
-        << "btAddSub4f" << "TfAddSub4f" << QStringList{"imSwitchM", "imSwitchA0"};
+    QTest::addColumn<const harness::Circuit *>("circuit");
+    QTest::addColumn<QList<int>>("switches");
+    QTest::newRow("incrementer: A0, then A1 with a carry") << &harness::adder4f << QList{0, 1};
+    QTest::newRow("contracted incrementer: A3") << &harness::adder4fct << QList{3};
+    QTest::newRow("decrementer: A2, then A2 again") << &harness::subtractor4f << QList{2, 2};
+    QTest::newRow("incrementer-decrementer: M, then A0") << &harness::addsub4f << QList{4, 0};
 }
 
 void TestScreenReader::readerIsToldWhatChanged()
 {
-    QFETCH(QString, button);
-    QFETCH(QString, window);
-    QFETCH(QStringList, switches);
+    QFETCH(const harness::Circuit *, circuit);
+    QFETCH(QList<int>, switches);
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&tell);
-    harness::whileShown(button, window, [&] {
-        QWidget *shown = harness::window(window);
-        for (const QString &image : switches) {
+    harness::Model model(*circuit);
+    circuit->whileShown([&] {
+        QWidget *shown = circuit->window();
+        for (const int index : switches) {
+            const QString image = circuit->switches()[index];
             const auto before = readable(shown);
             told.clear();
             harness::clickSwitch(shown, image);
+            model.click(index);
+            QCOMPARE(harness::mismatch(model), QString());
             const QStringList expected = changed(before, readable(shown));
             QVERIFY(expected.contains(QStringLiteral("state ") + image));
             QStringList heard = told;

@@ -6,37 +6,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 
-#include <malloc.h>
-
 #include <array>
 #include <memory>
-
-namespace {
-
-// Read after handing free heap pages back, so that the figure is memory in use rather than
-// the allocator's slack.
-long statusKilobytes(const char *field)
-{
-    malloc_trim(0);
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field)) {
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
-        }
-    }
-    return -1;
-}
-
-} // namespace
 
 class TestSoak : public QObject {
     Q_OBJECT
@@ -113,14 +89,14 @@ void TestSoak::session()
             ++abouts;
         }
         if (cycle == 20) {
-            rssStart = statusKilobytes("VmRSS:");
+            rssStart = harness::statusKilobytes("VmRSS:");
         }
     }
-    const long rssEnd = statusKilobytes("VmRSS:");
+    const long rssEnd = harness::statusKilobytes("VmRSS:");
     qInfo("soak: %ld clicks, %d close-and-reopen cycles, %ld About boxes, 0 mismatches, "
           "%.1f s, RSS %ld kB after warm-up, %ld kB at the end, peak %ld kB",
           clicks, cycles, abouts, double(clock.elapsed()) / 1000.0, rssStart, rssEnd,
-          statusKilobytes("VmHWM:"));
+          harness::statusKilobytes("VmHWM:"));
     if (cycles >= 1000) {
         QVERIFY(clicks >= 100000);
         QVERIFY2(rssEnd - rssStart <= 1024, "memory grew by more than 1 MB");

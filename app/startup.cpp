@@ -10,7 +10,6 @@
 #include "widgets/scale.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QScreen>
 
@@ -39,12 +38,6 @@ void initialize()
         icons.insert(size, QStringLiteral(":/icons/vexilon-%1.png").arg(size));
     }
     QApplication::setWindowIcon(QIcon(new widgets::FileIconEngine(icons)));
-    // The grids and memos ask for Consolas; where it is missing, a monospace face stands in,
-    // first the ones whose line height is close to Consolas's (the memos are sized to it).
-    QFont::insertSubstitutions(QStringLiteral("Consolas"),
-                               {QStringLiteral("DejaVu Sans Mono"),
-                                QStringLiteral("Liberation Mono"), QStringLiteral("Noto Sans Mono"),
-                                QStringLiteral("Monospace")});
 }
 
 void createWindows(widgets::Application &application)

@@ -7,18 +7,11 @@
 
 #include <QAccessible>
 
-namespace widgets {
+namespace widgets::Accessibility {
 
-void Accessibility::install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(&Accessibility::create);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
+namespace {
 
-QAccessibleInterface *Accessibility::create(const QString &, QObject *object)
+QAccessibleInterface *create(const QString &, QObject *object)
 {
     if (auto *control = qobject_cast<Control *>(object)) {
         // Wires, boards and pictures have no name; only switches and LEDs are read.
@@ -30,4 +23,15 @@ QAccessibleInterface *Accessibility::create(const QString &, QObject *object)
     return nullptr;
 }
 
-} // namespace widgets
+} // namespace
+
+void install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&create);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace widgets::Accessibility

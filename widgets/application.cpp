@@ -1,6 +1,7 @@
 #include "widgets/application.h"
 
 #include "widgets/accessibility.h"
+#include "widgets/fonts.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ namespace widgets {
 Application::Application()
 {
     Accessibility::install();
+    Fonts::installStandIns();
 }
 
 Application::~Application()

@@ -24,7 +24,6 @@ public:
 
     // With this set, a window class that loads no definition is a fatal error.
     void setRequireDefinitions(bool require) { requireDefinitions_ = require; }
-    bool requireDefinitions() const { return requireDefinitions_; }
 
     template <class Form> void createForm(Form *&instance);
 

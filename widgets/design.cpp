@@ -1,12 +1,11 @@
 #include "widgets/design.h"
 
 #include "widgets/control.h"
+#include "widgets/fonts.h"
 #include "widgets/image.h"
 #include "widgets/scale.h"
 #include "widgets/shape.h"
 
-#include <QFontInfo>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -16,25 +15,9 @@
 
 #include <algorithm>
 
-namespace widgets {
+namespace widgets::Design {
 
 namespace {
-
-// Layouts that ask for Consolas were measured with its narrow advance (0.55 em); the
-// monospace faces that stand in for it are wider, so they are narrowed to match.
-void narrowConsolasStandIn(QFont &font)
-{
-    constexpr qreal consolasAdvance = 0.55;
-    if (!font.families().contains(QStringLiteral("Consolas")) ||
-        QFontInfo(font).family() == QStringLiteral("Consolas")) {
-        return;
-    }
-    font.setStretch(QFont::Unstretched);
-    const qreal advance = QFontMetricsF(font).horizontalAdvance(u'0') / font.pixelSize();
-    if (advance > consolasAdvance) {
-        font.setStretch(qRound(100 * consolasAdvance / advance));
-    }
-}
 
 void applyFont(QWidget *widget)
 {
@@ -152,7 +135,7 @@ Qt::WindowFlags frameFlags(const QString &icons)
 
 } // namespace
 
-void Design::apply(QWidget *form)
+void apply(QWidget *form)
 {
     auto *mainWindow = qobject_cast<QMainWindow *>(form);
     QWidget *client = clientOf(form);
@@ -193,14 +176,14 @@ void Design::apply(QWidget *form)
     }
 }
 
-void Design::settleFonts(QWidget *form)
+void settleFonts(QWidget *form)
 {
     QWidget *client = clientOf(form);
     const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *widget : controls) {
         if (widget->property("fontHeight").isValid()) {
             QFont font = widget->font();
-            narrowConsolasStandIn(font);
+            Fonts::narrowConsolasStandIn(font);
             widget->setFont(font);
         }
         if (auto *label = qobject_cast<QLabel *>(widget)) {
@@ -209,4 +192,4 @@ void Design::settleFonts(QWidget *form)
     }
 }
 
-} // namespace widgets
+} // namespace widgets::Design

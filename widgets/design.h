@@ -12,14 +12,15 @@ namespace widgets {
 //   borderIcons (string)  "systemMenu", "minimize", "maximize", separated by spaces
 //   shortcut (string)     on a click image: a key of the window that clicks it
 // The window's size in the definition is its client area, below a menu bar if it has one.
-class Design {
-public:
-    // Geometry, font sizes, colours and the frame, straight after the definition is loaded.
-    static void apply(QWidget *form);
-    // What needs the fonts themselves: narrower stand-ins for Consolas and labels fitted to
-    // their captions. A hidden window does this when it is first shown, so start-up loads
-    // no fonts that the first paint does not need.
-    static void settleFonts(QWidget *form);
-};
+namespace Design {
+
+// Geometry, font sizes, colours and the frame, straight after the definition is loaded.
+void apply(QWidget *form);
+// What needs the fonts themselves: narrower stand-ins for Consolas and labels fitted to
+// their captions. A hidden window does this when it is first shown, so start-up loads
+// no fonts that the first paint does not need.
+void settleFonts(QWidget *form);
+
+} // namespace Design
 
 } // namespace widgets

@@ -34,7 +34,6 @@ public:
 
     QStringList segments() const { return segments_; }
     void setSegments(const QStringList &segments);
-    const QList<Element> &elements() const { return elements_; }
     // Where an element lands on the screen, relative to the client area.
     static QRect mapped(const Element &element);
 

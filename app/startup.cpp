@@ -6,7 +6,6 @@
 #include "circuits/addsub4f.h"
 #include "circuits/subtractor4f.h"
 #include "widgets/application.h"
-#include "widgets/fileiconengine.h"
 #include "widgets/scale.h"
 
 #include <QApplication>
@@ -33,11 +32,11 @@ void initialize()
     QApplication::setApplicationVersion(QStringLiteral(VEXILON_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Vexilon"));
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXILON_APP_ID));
-    QMap<int, QString> icons;
+    QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256}) {
-        icons.insert(size, QStringLiteral(":/icons/vexilon-%1.png").arg(size));
+        icon.addFile(QStringLiteral(":/icons/vexilon-%1.png").arg(size), QSize(size, size));
     }
-    QApplication::setWindowIcon(QIcon(new widgets::FileIconEngine(icons)));
+    QApplication::setWindowIcon(icon);
 }
 
 void createWindows(widgets::Application &application)

@@ -9,6 +9,7 @@
 
 #include "ui_testboard.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <array>
@@ -59,6 +60,7 @@ private slots:
     void setLedChangesOnlyTheFill();
     void wiringParses_data();
     void wiringParses();
+    void wiringGroupNamesAreNotDrawn();
     void boardClickToggles_data();
     void boardClickToggles();
     void gridCells();
@@ -198,6 +200,23 @@ void TestDisplay::wiringParses()
         QCOMPARE(element->rect, rect);
         QCOMPARE(element->dot, line.trimmed().startsWith(u'D'));
     }
+}
+
+void TestDisplay::wiringGroupNamesAreNotDrawn()
+{
+    // Group names are data, so that Designer keeps them; they draw nothing and warn of nothing.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    widgets::Wiring named;
+    widgets::Wiring plain;
+    for (widgets::Wiring *wiring : {&named, &plain}) {
+        wiring->resize(40, 40);
+    }
+    named.setSegments({QStringLiteral("# +Vs rail"), QStringLiteral("H 10 2 30"),
+                       QStringLiteral("  # dots"), QStringLiteral("D 20 20")});
+    plain.setSegments({QStringLiteral("H 10 2 30"), QStringLiteral("D 20 20")});
+    QCOMPARE(named.grab().toImage(), plain.grab().toImage());
+    QVERIFY(named.grab().toImage() != widgets::Wiring().grab().toImage());
+    QCOMPARE(named.segments().size(), 4);
 }
 
 void TestDisplay::boardClickToggles_data()

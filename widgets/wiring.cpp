@@ -50,6 +50,9 @@ void Wiring::setSegments(const QStringList &segments)
     segments_ = segments;
     elements_.clear();
     for (const QString &line : segments) {
+        if (isGroupName(line)) {
+            continue;
+        }
         if (const auto element = parse(line)) {
             elements_.append(*element);
         } else {

@@ -13,6 +13,8 @@ namespace widgets {
 //   H y x1 x2   horizontal wire, Top y, from Left x1 to x2
 //   V x y1 y2   vertical wire, Left x, from Top y1 to y2
 //   D x y       12 x 12 dot (junction or contact) at Left x, Top y
+//   # name      names the group of lines below it; kept in the data, not drawn, so that
+//               a definition saved by Qt Designer (which drops XML comments) keeps it
 // Wires are 3 px thick; corners are made by overlapping ends. The control covers the
 // client area from its top-left corner, below every other control of the circuit.
 class Wiring : public QWidget {
@@ -31,6 +33,7 @@ public:
     explicit Wiring(QWidget *parent = nullptr);
 
     static std::optional<Element> parse(const QString &line);
+    static bool isGroupName(const QString &line) { return line.trimmed().startsWith(u'#'); }
 
     QStringList segments() const { return segments_; }
     void setSegments(const QStringList &segments);

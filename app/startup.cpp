@@ -48,7 +48,6 @@ void createWindows(widgets::Application &application)
     application.createForm(adder4fct::fAdder4fCt);
 }
 
-
 void createProgram(widgets::Application &application, std::optional<double> factor)
 {
     application.setRequireDefinitions(true);

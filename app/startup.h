@@ -20,7 +20,6 @@ void initialize();
 void createWindows(widgets::Application &application);
 // The whole start-up before the event loop: definitions required, initialize, every window
 // created; at the given layout factor instead of the screen's, where one is given.
-void createProgram(widgets::Application &application,
-                   std::optional<double> factor = std::nullopt);
+void createProgram(widgets::Application &application, std::optional<double> factor = std::nullopt);
 
 } // namespace startup

@@ -24,7 +24,6 @@
 #include <QThread>
 #include <QTimer>
 
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -164,8 +163,7 @@ int clicksChild(int clicks)
     QCoreApplication::processEvents();
     std::array<widgets::Image *, 4> images{};
     for (int i = 0; i < 4; ++i) {
-        images[size_t(i)] =
-            window->findChild<widgets::Image *>(harness::adder4f.switches()[i]);
+        images[size_t(i)] = window->findChild<widgets::Image *>(harness::adder4f.switches()[i]);
     }
     for (int i = 0; i < clicks; ++i) {
         widgets::Image *image = images[size_t(i % 4)];

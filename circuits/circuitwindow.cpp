@@ -15,8 +15,8 @@ void resetStatus(common::TStatus &status, std::initializer_list<qsizetype> set)
 
 } // namespace
 
-CircuitWindow::CircuitWindow(std::span<const common::TSwitchData> switchPositions,
-                             Toggle toggle, QWidget *parent)
+CircuitWindow::CircuitWindow(std::span<const common::TSwitchData> switchPositions, Toggle toggle,
+                             QWidget *parent)
     : widgets::Dialog(parent), switchPositions_(switchPositions), toggle_(toggle)
 {
 }

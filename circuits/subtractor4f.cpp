@@ -29,9 +29,9 @@ void TfSubtractor4f::FormCreate()
                 {ui->imSwitchA2, ui->shSwitchA2a, ui->shSwitchA2b},
                 {ui->imSwitchA3, ui->shSwitchA3a, ui->shSwitchA3b}};
     SwitchStatus = common::TStatus(8, false);
-    Leds = {ui->shLedA0, ui->shLedA1, ui->shLedA2, ui->shLedA3, // inputs A
-            ui->shLedB0, ui->shLedB1, ui->shLedB2, ui->shLedB3, // inputs B, as wired
-            ui->shLedS0, ui->shLedS1, ui->shLedS2, ui->shLedS3, // sums
+    Leds = {ui->shLedA0,  ui->shLedA1, ui->shLedA2, ui->shLedA3, // inputs A
+            ui->shLedB0,  ui->shLedB1, ui->shLedB2, ui->shLedB3, // inputs B, as wired
+            ui->shLedS0,  ui->shLedS1, ui->shLedS2, ui->shLedS3, // sums
             ui->shLedCout};
     LedStatus = common::TStatus(13, false);
     common::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');

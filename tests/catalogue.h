@@ -17,18 +17,18 @@ namespace harness {
 
 // One circuit window as its definition gives it: every fact a test needs, written once.
 struct Circuit {
-    QString button;        // the main window's button that shows it
-    QString name;          // the window's object name
-    QString caption;       // its title
-    QSize size;            // its client area
-    QPoint position;       // its place on the screen
+    QString button;                   // the main window's button that shows it
+    QString name;                     // the window's object name
+    QString caption;                  // its title
+    QSize size;                       // its client area
+    QPoint position;                  // its place on the screen
     bool minimizeAndMaximize = false; // title-bar buttons besides the system menu
-    QString grid;          // the result grid
-    QString decimalHeader; // the grid's header above the decimal column
-    QList<int> restTops;   // open Tops of the A switches' images, bit 0 first
-    QString carryLed;      // the carry LED
-    bool hasB = true;      // LEDs B0..B3 of the wired operand
-    bool hasM = false;     // the mode switch M and its LED
+    QString grid;                     // the result grid
+    QString decimalHeader;            // the grid's header above the decimal column
+    QList<int> restTops;              // open Tops of the A switches' images, bit 0 first
+    QString carryLed;                 // the carry LED
+    bool hasB = true;                 // LEDs B0..B3 of the wired operand
+    bool hasM = false;                // the mode switch M and its LED
     bool decrements = false;
     int mRestTop = 0; // open Top of switch M's image
 

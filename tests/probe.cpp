@@ -70,8 +70,8 @@ void checkTexts(QWidget *window)
 const widgets::Shape *boardUnder(const QLabel *label)
 {
     const widgets::Shape *board = nullptr;
-    for (auto *shape : label->parentWidget()->findChildren<widgets::Shape *>(
-             Qt::FindDirectChildrenOnly)) {
+    for (auto *shape :
+         label->parentWidget()->findChildren<widgets::Shape *>(Qt::FindDirectChildrenOnly)) {
         if (shape->shape() == widgets::Shape::Rectangle &&
             shape->geometry().contains(label->geometry().topLeft()) &&
             (board == nullptr || board->geometry().contains(shape->geometry()))) {
@@ -157,8 +157,8 @@ int main(int argc, char **argv)
     if (mode == u"state") {
         application.mainForm()->show();
         QCoreApplication::processEvents();
-        for (const char *name : {"TfIncDec", "TfAdder4f", "TfSubtractor4f", "TfAddSub4f",
-                                    "TfAdder4fCt"}) {
+        for (const char *name :
+             {"TfIncDec", "TfAdder4f", "TfSubtractor4f", "TfAddSub4f", "TfAdder4fCt"}) {
             for (const QWidget *window : QApplication::topLevelWidgets()) {
                 if (window->objectName() == QLatin1String(name)) {
                     printState(window);

@@ -35,9 +35,9 @@ void clickInside(const harness::Circuit &circuit)
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btClose")),
                           Qt::LeftButton);
     });
-    QTest::mouseClick(harness::window(QStringLiteral("TfIncDec"))
-                          ->findChild<QPushButton *>(circuit.button),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        harness::window(QStringLiteral("TfIncDec"))->findChild<QPushButton *>(circuit.button),
+        Qt::LeftButton);
 }
 
 } // namespace

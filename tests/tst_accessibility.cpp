@@ -16,8 +16,7 @@ const harness::Circuit &adder = harness::adder4f;
 
 QAccessibleInterface *interfaceOf(const QString &name)
 {
-    return QAccessible::queryAccessibleInterface(
-        harness::control<QWidget>(adder.window(), name));
+    return QAccessible::queryAccessibleInterface(harness::control<QWidget>(adder.window(), name));
 }
 
 QString nameOf(const QString &control)

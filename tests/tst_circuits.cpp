@@ -111,8 +111,7 @@ void TestCircuits::activation_data()
     QTest::addColumn<const Circuit *>("circuit");
     QTest::addColumn<bool>("otherProgram");
     for (const Circuit *circuit : harness::circuits) {
-        QTest::addRow("%s, back from another program keeps the switches",
-                      qPrintable(circuit->name))
+        QTest::addRow("%s, back from another program keeps the switches", qPrintable(circuit->name))
             << circuit << true;
         QTest::addRow("%s, back from another window of ours resets", qPrintable(circuit->name))
             << circuit << false;

@@ -150,9 +150,8 @@ void TestHostile::unknownArgumentsChangeNothing()
 
     // The program itself starts with them and keeps running.
     QProcess process;
-    process.start(program("vexilon"), QStringList{QStringLiteral("-platform"),
-                                                  QStringLiteral("offscreen")} +
-                                          unknown);
+    process.start(program("vexilon"),
+                  QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} + unknown);
     QVERIFY(process.waitForStarted());
     QVERIFY2(!process.waitForFinished(1500), "the program ended on its own");
     process.kill();

@@ -34,8 +34,7 @@ void tell(QAccessibleEvent *event)
         auto *change = static_cast<QAccessibleTableModelChangeEvent *>(event);
         if (change->modelChangeType() == QAccessibleTableModelChangeEvent::DataChanged) {
             for (int row = change->firstRow(); row <= change->lastRow(); ++row) {
-                for (int column = change->firstColumn(); column <= change->lastColumn();
-                     ++column) {
+                for (int column = change->firstColumn(); column <= change->lastColumn(); ++column) {
                     told << QStringLiteral("cell %1 %2").arg(row).arg(column);
                 }
             }
@@ -53,8 +52,8 @@ QMap<QString, QString> readable(QWidget *window)
     QMap<QString, QString> texts;
     for (auto *control : window->findChildren<widgets::Control *>()) {
         if (!control->accessibleName().isEmpty()) {
-            const QString name = QAccessible::queryAccessibleInterface(control)->text(
-                QAccessible::Name);
+            const QString name =
+                QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
             texts[QStringLiteral("state ") + control->objectName()] = name;
             texts[QStringLiteral("name ") + control->objectName()] = name;
         }
@@ -66,8 +65,7 @@ QMap<QString, QString> readable(QWidget *window)
     for (auto *grid : window->findChildren<widgets::StringGrid *>()) {
         for (int row = 0; row < grid->rowCount(); ++row) {
             for (int column = 0; column < grid->columnCount(); ++column) {
-                texts[QStringLiteral("cell %1 %2").arg(row).arg(column)] =
-                    grid->cell(column, row);
+                texts[QStringLiteral("cell %1 %2").arg(row).arg(column)] = grid->cell(column, row);
             }
         }
     }

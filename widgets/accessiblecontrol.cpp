@@ -5,9 +5,8 @@
 namespace widgets {
 
 AccessibleControl::AccessibleControl(Control *control)
-    : QAccessibleWidget(control, qobject_cast<Image *>(control) != nullptr
-                                     ? QAccessible::CheckBox
-                                     : QAccessible::Indicator)
+    : QAccessibleWidget(control, qobject_cast<Image *>(control) != nullptr ? QAccessible::CheckBox
+                                                                           : QAccessible::Indicator)
 {
 }
 

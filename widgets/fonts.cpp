@@ -15,10 +15,9 @@ const QString consolas = QStringLiteral("Consolas");
 
 void installStandIns()
 {
-    QFont::insertSubstitutions(consolas,
-                               {QStringLiteral("DejaVu Sans Mono"),
-                                QStringLiteral("Liberation Mono"), QStringLiteral("Noto Sans Mono"),
-                                QStringLiteral("Monospace")});
+    QFont::insertSubstitutions(
+        consolas, {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                   QStringLiteral("Noto Sans Mono"), QStringLiteral("Monospace")});
 }
 
 void narrowConsolasStandIn(QFont &font)

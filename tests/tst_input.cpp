@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 #include <utility>
@@ -73,6 +74,8 @@ private slots:
     void keysDoWhatClicksDo_data();
     void keysDoWhatClicksDo();
     void shortcutsAreDescribed();
+    void heldAndShiftedKeys_data();
+    void heldAndShiftedKeys();
 
 private:
     std::unique_ptr<harness::Windows> windows;
@@ -229,6 +232,42 @@ void TestInput::shortcutsAreDescribed()
         QVERIFY2(description.contains(u"Escape closes the window"), name);
         QCOMPARE(description.contains(u"M toggles the switch M"), circuit->hasM);
     }
+}
+
+void TestInput::heldAndShiftedKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<int>("index"); // the switch toggled once
+    QTest::newRow("0 held") << int(Qt::Key_0) << int(Qt::NoModifier) << 5 << 0;
+    QTest::newRow("3 held") << int(Qt::Key_3) << int(Qt::NoModifier) << 2 << 3;
+    QTest::newRow("M") << int(Qt::Key_M) << int(Qt::NoModifier) << 0 << 4;
+    QTest::newRow("Shift+M") << int(Qt::Key_M) << int(Qt::ShiftModifier) << 0 << 4;
+    QTest::newRow("Shift+M held") << int(Qt::Key_M) << int(Qt::ShiftModifier) << 4 << 4;
+}
+
+void TestInput::heldAndShiftedKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, repeats);
+    QFETCH(int, index);
+    harness::Model model(harness::addsub4f);
+    harness::addsub4f.whileShown([&] {
+        QWindow *window = harness::addsub4f.window()->windowHandle();
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        const QString text = QKeySequence(key).toString().toLower();
+        // A held key as the platform delivers it (through QtTest's own entry): one press,
+        // then the repeats, then the release.
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, mods, text);
+        for (int i = 0; i < repeats; ++i) {
+            qt_handleKeyEvent(window, QEvent::KeyPress, key, mods, text, true);
+        }
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, mods, text);
+        model.click(index);
+        QCOMPARE(harness::mismatch(model), QString());
+    });
 }
 
 QTEST_MAIN(TestInput)

@@ -106,8 +106,17 @@ void applyShortcut(QWidget *form, QWidget *widget)
     if (image == nullptr || !key.isValid()) {
         return;
     }
-    auto *shortcut = new QShortcut(QKeySequence(key.toString()), form);
-    QObject::connect(shortcut, &QShortcut::activated, image, &Image::clicked);
+    // A letter acts with or without Shift (Caps Lock gives the same key already). One press
+    // is one click: a held key's repeats would leave the switch in a random state.
+    QList<QKeySequence> keys{QKeySequence(key.toString())};
+    if (key.toString().size() == 1 && key.toString().front().isLetter()) {
+        keys.append(QKeySequence(QStringLiteral("Shift+") + key.toString()));
+    }
+    for (const QKeySequence &sequence : keys) {
+        auto *shortcut = new QShortcut(sequence, form);
+        shortcut->setAutoRepeat(false);
+        QObject::connect(shortcut, &QShortcut::activated, image, &Image::clicked);
+    }
 }
 
 QWidget *clientOf(QWidget *form)

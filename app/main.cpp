@@ -44,6 +44,14 @@ void startupMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 
 int main(int argc, char **argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    if (const auto information = startup::informationRequested(arguments)) {
+        std::fputs(qPrintable(*information), stdout);
+        return EXIT_SUCCESS;
+    }
     if (!displayAvailable(argc, argv)) {
         std::fputs("vexilon: no display to show the windows on (DISPLAY is not set)\n", stderr);
         return EXIT_FAILURE;

@@ -9,12 +9,44 @@
 #include "widgets/scale.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QScreen>
 
 #include <algorithm>
 
 namespace startup {
+
+std::optional<QString> informationRequested(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words (-platform, -reverse): never letters run together.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    // Options it does not know are Qt's or nobody's; the program ignores them.
+    parser.parse(arguments);
+    if (parser.isSet(help)) {
+        return QStringLiteral(
+            "Usage: vexilon [Qt options]\n"
+            "Teaches how binary incrementers and decrementers are built from logic gates: four\n"
+            "4-bit circuits drawn as schematics and evaluated at gate level on every click.\n"
+            "\n"
+            "In a circuit window the keys 0, 1, 2 and 3 toggle the switches A0 to A3, M toggles\n"
+            "the mode switch M, and Escape closes the window.\n"
+            "\n"
+            "Options:\n"
+            "  -h, --help     print this help and exit\n"
+            "  -v, --version  print the version and exit\n"
+            "Qt's own options (-platform, -style, ...) work as in every Qt program.\n");
+    }
+    if (parser.isSet(version)) {
+        return QStringLiteral("vexilon " VEXILON_VERSION "\n");
+    }
+    return std::nullopt;
+}
 
 void initialize()
 {
@@ -27,6 +59,9 @@ void initialize()
                            double(room.height() - frame) / largestWindow.height()});
     }
     widgets::Scale::setFactor(factor);
+    // The drawings have a direction of their own: no window mirrors, whatever -reverse or
+    // the locale asks.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 
     QApplication::setApplicationName(QStringLiteral("Vexilon"));
     QApplication::setApplicationVersion(QStringLiteral(VEXILON_VERSION));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -13,6 +15,9 @@ namespace startup {
 // The largest client area of the program's windows, in design pixels.
 inline constexpr QSize largestWindow{1472, 772};
 
+// What to print for --help or --version (with -h, -v), asked for among the arguments;
+// nothing for any other command line. Needs no display and no application object.
+std::optional<QString> informationRequested(const QStringList &arguments);
 // Names the program, gives every window its icon and picks the layout factor: 96/120, or
 // less where the screen is too small for the largest window.
 void initialize();

@@ -121,9 +121,10 @@ void printState(const QWidget *window)
     auto rect = [](const QRect &r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
-    std::printf("%s \"%s\" %s %s\n", qPrintable(window->objectName()),
+    std::printf("%s \"%s\" %s %s %s\n", qPrintable(window->objectName()),
                 qPrintable(window->windowTitle()), qPrintable(rect(window->geometry())),
-                window->isVisible() ? "shown" : "hidden");
+                window->isVisible() ? "shown" : "hidden",
+                window->layoutDirection() == Qt::LeftToRight ? "ltr" : "rtl");
     for (const QWidget *widget : window->findChildren<QWidget *>()) {
         if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_")) {
             continue;

@@ -65,7 +65,10 @@ private slots:
     void missingFontsStillDrawEveryText();
     void everyWindowFitsItsScreen_data();
     void everyWindowFitsItsScreen();
+    void unknownArgumentsChangeNothing_data();
     void unknownArgumentsChangeNothing();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
 };
 
 void TestHostile::noDisplay()
@@ -132,14 +135,21 @@ void TestHostile::everyWindowFitsItsScreen()
     QVERIFY(result.out.contains(u"probe: fits, 0 failures"));
 }
 
+void TestHostile::unknownArgumentsChangeNothing_data()
+{
+    QTest::addColumn<QStringList>("unknown");
+    QTest::newRow("unknown options and a file") << QStringList{"--unknown", "file.txt", "-x"};
+    // Qt's right-to-left option: the drawings and captions keep their direction.
+    QTest::newRow("-reverse") << QStringList{"-reverse"};
+}
+
 void TestHostile::unknownArgumentsChangeNothing()
 {
-    // Every window and control after start-up, with and without arguments nobody knows.
+    // Every window and control after start-up, with and without the arguments.
+    QFETCH(QStringList, unknown);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                        QStringLiteral("offscreen:configfile=" TESTS_DIR "/screen-large.json"));
-    const QStringList unknown{QStringLiteral("--unknown"), QStringLiteral("file.txt"),
-                              QStringLiteral("-x")};
     const Run plain = run("probe", {QStringLiteral("state")}, environment);
     const Run odd = run("probe", QStringList{QStringLiteral("state")} + unknown, environment);
     QVERIFY(!plain.crashed && plain.status == 0 && !odd.crashed && odd.status == 0);
@@ -156,6 +166,32 @@ void TestHostile::unknownArgumentsChangeNothing()
     QVERIFY2(!process.waitForFinished(1500), "the program ended on its own");
     process.kill();
     process.waitForFinished();
+}
+
+void TestHostile::helpAndVersionNeedNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("--help") << QStringList{"--help"} << "Usage: vexilon [Qt options]";
+    QTest::newRow("-h") << QStringList{"-h"} << "Usage: vexilon [Qt options]";
+    QTest::newRow("--version") << QStringList{"--version"} << "vexilon 1.0.0";
+    QTest::newRow("-v among Qt options")
+        << QStringList{"-style", "Fusion", "-v"} << "vexilon 1.0.0";
+}
+
+void TestHostile::helpAndVersionNeedNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    const Run result = run("vexilon", arguments, withoutDisplay());
+    QVERIFY(!result.crashed);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out.section(u'\n', 0, 0), firstLine);
+    QCOMPARE(result.errorLines, QStringList());
+    // -reverse is not -v run together with other letters: it still needs a display.
+    const Run reverse = run("vexilon", {QStringLiteral("-reverse")}, withoutDisplay());
+    QCOMPARE(reverse.status, 1);
+    QVERIFY(reverse.out.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestHostile)

@@ -6,6 +6,7 @@
 #include "circuits/addsub4f.h"
 #include "circuits/subtractor4f.h"
 #include "widgets/application.h"
+#include "widgets/fonts.h"
 #include "widgets/scale.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ void initialize()
     QApplication::setApplicationVersion(QStringLiteral(VEXILON_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Vexilon"));
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXILON_APP_ID));
+    widgets::Fonts::reportMissingFonts();
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         icon.addFile(QStringLiteral(":/icons/vexilon-%1.png").arg(size), QSize(size, size));

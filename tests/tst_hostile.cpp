@@ -67,6 +67,7 @@ private slots:
     void everyWindowFitsItsScreen();
     void unknownArgumentsChangeNothing_data();
     void unknownArgumentsChangeNothing();
+    void noFontsAtAllIsSaid();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
 };
@@ -166,6 +167,36 @@ void TestHostile::unknownArgumentsChangeNothing()
     QVERIFY2(!process.waitForFinished(1500), "the program ended on its own");
     process.kill();
     process.waitForFinished();
+}
+
+void TestHostile::noFontsAtAllIsSaid()
+{
+    // A font configuration with no font in it: the program says so once and runs on.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile config(dir.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<?xml version=\"1.0\"?><fontconfig><dir>%1/none</dir>"
+                                "<cachedir>%1/cache</cachedir></fontconfig>")
+                     .arg(dir.path())
+                     .toUtf8());
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program("vexilon"), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    QVERIFY(process.waitForStarted());
+    QVERIFY2(!process.waitForFinished(1500), "the program ended on its own");
+    process.kill();
+    process.waitForFinished();
+    const QStringList lines = QString::fromLocal8Bit(process.readAllStandardError())
+                                  .split(u'\n', Qt::SkipEmptyParts)
+                                  .filter(QStringLiteral("fonts"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(u"vexilon: no fonts are installed") &&
+                 lines[0].contains(u"DejaVu Sans Mono"),
+             qPrintable(lines[0]));
 }
 
 void TestHostile::helpAndVersionNeedNoDisplay_data()

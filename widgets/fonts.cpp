@@ -1,9 +1,13 @@
 #include "widgets/fonts.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QStringList>
+
+#include <cstdio>
 
 namespace widgets::Fonts {
 
@@ -18,6 +22,24 @@ void installStandIns()
     QFont::insertSubstitutions(
         consolas, {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
                    QStringLiteral("Noto Sans Mono"), QStringLiteral("Monospace")});
+}
+
+bool reportMissingFonts()
+{
+    // Fontconfig names its generic families even when it has no face to give them.
+    QStringList families = QFontDatabase::families();
+    families.removeIf([](const QString &family) {
+        return family == u"Sans Serif" || family == u"Serif" || family == u"Monospace";
+    });
+    if (!families.isEmpty()) {
+        return true;
+    }
+    std::fprintf(stderr,
+                 "%s: no fonts are installed, so every text shows as boxes: install a "
+                 "sans-serif face and a monospace one, such as DejaVu Sans and DejaVu Sans "
+                 "Mono (Debian: fonts-dejavu-core)\n",
+                 qPrintable(QCoreApplication::applicationName().toLower()));
+    return false;
 }
 
 void narrowConsolasStandIn(QFont &font)

@@ -11,6 +11,9 @@ namespace Fonts {
 
 // The stand-ins, in order of preference. Installed once by Application.
 void installStandIns();
+// Where the machine has no font at all, every text is drawn as boxes: one line on stderr
+// names what the program would use, and it runs on. Returns whether fonts were found.
+bool reportMissingFonts();
 // Narrows a font that asks for Consolas but gets a wider stand-in.
 void narrowConsolasStandIn(QFont &font);
 

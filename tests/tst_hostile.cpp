@@ -25,6 +25,23 @@ QProcessEnvironment withoutDisplay()
     return environment;
 }
 
+// An environment whose fontconfig knows only the faces in fontDir; its cache and
+// configuration are kept beside it.
+QProcessEnvironment withFonts(const QString &fontDir)
+{
+    const QString config = fontDir + QStringLiteral(".conf");
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QStringLiteral("<?xml version=\"1.0\"?><fontconfig><dir>%1</dir>"
+                                  "<cachedir>%1.cache</cachedir></fontconfig>")
+                       .arg(fontDir)
+                       .toUtf8());
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    return environment;
+}
+
 struct Run {
     int status = -1;
     bool crashed = true;
@@ -100,16 +117,9 @@ void TestHostile::missingFontsStillDrawEveryText()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString serif = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
-    QVERIFY(QFile::copy(serif, dir.filePath(QStringLiteral("only.ttf"))));
-    QFile config(dir.filePath(QStringLiteral("fonts.conf")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("<?xml version=\"1.0\"?><fontconfig><dir>%1</dir>"
-                                "<cachedir>%1/cache</cachedir></fontconfig>")
-                     .arg(dir.path())
-                     .toUtf8());
-    config.close();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("fonts")));
+    QVERIFY(QFile::copy(serif, dir.filePath(QStringLiteral("fonts/only.ttf"))));
+    QProcessEnvironment environment = withFonts(dir.filePath(QStringLiteral("fonts")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const Run result = run("probe", {QStringLiteral("texts")}, environment);
     QVERIFY2(!result.crashed && result.status == 0, qPrintable(result.out));
@@ -174,15 +184,7 @@ void TestHostile::noFontsAtAllIsSaid()
     // A font configuration with no font in it: the program says so once and runs on.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QFile config(dir.filePath(QStringLiteral("fonts.conf")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("<?xml version=\"1.0\"?><fontconfig><dir>%1/none</dir>"
-                                "<cachedir>%1/cache</cachedir></fontconfig>")
-                     .arg(dir.path())
-                     .toUtf8());
-    config.close();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    QProcessEnvironment environment = withFonts(dir.filePath(QStringLiteral("none")));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program("vexilon"), {QStringLiteral("-platform"), QStringLiteral("offscreen")});

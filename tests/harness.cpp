@@ -142,36 +142,6 @@ QStringList ledNames(const QString &group)
     return names;
 }
 
-QString lowFirst(int value)
-{
-    QString text;
-    for (int bit = 0; bit < 4; ++bit) {
-        text += (value >> bit) & 1 ? u'1' : u'0';
-    }
-    return text;
-}
-
-void setA(QWidget *window, int &current, int wanted)
-{
-    for (int bit = 0; bit < 4; ++bit) {
-        if (((current ^ wanted) >> bit) & 1) {
-            clickSwitch(window, QStringLiteral("imSwitchA%1").arg(bit));
-        }
-    }
-    current = wanted;
-}
-
-void checkSwitchTops(QWidget *window, const QList<int> &restImageTops, int closedBits)
-{
-    for (int bit = 0; bit < restImageTops.size(); ++bit) {
-        const int expected = restImageTops[bit] + ((closedBits >> bit) & 1 ? 10 : 0);
-        const QString name = QStringLiteral("SwitchA%1").arg(bit);
-        QCOMPARE(top(window, QStringLiteral("im") + name), expected);
-        QCOMPARE(top(window, QStringLiteral("sh") + name + u'a'), expected + 22);
-        QCOMPARE(top(window, QStringLiteral("sh") + name + u'b'), expected + 2);
-    }
-}
-
 void checkFrame(QWidget *window, const QString &caption, QSize size, QPoint position,
                 bool minimizeAndMaximize)
 {

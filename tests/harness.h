@@ -50,13 +50,6 @@ QString binaryRow(int value, int decimal, const QString *fifth = nullptr);
 // "1" for a lit LED, "0" for a dark one, in the order named.
 QString ledStates(QWidget *window, const QStringList &leds);
 QStringList ledNames(const QString &group);
-// The bits 0..3 of value as "0"/"1", least significant first.
-QString lowFirst(int value);
-// Clicks the A switches that differ between current and wanted.
-void setA(QWidget *window, int &current, int wanted);
-// Checks image, blade and handle of the A switches: rest Tops from bit 0 up, 10 px lower
-// when the switch is closed.
-void checkSwitchTops(QWidget *window, const QList<int> &restImageTops, int closedBits);
 
 // The window's caption, client size, position and title-bar buttons.
 void checkFrame(QWidget *window, const QString &caption, QSize size, QPoint position,

@@ -1,38 +1,20 @@
 #include "widgets/image.h"
 
+#include "widgets/picture.h"
 #include "widgets/scale.h"
+#include "widgets/wiring.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
-
-#include <memory>
-#include <unordered_map>
 
 namespace widgets {
-
-namespace {
-
-// Several controls show the same picture; each file is parsed once per process, when a
-// control first paints it.
-QSvgRenderer *sharedRenderer(const QString &resource)
-{
-    static std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> renderers;
-    auto &renderer = renderers[resource];
-    if (!renderer) {
-        renderer = std::make_unique<QSvgRenderer>(resource);
-    }
-    return renderer.get();
-}
-
-} // namespace
 
 Image::Image(QWidget *parent) : Control(parent) {}
 
 void Image::setPicture(const QString &resource)
 {
     picture_ = resource;
-    renderer_ = nullptr;
+    shared_ = nullptr;
     update();
 }
 
@@ -47,16 +29,21 @@ void Image::paintEvent(QPaintEvent *)
     if (picture_.isEmpty()) {
         return;
     }
-    if (renderer_ == nullptr) {
-        renderer_ = sharedRenderer(picture_);
+    // Each file is parsed once per process, when a control first paints it.
+    if (shared_ == nullptr) {
+        shared_ = &Picture::shared(picture_);
     }
-    const QSize natural = Scale::map(renderer_->defaultSize());
-    QRect target(QPoint(0, 0), natural);
+    QRect target(QPoint(0, 0), Scale::map(shared_->size()));
     if (center_) {
         target.moveCenter(rect().center());
     }
     QPainter painter(this);
-    renderer_->render(&painter, target);
+    shared_->renderBody(painter, target);
+    const QPoint origin = pos() - target.topLeft();
+    for (const Picture::Pin &pin : shared_->pins()) {
+        const QRect lead = pin.lead.translated(designGeometry().topLeft());
+        painter.fillRect(Wiring::mappedWire(lead).translated(-origin), Qt::black);
+    }
 }
 
 void Image::mousePressEvent(QMouseEvent *event)

@@ -2,12 +2,13 @@
 
 #include "widgets/control.h"
 
-class QSvgRenderer;
-
 namespace widgets {
 
-// A fixed picture at its natural size (or centred), or nothing at all: a transparent
-// click area. Clicked means a left-button press and release both inside the control.
+class Picture;
+
+// A fixed picture at its natural size (or centred), its leads on the wires' pixel grid, or
+// nothing at all: a transparent click area. Clicked means a left-button press and release both
+// inside the control.
 class Image : public Control {
     Q_OBJECT
     Q_PROPERTY(QString picture READ picture WRITE setPicture)
@@ -30,7 +31,7 @@ protected:
 
 private:
     QString picture_;
-    QSvgRenderer *renderer_ = nullptr;
+    const Picture *shared_ = nullptr;
     bool center_ = false;
     bool pressed_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace widgets {
 
@@ -59,20 +60,81 @@ void Wiring::setSegments(const QStringList &segments)
             qWarning("Wiring %s: bad segment \"%s\"", qPrintable(objectName()), qPrintable(line));
         }
     }
+    findEnds();
     update();
 }
 
-QRect Wiring::mapped(const Element &element)
+int Wiring::mappedWidth()
 {
-    // Map the position, keep the thickness: every wire and dot looks the same at any factor.
-    QRect r = Scale::map(element.rect);
-    if (element.dot) {
-        const int size = Scale::map(dotSize);
-        r.setSize({size, size});
-    } else if (element.rect.height() == wireWidth) {
-        r.setHeight(std::max(1, Scale::map(wireWidth)));
+    return std::max(1, Scale::map(wireWidth));
+}
+
+QRect Wiring::mappedWire(const QRect &design)
+{
+    QRect r = Scale::map(design);
+    if (design.height() == wireWidth) {
+        r.setHeight(mappedWidth());
     } else {
-        r.setWidth(std::max(1, Scale::map(wireWidth)));
+        r.setWidth(mappedWidth());
+    }
+    return r;
+}
+
+void Wiring::findEnds()
+{
+    ends_ = QList<Ends>(elements_.size());
+    // An end lies on a crossing wire when its last pixel is within that wire's width.
+    const auto lying = [this](qsizetype wire, QPoint point) -> qsizetype {
+        for (qsizetype other = 0; other < elements_.size(); ++other) {
+            const Element &e = elements_[other];
+            if (!e.dot && e.horizontal() != elements_[wire].horizontal() &&
+                e.rect.contains(point)) {
+                return other;
+            }
+        }
+        return -1;
+    };
+    for (qsizetype i = 0; i < elements_.size(); ++i) {
+        const QRect &r = elements_[i].rect;
+        if (!elements_[i].dot) {
+            ends_[i] = {lying(i, r.topLeft()), lying(i, r.bottomRight())};
+        }
+    }
+}
+
+QRect Wiring::mapped(qsizetype i) const
+{
+    const Element &element = elements_[i];
+    if (element.dot) {
+        // Dots keep their size at any factor; only where they sit is mapped.
+        const int size = Scale::map(dotSize);
+        return {Scale::map(element.rect.topLeft().x()), Scale::map(element.rect.topLeft().y()),
+                size, size};
+    }
+    QRect r = mappedWire(element.rect);
+    // Within a crossing wire, a design pixel is a proportional share of its screen width.
+    const auto within = [this](qsizetype on, int designPosition) {
+        const QRect &across = elements_[on].rect;
+        const bool vertical = !elements_[on].horizontal();
+        const int from = vertical ? across.x() : across.y();
+        return Scale::map(from) + static_cast<int>(std::lround((designPosition - from) *
+                                                               double(mappedWidth()) / wireWidth));
+    };
+    const Ends &ends = ends_[i];
+    if (element.horizontal()) {
+        if (ends.start >= 0) {
+            r.setLeft(within(ends.start, element.rect.left()));
+        }
+        if (ends.end >= 0) {
+            r.setRight(within(ends.end, element.rect.right() + 1) - 1);
+        }
+    } else {
+        if (ends.start >= 0) {
+            r.setTop(within(ends.start, element.rect.top()));
+        }
+        if (ends.end >= 0) {
+            r.setBottom(within(ends.end, element.rect.bottom() + 1) - 1);
+        }
     }
     return r;
 }
@@ -82,18 +144,18 @@ void Wiring::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QPoint origin = pos();
     const QRect dirty = event->rect();
-    for (const Element &element : elements_) {
-        const QRect r = mapped(element).translated(-origin);
-        if (!element.dot && r.intersects(dirty)) {
+    for (qsizetype i = 0; i < elements_.size(); ++i) {
+        const QRect r = mapped(i).translated(-origin);
+        if (!elements_[i].dot && r.intersects(dirty)) {
             painter.fillRect(r, Qt::black);
         }
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    for (const Element &element : elements_) {
-        const QRect r = mapped(element).translated(-origin);
-        if (element.dot && r.intersects(dirty)) {
+    for (qsizetype i = 0; i < elements_.size(); ++i) {
+        const QRect r = mapped(i).translated(-origin);
+        if (elements_[i].dot && r.intersects(dirty)) {
             painter.drawEllipse(QRectF(r));
         }
     }

@@ -17,6 +17,8 @@ namespace widgets {
 //               a definition saved by Qt Designer (which drops XML comments) keeps it
 // Wires are 3 px thick; corners are made by overlapping ends. The control covers the
 // client area from its top-left corner, below every other control of the circuit.
+// On the screen a wire keeps one width along its run, whatever the factor, and an end that
+// lies on a crossing wire ends where that wire's own pixels do, so corners have no spurs.
 class Wiring : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QStringList segments READ segments WRITE setSegments)
@@ -24,6 +26,7 @@ public:
     struct Element {
         QRect rect;
         bool dot = false;
+        bool horizontal() const { return !dot && rect.height() == wireWidth; }
         friend bool operator==(const Element &, const Element &) = default;
     };
 
@@ -37,15 +40,31 @@ public:
 
     QStringList segments() const { return segments_; }
     void setSegments(const QStringList &segments);
-    // Where an element lands on the screen, relative to the client area.
-    static QRect mapped(const Element &element);
+    const QList<Element> &elements() const { return elements_; }
+
+    // A wire's width on the screen.
+    static int mappedWidth();
+    // Where a wire that ends on no other wire lands, relative to the client area: its
+    // position across the run and its ends by their edges, its width by mappedWidth().
+    // Picture leads use it too, so that they meet their wires row for row.
+    static QRect mappedWire(const QRect &design);
+    // Where element i lands on the screen, relative to the client area.
+    QRect mapped(qsizetype i) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // For each wire, the crossing wire its start and its end lie on, if any.
+    struct Ends {
+        qsizetype start = -1;
+        qsizetype end = -1;
+    };
+    void findEnds();
+
     QStringList segments_;
     QList<Element> elements_;
+    QList<Ends> ends_;
 };
 
 } // namespace widgets

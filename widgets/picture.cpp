@@ -1,0 +1,95 @@
+#include "widgets/picture.h"
+
+#include <QFile>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+#include <unordered_map>
+
+namespace widgets {
+
+namespace {
+
+int wholeAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name, bool *ok)
+{
+    bool valid = false;
+    const int value = attributes.value(name).toInt(&valid);
+    *ok = *ok && valid;
+    return value;
+}
+
+} // namespace
+
+const Picture &Picture::shared(const QString &resource)
+{
+    static std::unordered_map<QString, std::unique_ptr<Picture>> pictures;
+    auto &picture = pictures[resource];
+    if (!picture) {
+        picture = std::make_unique<Picture>(resource);
+    }
+    return *picture;
+}
+
+Picture::Picture(const QString &resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("Picture %s: %s", qPrintable(resource), qPrintable(file.errorString()));
+    }
+    QString text = QString::fromUtf8(file.readAll());
+
+    // Find the leads and cut their group out of the text the renderer gets.
+    QXmlStreamReader reader(text);
+    qsizetype leadsStart = -1;
+    qsizetype leadsEnd = -1;
+    int depth = 0;
+    int leadsDepth = -1;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (reader.name() == u"g" && attributes.value(QLatin1StringView("id")) == u"leads") {
+                leadsStart = text.lastIndexOf(u"<g", reader.characterOffset());
+                leadsDepth = depth;
+            } else if (leadsDepth > 0 && reader.name() == u"rect") {
+                bool ok = true;
+                Pin pin{attributes.value(QLatin1StringView("id")).toString(),
+                        QRect(wholeAttribute(attributes, QLatin1StringView("x"), &ok),
+                              wholeAttribute(attributes, QLatin1StringView("y"), &ok),
+                              wholeAttribute(attributes, QLatin1StringView("width"), &ok),
+                              wholeAttribute(attributes, QLatin1StringView("height"), &ok)),
+                        attributes.value(QLatin1StringView("class")) == u"out"};
+                if (ok && !pin.name.isEmpty()) {
+                    pins_.append(pin);
+                } else {
+                    qWarning("Picture %s: bad lead at line %lld", qPrintable(resource),
+                             reader.lineNumber());
+                }
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (depth == leadsDepth) {
+                leadsEnd = reader.characterOffset();
+                leadsDepth = -1;
+            }
+            --depth;
+        }
+    }
+    if (reader.hasError()) {
+        qWarning("Picture %s: %s", qPrintable(resource), qPrintable(reader.errorString()));
+    }
+    if (leadsStart >= 0 && leadsEnd > leadsStart) {
+        text.remove(leadsStart, leadsEnd - leadsStart);
+    }
+    body_ = std::make_unique<QSvgRenderer>(text.toUtf8());
+    size_ = body_->defaultSize();
+}
+
+Picture::~Picture() = default;
+
+void Picture::renderBody(QPainter &painter, const QRectF &target) const
+{
+    body_->render(&painter, target);
+}
+
+} // namespace widgets

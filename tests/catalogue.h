@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,15 @@
 class QWidget;
 
 namespace harness {
+
+// A label as the definition places and letters it; style is the character height and
+// b, i, u for bold, italic, underlined.
+struct Text {
+    QString name;
+    QRect geometry;
+    QString style;
+    QString text;
+};
 
 // One circuit window as its definition gives it: every fact a test needs, written once.
 struct Circuit {
@@ -30,7 +40,8 @@ struct Circuit {
     bool hasB = true;                 // LEDs B0..B3 of the wired operand
     bool hasM = false;                // the mode switch M and its LED
     bool decrements = false;
-    int mRestTop = 0; // open Top of switch M's image
+    int mRestTop = 0;  // open Top of switch M's image
+    QList<Text> texts; // every label but those whose captions change at run time
 
     // The grid has a column for the fifth bit (the incrementers and the adder-subtractor).
     bool carryColumn() const { return !decrements; }

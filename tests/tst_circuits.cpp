@@ -3,9 +3,12 @@
 // closing by the title bar and activation.
 #include "harness.h"
 
+#include "widgets/design.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -20,6 +23,8 @@ private slots:
     void cleanupTestCase() { windows.reset(); }
     void frame_data() { everyCircuit(); }
     void frame();
+    void texts_data() { everyCircuit(); }
+    void texts();
     void firstShowing_data() { everyCircuit(); }
     void firstShowing();
     void everyInputState_data() { everyCircuit(); }
@@ -50,6 +55,38 @@ void TestCircuits::frame()
     harness::checkFrame(circuit->window(), circuit->caption, circuit->size, circuit->position,
                         circuit->minimizeAndMaximize);
     harness::checkBitCaptions(circuit->window(), circuit->ledGroups());
+}
+
+void TestCircuits::texts()
+{
+    QFETCH(const Circuit *, circuit);
+    const auto shown = [](const QString &name, QRect r, const QString &style, const QString &text) {
+        return QStringLiteral("%1 at %2, %3 (%4 x %5), %6: \"%7\"")
+            .arg(name)
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .arg(style, text);
+    };
+    QStringList labels;
+    for (const QLabel *label : circuit->window()->findChildren<QLabel *>()) {
+        labels.append(label->objectName());
+    }
+    for (const harness::Text &text : circuit->texts) {
+        const auto *label = harness::control<QLabel>(circuit->window(), text.name);
+        QVERIFY2(label != nullptr, qPrintable(text.name));
+        labels.removeOne(text.name);
+        const QFont font = label->font();
+        QString style = QString::number(font.pixelSize());
+        style += QLatin1StringView(font.bold() ? "b" : "") +
+                 QLatin1StringView(font.italic() ? "i" : "") +
+                 QLatin1StringView(font.underline() ? "u" : "");
+        QCOMPARE(shown(text.name, widgets::Design::designGeometry(label), style, label->text()),
+                 shown(text.name, text.geometry, text.style, text.text));
+    }
+    // Only a caption that changes at run time is left to its window's own test.
+    QVERIFY2(labels.size() <= int(circuit->hasM), qPrintable(labels.join(u' ')));
 }
 
 void TestCircuits::firstShowing()

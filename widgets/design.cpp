@@ -19,6 +19,8 @@ namespace widgets::Design {
 
 namespace {
 
+const char *const designGeometryProperty = "designGeometry";
+
 void applyFont(QWidget *widget)
 {
     const QVariant height = widget->property("fontHeight");
@@ -156,6 +158,7 @@ void apply(QWidget *form)
         if (auto *control = qobject_cast<Control *>(widget)) {
             control->setDesignGeometry(control->geometry());
         } else {
+            widget->setProperty(designGeometryProperty, widget->geometry());
             widget->setGeometry(Scale::map(widget->geometry()));
         }
         applyFont(widget);
@@ -183,6 +186,14 @@ void apply(QWidget *form)
         }
         form->move(p);
     }
+}
+
+QRect designGeometry(const QWidget *widget)
+{
+    if (const auto *control = qobject_cast<const Control *>(widget)) {
+        return control->designGeometry();
+    }
+    return widget->property(designGeometryProperty).toRect();
 }
 
 void settleFonts(QWidget *form)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 class QWidget;
 
 namespace widgets {
@@ -16,6 +18,8 @@ namespace Design {
 
 // Geometry, font sizes, colours and the frame, straight after the definition is loaded.
 void apply(QWidget *form);
+// Where a control of a window given to apply() stands in the definition, in design pixels.
+QRect designGeometry(const QWidget *widget);
 // What needs the fonts themselves: narrower stand-ins for Consolas and labels fitted to
 // their captions. A hidden window does this when it is first shown, so start-up loads
 // no fonts that the first paint does not need.

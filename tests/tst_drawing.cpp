@@ -1,0 +1,311 @@
+// The schematic on the screen is the circuit that computes: the nets found from what each
+// circuit window draws are checked for loose ends and dots and for the connections the
+// window is built of, then simulated gate by gate for every input state and compared with
+// the LEDs the window lights.
+#include "harness.h"
+
+#include "widgets/image.h"
+#include "widgets/netlist.h"
+#include "widgets/shape.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using harness::Circuit;
+using widgets::Netlist;
+
+namespace {
+
+// What is on one net, as the checks name it: a picture's pin ("Image5.Cin"), an LED
+// ("shLedA0") or a terminal's caption ("+Vs").
+int netOf(const Netlist &netlist, const QString &member)
+{
+    const qsizetype dot = member.indexOf(u'.');
+    if (dot > 0) {
+        for (const Netlist::Pin &pin : netlist.pins()) {
+            if (pin.picture->objectName() == member.left(dot) && pin.name == member.mid(dot + 1)) {
+                return pin.net;
+            }
+        }
+        return -1;
+    }
+    for (const Netlist::Led &led : netlist.leds()) {
+        if (led.led->objectName() == member) {
+            return led.net;
+        }
+    }
+    for (const Netlist::Terminal &terminal : netlist.terminals()) {
+        if (terminal.label->text() == member) {
+            return terminal.net;
+        }
+    }
+    return -1;
+}
+
+// The level of every net for the switches as drawn: the supply terminals drive their nets,
+// a closed switch joins its contacts' nets, an open one leaves its contacts at 0 V unless
+// something else drives them, and each picture computes its outputs from its inputs.
+struct Simulation {
+    QList<std::optional<bool>> level;
+    QStringList faults;
+};
+
+Simulation simulate(const Netlist &netlist)
+{
+    QList<int> same(netlist.netCount());
+    for (int i = 0; i < netlist.netCount(); ++i) {
+        same[i] = i;
+    }
+    const auto root = [&](int net) {
+        while (same[net] != net) {
+            net = same[net];
+        }
+        return net;
+    };
+    for (const Netlist::Switch &s : netlist.switches()) {
+        if (s.closed) {
+            same[root(s.left)] = root(s.right);
+        }
+    }
+    Simulation sim;
+    QList<std::optional<bool>> level(netlist.netCount());
+    const auto drive = [&](int net, bool value, const QString &by) {
+        std::optional<bool> &l = level[root(net)];
+        if (l.has_value() && *l != value) {
+            sim.faults.append(QStringLiteral("%1 drives net %2, already at %3")
+                                  .arg(by, netlist.describe(net))
+                                  .arg(int(*l)));
+        }
+        const bool changed = l != value;
+        l = value;
+        return changed;
+    };
+    for (const Netlist::Terminal &terminal : netlist.terminals()) {
+        if (terminal.label->text() == u"+Vs" || terminal.label->text() == u"0V") {
+            drive(terminal.net, terminal.label->text() == u"+Vs", terminal.label->text());
+        }
+    }
+    for (const Netlist::Switch &s : netlist.switches()) {
+        for (const int net : {s.left, s.right}) {
+            if (!level[root(net)].has_value()) {
+                level[root(net)] = false;
+            }
+        }
+    }
+
+    QHash<const widgets::Image *, QHash<QString, int>> pictures;
+    for (const Netlist::Pin &pin : netlist.pins()) {
+        pictures[pin.picture][pin.name] = pin.net;
+    }
+    const auto input = [&](const QHash<QString, int> &pins, const QString &name) {
+        const int net = pins.value(name, -1);
+        return net < 0 ? std::nullopt : level[root(net)];
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
+            const QString kind = QFileInfo(it.key()->picture()).baseName();
+            const QHash<QString, int> &pins = it.value();
+            const auto a = input(pins, QStringLiteral("A"));
+            const auto b = input(pins, QStringLiteral("B"));
+            const auto c = input(pins, QStringLiteral("Cin"));
+            QList<std::pair<QString, bool>> outputs;
+            if (kind == u"fulladder" && a && b && c) {
+                outputs = {{QStringLiteral("S"), (*a != *b) != *c},
+                           {QStringLiteral("Cout"), (*a && *b) || (*a && *c) || (*b && *c)}};
+            } else if (kind == u"and" && a && b) {
+                outputs = {{QStringLiteral("Y"), *a && *b}};
+            } else if (kind.startsWith(u"xor") && a && b) {
+                outputs = {{QStringLiteral("Y"), *a != *b}};
+            } else if (kind.startsWith(u"not") && a) {
+                outputs = {{QStringLiteral("Y"), !*a}};
+            }
+            for (const auto &[name, value] : outputs) {
+                const int net = pins.value(name, -1);
+                if (net >= 0 && level[root(net)] != value) {
+                    changed = drive(net, value, it.key()->objectName() + u'.' + name) || changed;
+                }
+            }
+        }
+    }
+    for (const Netlist::Pin &pin : netlist.pins()) {
+        if (!pin.output && pin.net >= 0 && !level[root(pin.net)].has_value()) {
+            sim.faults.append(QStringLiteral("%1.%2: nothing drives its net %3")
+                                  .arg(pin.picture->objectName(), pin.name,
+                                       netlist.describe(pin.net)));
+        }
+    }
+    for (int net = 0; net < netlist.netCount(); ++net) {
+        sim.level.append(level[root(net)]);
+    }
+    return sim;
+}
+
+// Members that must share a net, "Image5.Cin=0V": the window's list of connections. The
+// pictures' functions are symmetric in their inputs, so only this tells an operand from a
+// carry; the simulation tells the rest.
+QStringList connections(const Circuit *circuit)
+{
+    if (circuit == &harness::adder4f) {
+        return {"Image5.A=shLedA0", "Image5.B=shLedB0",      "Image5.Cin=0V",
+                "Image5.S=shLedS0", "Image5.Cout=Image4.Cin", "Image4.A=shLedA1",
+                "Image4.B=shLedB1", "Image4.S=shLedS1",       "Image4.Cout=Image3.Cin",
+                "Image3.A=shLedA2", "Image3.B=shLedB2",       "Image3.S=shLedS2",
+                "Image3.Cout=Image2.Cin", "Image2.A=shLedA3", "Image2.B=shLedB3",
+                "Image2.S=shLedS3", "Image2.Cout=shLedC",     "shLedB0=+Vs",
+                "shLedB1=0V",       "shLedB2=0V",             "shLedB3=0V"};
+    }
+    if (circuit == &harness::adder4fct) {
+        return {"Image3.A=shLedA0", "Image3.Y=shLedS0", "Image1.A=shLedA1", "Image1.B=shLedA0",
+                "Image5.A=shLedA1", "Image5.B=shLedA0", "Image5.Y=shLedS1", "Image4.A=shLedA2",
+                "Image4.B=Image1.Y", "Image2.A=shLedA2", "Image2.B=Image1.Y",
+                "Image2.Y=shLedS2", "Image7.A=shLedA3", "Image7.B=Image4.Y", "Image6.A=shLedA3",
+                "Image6.B=Image4.Y", "Image6.Y=shLedS3", "Image7.Y=shLedC"};
+    }
+    if (circuit == &harness::subtractor4f) {
+        return {"Image9.A=shLedB0", "Image5.B=Image9.Y",      "Image5.A=shLedA0",
+                "Image5.Cin=+Vs",   "Image5.S=shLedS0",       "Image5.Cout=Image4.Cin",
+                "Image8.A=shLedB1", "Image4.B=Image8.Y",      "Image4.A=shLedA1",
+                "Image4.S=shLedS1", "Image4.Cout=Image3.Cin", "Image7.A=shLedB2",
+                "Image3.B=Image7.Y", "Image3.A=shLedA2",      "Image3.S=shLedS2",
+                "Image3.Cout=Image2.Cin", "Image6.A=shLedB3", "Image2.B=Image6.Y",
+                "Image2.A=shLedA3", "Image2.S=shLedS3",       "Image2.Cout=shLedCout",
+                "shLedB0=+Vs",      "shLedB1=0V",             "shLedB2=0V",
+                "shLedB3=0V"};
+    }
+    return {"Image9.A=shLedB0", "Image9.B=shLedM",        "Image5.B=Image9.Y",
+            "Image5.A=shLedA0", "Image5.Cin=shLedM",      "Image5.S=shLedS0",
+            "Image5.Cout=Image4.Cin", "Image8.A=shLedB1", "Image8.B=shLedM",
+            "Image4.B=Image8.Y", "Image4.A=shLedA1",      "Image4.S=shLedS1",
+            "Image4.Cout=Image3.Cin", "Image7.A=shLedB2", "Image7.B=shLedM",
+            "Image3.B=Image7.Y", "Image3.A=shLedA2",      "Image3.S=shLedS2",
+            "Image3.Cout=Image2.Cin", "Image6.A=shLedB3", "Image6.B=shLedM",
+            "Image2.B=Image6.Y", "Image2.A=shLedA3",      "Image2.S=shLedS3",
+            "Image2.Cout=shLedCout", "shLedB0=+Vs",       "shLedB1=0V",
+            "shLedB2=0V",       "shLedB3=0V"};
+}
+
+QString state(int a, bool m, bool hasM)
+{
+    QString s = QStringLiteral("A=%1").arg(a, 4, 2, QLatin1Char('0'));
+    return hasM ? s + QStringLiteral(" M=%1").arg(int(m)) : s;
+}
+
+} // namespace
+
+class TestDrawing : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { windows = std::make_unique<harness::Windows>(); }
+    void cleanupTestCase() { windows.reset(); }
+    void everyEndMeetsSomething_data() { everyCircuit(); }
+    void everyEndMeetsSomething();
+    void dotsAreOnJunctions_data();
+    void dotsAreOnJunctions();
+    void connectionsAreTheCircuits_data() { everyCircuit(); }
+    void connectionsAreTheCircuits();
+    void drawingComputesWhatTheLedsShow_data() { everyCircuit(); }
+    void drawingComputesWhatTheLedsShow();
+
+private:
+    static void everyCircuit();
+    std::unique_ptr<harness::Windows> windows;
+};
+
+void TestDrawing::everyCircuit()
+{
+    QTest::addColumn<const Circuit *>("circuit");
+    for (const Circuit *circuit : harness::circuits) {
+        QTest::newRow(qPrintable(circuit->name)) << circuit;
+    }
+}
+
+void TestDrawing::everyEndMeetsSomething()
+{
+    QFETCH(const Circuit *, circuit);
+    const Netlist netlist = Netlist::of(circuit->window());
+    QCOMPARE(netlist.danglingEnds().join(QStringLiteral("; ")), QString());
+    QCOMPARE(netlist.unwired().join(QStringLiteral("; ")), QString());
+    // Every switch of the window is found on its contacts, open.
+    QCOMPARE(netlist.switches().size(), circuit->switches().size());
+    for (const Netlist::Switch &s : netlist.switches()) {
+        QVERIFY2(!s.closed, qPrintable(s.blade->objectName()));
+    }
+}
+
+void TestDrawing::dotsAreOnJunctions_data()
+{
+    QTest::addColumn<const Circuit *>("circuit");
+    QTest::addColumn<QStringList>("lonelyDots");
+    QTest::newRow("TfAdder4f") << &harness::adder4f << QStringList();
+    QTest::newRow("TfAdder4fCt") << &harness::adder4fct << QStringList();
+    QTest::newRow("TfSubtractor4f") << &harness::subtractor4f << QStringList();
+    // The window's wiring lists these three dots on the +Vs rail, with no branch.
+    QTest::newRow("TfAddSub4f") << &harness::addsub4f
+                                << QStringList{"D 11 214", "D 11 349", "D 11 481"};
+}
+
+void TestDrawing::dotsAreOnJunctions()
+{
+    QFETCH(const Circuit *, circuit);
+    QFETCH(QStringList, lonelyDots);
+    const Netlist netlist = Netlist::of(circuit->window());
+    QCOMPARE(netlist.junctionsWithoutDot().join(QStringLiteral("; ")), QString());
+    QCOMPARE(netlist.lonelyDots().join(QStringLiteral("; ")), lonelyDots.join(QStringLiteral("; ")));
+}
+
+void TestDrawing::connectionsAreTheCircuits()
+{
+    QFETCH(const Circuit *, circuit);
+    const Netlist netlist = Netlist::of(circuit->window());
+    for (const QString &connection : connections(circuit)) {
+        const QStringList pair = connection.split(u'=');
+        const int first = netOf(netlist, pair[0]);
+        const int second = netOf(netlist, pair[1]);
+        QVERIFY2(first >= 0 && first == second,
+                 qPrintable(QStringLiteral("%1 is on net %2, %3 on net %4")
+                                .arg(pair[0], netlist.describe(first), pair[1],
+                                     netlist.describe(second))));
+    }
+}
+
+void TestDrawing::drawingComputesWhatTheLedsShow()
+{
+    QFETCH(const Circuit *, circuit);
+    harness::Model model(*circuit);
+    circuit->whileShown([&] {
+        for (int m = 0; m <= int(circuit->hasM); ++m) {
+            for (int a = 0; a < 16; ++a) {
+                model.set(a, m != 0);
+                const Netlist netlist = Netlist::of(circuit->window());
+                const Simulation sim = simulate(netlist);
+                const QString where = state(a, m != 0, circuit->hasM);
+                QVERIFY2(sim.faults.isEmpty(),
+                         qPrintable(where + QStringLiteral(": ") + sim.faults.join(QStringLiteral("; "))));
+                for (const Netlist::Led &led : netlist.leds()) {
+                    const QString name = led.led->objectName();
+                    std::optional<bool> level;
+                    if (led.net >= 0) {
+                        level = sim.level[led.net];
+                    }
+                    const bool lit = harness::lit(circuit->window(), name);
+                    QVERIFY2(level.has_value() && *level == lit,
+                             qPrintable(QStringLiteral("%1: %2 on net %3 is %4, the drawing "
+                                                       "computes %5")
+                                            .arg(where, name, netlist.describe(led.net),
+                                                 lit ? u"lit" : u"dark",
+                                                 level ? QString::number(int(*level))
+                                                       : QStringLiteral("nothing"))));
+                }
+            }
+        }
+    });
+}
+
+QTEST_MAIN(TestDrawing)
+#include "tst_drawing.moc"

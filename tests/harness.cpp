@@ -17,9 +17,9 @@
 
 namespace harness {
 
-Windows::Windows()
+Windows::Windows(std::optional<double> factor)
 {
-    startup::createProgram(application, 1.0);
+    startup::createProgram(application, factor);
 }
 
 QWidget *window(const QString &name)

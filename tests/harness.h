@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QDialog;
@@ -15,10 +16,11 @@ class QWidget;
 namespace harness {
 
 // Every window of the program, created as start-up creates them, at factor 1 so that
-// positions read back as the layout's own numbers.
+// positions read back as the layout's own numbers, or at another factor, or at the one
+// start-up picks for the screen (none given).
 class Windows {
 public:
-    Windows();
+    explicit Windows(std::optional<double> factor = 1.0);
     widgets::Application application;
 };
 

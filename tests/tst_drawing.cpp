@@ -135,9 +135,9 @@ Simulation simulate(const Netlist &netlist)
     }
     for (const Netlist::Pin &pin : netlist.pins()) {
         if (!pin.output && pin.net >= 0 && !level[root(pin.net)].has_value()) {
-            sim.faults.append(QStringLiteral("%1.%2: nothing drives its net %3")
-                                  .arg(pin.picture->objectName(), pin.name,
-                                       netlist.describe(pin.net)));
+            sim.faults.append(
+                QStringLiteral("%1.%2: nothing drives its net %3")
+                    .arg(pin.picture->objectName(), pin.name, netlist.describe(pin.net)));
         }
     }
     for (int net = 0; net < netlist.netCount(); ++net) {
@@ -152,42 +152,91 @@ Simulation simulate(const Netlist &netlist)
 QStringList connections(const Circuit *circuit)
 {
     if (circuit == &harness::adder4f) {
-        return {"Image5.A=shLedA0", "Image5.B=shLedB0",      "Image5.Cin=0V",
-                "Image5.S=shLedS0", "Image5.Cout=Image4.Cin", "Image4.A=shLedA1",
-                "Image4.B=shLedB1", "Image4.S=shLedS1",       "Image4.Cout=Image3.Cin",
-                "Image3.A=shLedA2", "Image3.B=shLedB2",       "Image3.S=shLedS2",
-                "Image3.Cout=Image2.Cin", "Image2.A=shLedA3", "Image2.B=shLedB3",
-                "Image2.S=shLedS3", "Image2.Cout=shLedC",     "shLedB0=+Vs",
-                "shLedB1=0V",       "shLedB2=0V",             "shLedB3=0V"};
-    }
-    if (circuit == &harness::adder4fct) {
-        return {"Image3.A=shLedA0", "Image3.Y=shLedS0", "Image1.A=shLedA1", "Image1.B=shLedA0",
-                "Image5.A=shLedA1", "Image5.B=shLedA0", "Image5.Y=shLedS1", "Image4.A=shLedA2",
-                "Image4.B=Image1.Y", "Image2.A=shLedA2", "Image2.B=Image1.Y",
-                "Image2.Y=shLedS2", "Image7.A=shLedA3", "Image7.B=Image4.Y", "Image6.A=shLedA3",
-                "Image6.B=Image4.Y", "Image6.Y=shLedS3", "Image7.Y=shLedC"};
-    }
-    if (circuit == &harness::subtractor4f) {
-        return {"Image9.A=shLedB0", "Image5.B=Image9.Y",      "Image5.A=shLedA0",
-                "Image5.Cin=+Vs",   "Image5.S=shLedS0",       "Image5.Cout=Image4.Cin",
-                "Image8.A=shLedB1", "Image4.B=Image8.Y",      "Image4.A=shLedA1",
-                "Image4.S=shLedS1", "Image4.Cout=Image3.Cin", "Image7.A=shLedB2",
-                "Image3.B=Image7.Y", "Image3.A=shLedA2",      "Image3.S=shLedS2",
-                "Image3.Cout=Image2.Cin", "Image6.A=shLedB3", "Image2.B=Image6.Y",
-                "Image2.A=shLedA3", "Image2.S=shLedS3",       "Image2.Cout=shLedCout",
-                "shLedB0=+Vs",      "shLedB1=0V",             "shLedB2=0V",
+        return {"Image5.A=shLedA0",
+                "Image5.B=shLedB0",
+                "Image5.Cin=0V",
+                "Image5.S=shLedS0",
+                "Image5.Cout=Image4.Cin",
+                "Image4.A=shLedA1",
+                "Image4.B=shLedB1",
+                "Image4.S=shLedS1",
+                "Image4.Cout=Image3.Cin",
+                "Image3.A=shLedA2",
+                "Image3.B=shLedB2",
+                "Image3.S=shLedS2",
+                "Image3.Cout=Image2.Cin",
+                "Image2.A=shLedA3",
+                "Image2.B=shLedB3",
+                "Image2.S=shLedS3",
+                "Image2.Cout=shLedC",
+                "shLedB0=+Vs",
+                "shLedB1=0V",
+                "shLedB2=0V",
                 "shLedB3=0V"};
     }
-    return {"Image9.A=shLedB0", "Image9.B=shLedM",        "Image5.B=Image9.Y",
-            "Image5.A=shLedA0", "Image5.Cin=shLedM",      "Image5.S=shLedS0",
-            "Image5.Cout=Image4.Cin", "Image8.A=shLedB1", "Image8.B=shLedM",
-            "Image4.B=Image8.Y", "Image4.A=shLedA1",      "Image4.S=shLedS1",
-            "Image4.Cout=Image3.Cin", "Image7.A=shLedB2", "Image7.B=shLedM",
-            "Image3.B=Image7.Y", "Image3.A=shLedA2",      "Image3.S=shLedS2",
-            "Image3.Cout=Image2.Cin", "Image6.A=shLedB3", "Image6.B=shLedM",
-            "Image2.B=Image6.Y", "Image2.A=shLedA3",      "Image2.S=shLedS3",
-            "Image2.Cout=shLedCout", "shLedB0=+Vs",       "shLedB1=0V",
-            "shLedB2=0V",       "shLedB3=0V"};
+    if (circuit == &harness::adder4fct) {
+        return {"Image3.A=shLedA0",  "Image3.Y=shLedS0",  "Image1.A=shLedA1",  "Image1.B=shLedA0",
+                "Image5.A=shLedA1",  "Image5.B=shLedA0",  "Image5.Y=shLedS1",  "Image4.A=shLedA2",
+                "Image4.B=Image1.Y", "Image2.A=shLedA2",  "Image2.B=Image1.Y", "Image2.Y=shLedS2",
+                "Image7.A=shLedA3",  "Image7.B=Image4.Y", "Image6.A=shLedA3",  "Image6.B=Image4.Y",
+                "Image6.Y=shLedS3",  "Image7.Y=shLedC"};
+    }
+    if (circuit == &harness::subtractor4f) {
+        return {"Image9.A=shLedB0",
+                "Image5.B=Image9.Y",
+                "Image5.A=shLedA0",
+                "Image5.Cin=+Vs",
+                "Image5.S=shLedS0",
+                "Image5.Cout=Image4.Cin",
+                "Image8.A=shLedB1",
+                "Image4.B=Image8.Y",
+                "Image4.A=shLedA1",
+                "Image4.S=shLedS1",
+                "Image4.Cout=Image3.Cin",
+                "Image7.A=shLedB2",
+                "Image3.B=Image7.Y",
+                "Image3.A=shLedA2",
+                "Image3.S=shLedS2",
+                "Image3.Cout=Image2.Cin",
+                "Image6.A=shLedB3",
+                "Image2.B=Image6.Y",
+                "Image2.A=shLedA3",
+                "Image2.S=shLedS3",
+                "Image2.Cout=shLedCout",
+                "shLedB0=+Vs",
+                "shLedB1=0V",
+                "shLedB2=0V",
+                "shLedB3=0V"};
+    }
+    return {"Image9.A=shLedB0",
+            "Image9.B=shLedM",
+            "Image5.B=Image9.Y",
+            "Image5.A=shLedA0",
+            "Image5.Cin=shLedM",
+            "Image5.S=shLedS0",
+            "Image5.Cout=Image4.Cin",
+            "Image8.A=shLedB1",
+            "Image8.B=shLedM",
+            "Image4.B=Image8.Y",
+            "Image4.A=shLedA1",
+            "Image4.S=shLedS1",
+            "Image4.Cout=Image3.Cin",
+            "Image7.A=shLedB2",
+            "Image7.B=shLedM",
+            "Image3.B=Image7.Y",
+            "Image3.A=shLedA2",
+            "Image3.S=shLedS2",
+            "Image3.Cout=Image2.Cin",
+            "Image6.A=shLedB3",
+            "Image6.B=shLedM",
+            "Image2.B=Image6.Y",
+            "Image2.A=shLedA3",
+            "Image2.S=shLedS3",
+            "Image2.Cout=shLedCout",
+            "shLedB0=+Vs",
+            "shLedB1=0V",
+            "shLedB2=0V",
+            "shLedB3=0V"};
 }
 
 QString state(int a, bool m, bool hasM)
@@ -256,7 +305,8 @@ void TestDrawing::dotsAreOnJunctions()
     QFETCH(QStringList, lonelyDots);
     const Netlist netlist = Netlist::of(circuit->window());
     QCOMPARE(netlist.junctionsWithoutDot().join(QStringLiteral("; ")), QString());
-    QCOMPARE(netlist.lonelyDots().join(QStringLiteral("; ")), lonelyDots.join(QStringLiteral("; ")));
+    QCOMPARE(netlist.lonelyDots().join(QStringLiteral("; ")),
+             lonelyDots.join(QStringLiteral("; ")));
 }
 
 void TestDrawing::connectionsAreTheCircuits()
@@ -285,8 +335,8 @@ void TestDrawing::drawingComputesWhatTheLedsShow()
                 const Netlist netlist = Netlist::of(circuit->window());
                 const Simulation sim = simulate(netlist);
                 const QString where = state(a, m != 0, circuit->hasM);
-                QVERIFY2(sim.faults.isEmpty(),
-                         qPrintable(where + QStringLiteral(": ") + sim.faults.join(QStringLiteral("; "))));
+                QVERIFY2(sim.faults.isEmpty(), qPrintable(where + QStringLiteral(": ") +
+                                                          sim.faults.join(QStringLiteral("; "))));
                 for (const Netlist::Led &led : netlist.leds()) {
                     const QString name = led.led->objectName();
                     std::optional<bool> level;

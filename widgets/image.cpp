@@ -40,8 +40,20 @@ void Image::paintEvent(QPaintEvent *)
     QPainter painter(this);
     shared_->renderBody(painter, target);
     const QPoint origin = pos() - target.topLeft();
+    const auto *wiring =
+        parentWidget()->findChild<const Wiring *>(QString(), Qt::FindDirectChildrenOnly);
     for (const Picture::Pin &pin : shared_->pins()) {
-        const QRect lead = pin.lead.translated(designGeometry().topLeft());
+        QRect lead = pin.lead.translated(designGeometry().topLeft());
+        // A lead takes the rows of the wire that meets it, so a picture placed a pixel off
+        // its wire's line still joins it without a step.
+        if (wiring != nullptr) {
+            for (const Wiring::Element &e : wiring->elements()) {
+                if (e.horizontal() && e.rect.intersects(lead)) {
+                    lead.moveTop(e.rect.top());
+                    break;
+                }
+            }
+        }
         painter.fillRect(Wiring::mappedWire(lead).translated(-origin), Qt::black);
     }
 }

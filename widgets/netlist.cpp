@@ -73,12 +73,12 @@ QList<End> endsOf(const QList<Wiring::Element> &elements)
         const QRect &r = e.rect;
         if (e.horizontal()) {
             ends.append({i, QRect(r.x(), r.y(), width, width), {-1, 0}, r.x()});
-            ends.append({i, QRect(r.right() + 1 - width, r.y(), width, width), {1, 0},
-                         r.right() + 1});
+            ends.append(
+                {i, QRect(r.right() + 1 - width, r.y(), width, width), {1, 0}, r.right() + 1});
         } else {
             ends.append({i, QRect(r.x(), r.y(), width, width), {0, -1}, r.y()});
-            ends.append({i, QRect(r.x(), r.bottom() + 1 - width, width, width), {0, 1},
-                         r.bottom() + 1});
+            ends.append(
+                {i, QRect(r.x(), r.bottom() + 1 - width, width, width), {0, 1}, r.bottom() + 1});
         }
     }
     return ends;
@@ -136,8 +136,9 @@ Netlist Netlist::of(const QWidget *window)
             sets.join(int(end.wire), int(j));
             if (other.horizontal() != elements[end.wire].horizontal() &&
                 runsOn(other, end.square)) {
-                junctions.append({end.square.intersected(other.rect).center(),
-                                  notation(elements[end.wire]) + QStringLiteral(" on ") + notation(other)});
+                junctions.append(
+                    {end.square.intersected(other.rect).center(),
+                     notation(elements[end.wire]) + QStringLiteral(" on ") + notation(other)});
             }
         }
     }

@@ -44,7 +44,8 @@ QString notation(const Wiring::Element &e)
 class Picture {
 public:
     explicit Picture(QWidget *window)
-        : image_(window->grab().toImage()), scale_(widgets::Scale::factor() * image_.devicePixelRatio())
+        : image_(window->grab().toImage()),
+          scale_(widgets::Scale::factor() * image_.devicePixelRatio())
     {
     }
 
@@ -75,7 +76,10 @@ public:
         }
         return std::pair{first, last};
     }
-    int width() const { return int(std::lround(Wiring::mappedWidth() * image_.devicePixelRatio())); }
+    int width() const
+    {
+        return int(std::lround(Wiring::mappedWidth() * image_.devicePixelRatio()));
+    }
 
 private:
     QImage image_;
@@ -164,7 +168,8 @@ void TestPixels::wiresKeepOneWidth()
             std::optional<std::pair<int, int>> first;
             for (int s = from; s <= to; ++s) {
                 // Away from anything else drawn there.
-                const QRect near = h ? QRect(s - 4, r.y() - 6, 9, 15) : QRect(r.x() - 6, s - 4, 15, 9);
+                const QRect near =
+                    h ? QRect(s - 4, r.y() - 6, 9, 15) : QRect(r.x() - 6, s - 4, 15, 9);
                 const auto crosses = [&](const QRect &other) {
                     return other != r && other.intersects(near);
                 };
@@ -205,9 +210,10 @@ void TestPixels::leadsContinueTheirWires()
             const QRect box = image->designGeometry();
             for (const auto &pin : widgets::Picture::shared(image->picture()).pins()) {
                 const QRect lead = pin.lead.translated(box.topLeft());
-                const auto wire = std::find_if(elements.begin(), elements.end(), [&](const auto &e) {
-                    return e.horizontal() && e.rect.intersects(lead);
-                });
+                const auto wire =
+                    std::find_if(elements.begin(), elements.end(), [&](const auto &e) {
+                        return e.horizontal() && e.rect.intersects(lead);
+                    });
                 if (wire == elements.end()) {
                     continue;
                 }
@@ -246,32 +252,40 @@ void TestPixels::cornersHaveNoSpurs()
         int corners = 0;
         for (const Wiring::Element &a : elements) {
             for (const Wiring::Element &b : elements) {
-                if (a.dot || b.dot || a.horizontal() == b.horizontal() || !a.rect.intersects(b.rect)) {
+                if (a.dot || b.dot || a.horizontal() == b.horizontal() ||
+                    !a.rect.intersects(b.rect)) {
                     continue;
                 }
                 // A corner: the crossing is at an end of both.
                 const QRect meet = a.rect.intersected(b.rect);
-                const bool endOfA = a.horizontal() ? meet.left() == a.rect.left() || meet.right() == a.rect.right()
-                                                   : meet.top() == a.rect.top() || meet.bottom() == a.rect.bottom();
-                const bool endOfB = b.horizontal() ? meet.left() == b.rect.left() || meet.right() == b.rect.right()
-                                                   : meet.top() == b.rect.top() || meet.bottom() == b.rect.bottom();
+                const bool endOfA =
+                    a.horizontal() ? meet.left() == a.rect.left() || meet.right() == a.rect.right()
+                                   : meet.top() == a.rect.top() || meet.bottom() == a.rect.bottom();
+                const bool endOfB =
+                    b.horizontal() ? meet.left() == b.rect.left() || meet.right() == b.rect.right()
+                                   : meet.top() == b.rect.top() || meet.bottom() == b.rect.bottom();
                 if (!endOfA || !endOfB) {
                     continue;
                 }
                 ++corners;
                 // a's rows (or columns) just beyond b's far side, where a ends, must be light.
-                const bool atStart = a.horizontal() ? meet.left() == a.rect.left() : meet.top() == a.rect.top();
-                const bool bAtStart = b.horizontal() ? meet.left() == b.rect.left() : meet.top() == b.rect.top();
+                const bool atStart =
+                    a.horizontal() ? meet.left() == a.rect.left() : meet.top() == a.rect.top();
+                const bool bAtStart =
+                    b.horizontal() ? meet.left() == b.rect.left() : meet.top() == b.rect.top();
                 const auto acrossA = picture.runAcross(a, inward(a, atStart));
                 const auto acrossB = picture.runAcross(b, inward(b, bAtStart));
                 if (!acrossA || !acrossB) {
-                    faults.append(notation(a) + QStringLiteral(" / ") + notation(b) + QStringLiteral(": not drawn"));
+                    faults.append(notation(a) + QStringLiteral(" / ") + notation(b) +
+                                  QStringLiteral(": not drawn"));
                     continue;
                 }
                 const int beyond = atStart ? acrossB->first - 1 : acrossB->second + 1;
                 for (int i = acrossA->first; i <= acrossA->second; ++i) {
                     if (a.horizontal() ? picture.dark(beyond, i) : picture.dark(i, beyond)) {
-                        faults.append(QStringLiteral("%1 runs past %2 at %3").arg(notation(a), notation(b)).arg(beyond));
+                        faults.append(QStringLiteral("%1 runs past %2 at %3")
+                                          .arg(notation(a), notation(b))
+                                          .arg(beyond));
                         break;
                     }
                 }

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -35,6 +36,8 @@ private slots:
     void titleBarCloseIsLikeClose();
     void activation_data();
     void activation();
+    void minimiseAndRestoreKeepTheSwitches_data() { everyCircuit(); }
+    void minimiseAndRestoreKeepTheSwitches();
 
 private:
     static void everyCircuit();
@@ -176,6 +179,34 @@ void TestCircuits::activation()
         if (!otherProgram) {
             model.show();
         }
+        QCOMPARE(harness::mismatch(model), QString());
+    });
+}
+
+void TestCircuits::minimiseAndRestoreKeepTheSwitches()
+{
+    QFETCH(const Circuit *, circuit);
+    Model model(*circuit);
+    circuit->whileShown([&] {
+        QWindow *window = circuit->window()->windowHandle();
+        model.set(11, circuit->hasM);
+        // What a window manager does: the window is hidden and shown again by the platform,
+        // with another program active in between, and later the focus comes back from it.
+        window->setWindowState(Qt::WindowMinimized);
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        QTRY_VERIFY(circuit->window()->isMinimized());
+        window->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(!circuit->window()->isMinimized());
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(harness::mismatch(model), QString());
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(circuit->window(), &deactivate);
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(circuit->window(), &activate);
         QCOMPARE(harness::mismatch(model), QString());
     });
 }

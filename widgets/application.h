@@ -57,6 +57,7 @@ template <class Form> void Application::createForm(Form *&instance)
     instance = form.get();
     forms_.push_back({std::move(form), [&instance] { instance = nullptr; }});
     if constexpr (std::is_base_of_v<Dialog, Form>) {
+        instance->setOwner(mainForm());
         emit instance->created();
     }
 }

@@ -6,6 +6,7 @@
 #include "widgets/scale.h"
 #include "widgets/shape.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -127,10 +128,10 @@ QWidget *clientOf(QWidget *form)
     return mainWindow != nullptr ? mainWindow->centralWidget() : form;
 }
 
-Qt::WindowFlags frameFlags(const QString &icons)
+Qt::WindowFlags frameFlags(const QString &icons, bool dialog)
 {
-    Qt::WindowFlags flags =
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     const QStringList words = icons.split(u' ', Qt::SkipEmptyParts);
     if (words.contains(u"systemMenu")) {
         flags |= Qt::WindowSystemMenuHint;
@@ -168,13 +169,19 @@ void apply(QWidget *form)
 
     const QVariant icons = form->property("borderIcons");
     if (icons.isValid()) {
-        form->setWindowFlags(frameFlags(icons.toString()));
+        form->setWindowFlags(frameFlags(icons.toString(), qobject_cast<QDialog *>(form)));
     }
     int menuHeight = 0;
     if (mainWindow != nullptr && mainWindow->menuWidget() != nullptr) {
         menuHeight = mainWindow->menuWidget()->sizeHint().height();
     }
-    form->resize(clientSize.width(), clientSize.height() + menuHeight);
+    // A circuit window is a modal dialog of fixed size: the drawing does not stretch, and
+    // window managers then offer no way to hide it and leave its owner blocked.
+    if (qobject_cast<QDialog *>(form) != nullptr) {
+        form->setFixedSize(clientSize);
+    } else {
+        form->resize(clientSize.width(), clientSize.height() + menuHeight);
+    }
     const QVariant position = form->property("position");
     if (position.isValid()) {
         // Kept on the screen, so that a window placed for a larger one stays reachable.

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <utility>
 
@@ -42,7 +43,15 @@ bool Dialog::event(QEvent *event)
         if (!std::exchange(fontsSettled_, true)) {
             Design::settleFonts(this);
         }
-        shownSinceActivation_ = true;
+        // Before the window is mapped, so that the window manager knows it from the start.
+        if (owner_ != nullptr && owner_->windowHandle() != nullptr && windowHandle() != nullptr) {
+            windowHandle()->setTransientParent(owner_->windowHandle());
+        }
+        // A window restored from the task bar is shown by the platform, not by the program:
+        // it keeps its switches.
+        if (!event->spontaneous()) {
+            shownSinceActivation_ = true;
+        }
         break;
     case QEvent::WindowDeactivate:
         // The program may be told it lost the focus before or after this window is.

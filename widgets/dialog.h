@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 namespace widgets {
 
@@ -10,6 +11,10 @@ class Dialog : public QDialog {
     Q_OBJECT
 public:
     explicit Dialog(QWidget *parent = nullptr);
+
+    // The window it is shown over: window managers keep it above that one and treat the two
+    // as one application window.
+    void setOwner(QWidget *owner) { owner_ = owner; }
 
 signals:
     // Once, after the definition is loaded and laid out.
@@ -22,6 +27,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    QPointer<QWidget> owner_;
     bool fontsSettled_ = false;
     bool shownSinceActivation_ = false;
     bool leftProgram_ = false;

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QTest>
 
 namespace harness {
 
@@ -184,6 +185,14 @@ const Circuit addsub4f{
              "Click the switches to give voltage to the inputs."},
         },
 };
+
+void everyCircuit()
+{
+    QTest::addColumn<const Circuit *>("circuit");
+    for (const Circuit *circuit : circuits) {
+        QTest::newRow(qPrintable(circuit->name)) << circuit;
+    }
+}
 
 QStringList Circuit::ledGroups() const
 {

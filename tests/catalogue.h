@@ -67,6 +67,9 @@ extern const Circuit addsub4f;
 inline const std::array<const Circuit *, 4> circuits{&adder4f, &adder4fct, &subtractor4f,
                                                      &addsub4f};
 
+// A test's data table with one row per circuit window, in the column "circuit".
+void everyCircuit();
+
 // What a circuit window should show, in plain integer arithmetic: the tests' oracle.
 struct Model {
     const Circuit *circuit;

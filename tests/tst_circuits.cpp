@@ -22,35 +22,26 @@ class TestCircuits : public QObject {
 private slots:
     void initTestCase() { windows = std::make_unique<harness::Windows>(); }
     void cleanupTestCase() { windows.reset(); }
-    void frame_data() { everyCircuit(); }
+    void frame_data() { harness::everyCircuit(); }
     void frame();
-    void texts_data() { everyCircuit(); }
+    void texts_data() { harness::everyCircuit(); }
     void texts();
-    void firstShowing_data() { everyCircuit(); }
+    void firstShowing_data() { harness::everyCircuit(); }
     void firstShowing();
-    void everyInputState_data() { everyCircuit(); }
+    void everyInputState_data() { harness::everyCircuit(); }
     void everyInputState();
-    void reopeningResetsSwitchesButKeepsTheGrid_data() { everyCircuit(); }
+    void reopeningResetsSwitchesButKeepsTheGrid_data() { harness::everyCircuit(); }
     void reopeningResetsSwitchesButKeepsTheGrid();
-    void titleBarCloseIsLikeClose_data() { everyCircuit(); }
+    void titleBarCloseIsLikeClose_data() { harness::everyCircuit(); }
     void titleBarCloseIsLikeClose();
     void activation_data();
     void activation();
-    void minimiseAndRestoreKeepTheSwitches_data() { everyCircuit(); }
+    void minimiseAndRestoreKeepTheSwitches_data() { harness::everyCircuit(); }
     void minimiseAndRestoreKeepTheSwitches();
 
 private:
-    static void everyCircuit();
     std::unique_ptr<harness::Windows> windows;
 };
-
-void TestCircuits::everyCircuit()
-{
-    QTest::addColumn<const Circuit *>("circuit");
-    for (const Circuit *circuit : harness::circuits) {
-        QTest::newRow(qPrintable(circuit->name)) << circuit;
-    }
-}
 
 void TestCircuits::frame()
 {

@@ -252,27 +252,18 @@ class TestDrawing : public QObject {
 private slots:
     void initTestCase() { windows = std::make_unique<harness::Windows>(); }
     void cleanupTestCase() { windows.reset(); }
-    void everyEndMeetsSomething_data() { everyCircuit(); }
+    void everyEndMeetsSomething_data() { harness::everyCircuit(); }
     void everyEndMeetsSomething();
     void dotsAreOnJunctions_data();
     void dotsAreOnJunctions();
-    void connectionsAreTheCircuits_data() { everyCircuit(); }
+    void connectionsAreTheCircuits_data() { harness::everyCircuit(); }
     void connectionsAreTheCircuits();
-    void drawingComputesWhatTheLedsShow_data() { everyCircuit(); }
+    void drawingComputesWhatTheLedsShow_data() { harness::everyCircuit(); }
     void drawingComputesWhatTheLedsShow();
 
 private:
-    static void everyCircuit();
     std::unique_ptr<harness::Windows> windows;
 };
-
-void TestDrawing::everyCircuit()
-{
-    QTest::addColumn<const Circuit *>("circuit");
-    for (const Circuit *circuit : harness::circuits) {
-        QTest::newRow(qPrintable(circuit->name)) << circuit;
-    }
-}
 
 void TestDrawing::everyEndMeetsSomething()
 {

@@ -32,14 +32,6 @@ std::optional<double> factorOfThisRun()
     return given.isEmpty() ? 1.0 : given.toDouble();
 }
 
-QString notation(const Wiring::Element &e)
-{
-    const QRect &r = e.rect;
-    return e.horizontal()
-               ? QStringLiteral("H %1 %2 %3").arg(r.y()).arg(r.x()).arg(r.x() + r.width())
-               : QStringLiteral("V %1 %2 %3").arg(r.x()).arg(r.y()).arg(r.y() + r.height());
-}
-
 // The rendered window, read in design pixels.
 class Picture {
 public:
@@ -122,15 +114,14 @@ class TestPixels : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase() { windows.reset(); }
-    void wiresKeepOneWidth_data() { everyCircuit(); }
+    void wiresKeepOneWidth_data() { harness::everyCircuit(); }
     void wiresKeepOneWidth();
-    void leadsContinueTheirWires_data() { everyCircuit(); }
+    void leadsContinueTheirWires_data() { harness::everyCircuit(); }
     void leadsContinueTheirWires();
-    void cornersHaveNoSpurs_data() { everyCircuit(); }
+    void cornersHaveNoSpurs_data() { harness::everyCircuit(); }
     void cornersHaveNoSpurs();
 
 private:
-    static void everyCircuit();
     std::unique_ptr<harness::Windows> windows;
 };
 
@@ -138,14 +129,6 @@ void TestPixels::initTestCase()
 {
     windows = std::make_unique<harness::Windows>(factorOfThisRun());
     qInfo("factor %g", widgets::Scale::factor());
-}
-
-void TestPixels::everyCircuit()
-{
-    QTest::addColumn<const Circuit *>("circuit");
-    for (const Circuit *circuit : harness::circuits) {
-        QTest::newRow(qPrintable(circuit->name)) << circuit;
-    }
 }
 
 void TestPixels::wiresKeepOneWidth()
@@ -182,7 +165,7 @@ void TestPixels::wiresKeepOneWidth()
                 if (!run || run->second - run->first + 1 != picture.width() ||
                     (first && run != first)) {
                     faults.append(QStringLiteral("%1: rows %2 at %3, %4 before")
-                                      .arg(notation(wire), rows(run))
+                                      .arg(Wiring::notation(wire), rows(run))
                                       .arg(s)
                                       .arg(rows(first)));
                     break;
@@ -276,15 +259,15 @@ void TestPixels::cornersHaveNoSpurs()
                 const auto acrossA = picture.runAcross(a, inward(a, atStart));
                 const auto acrossB = picture.runAcross(b, inward(b, bAtStart));
                 if (!acrossA || !acrossB) {
-                    faults.append(notation(a) + QStringLiteral(" / ") + notation(b) +
-                                  QStringLiteral(": not drawn"));
+                    faults.append(Wiring::notation(a) + QStringLiteral(" / ") +
+                                  Wiring::notation(b) + QStringLiteral(": not drawn"));
                     continue;
                 }
                 const int beyond = atStart ? acrossB->first - 1 : acrossB->second + 1;
                 for (int i = acrossA->first; i <= acrossA->second; ++i) {
                     if (a.horizontal() ? picture.dark(beyond, i) : picture.dark(i, beyond)) {
                         faults.append(QStringLiteral("%1 runs past %2 at %3")
-                                          .arg(notation(a), notation(b))
+                                          .arg(Wiring::notation(a), Wiring::notation(b))
                                           .arg(beyond));
                         break;
                     }

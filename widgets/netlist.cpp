@@ -41,18 +41,6 @@ private:
     QList<int> parent_;
 };
 
-QString notation(const Wiring::Element &e)
-{
-    const QRect &r = e.rect;
-    if (e.dot) {
-        return QStringLiteral("D %1 %2").arg(r.x()).arg(r.y());
-    }
-    if (e.horizontal()) {
-        return QStringLiteral("H %1 %2 %3").arg(r.y()).arg(r.x()).arg(r.x() + r.width());
-    }
-    return QStringLiteral("V %1 %2 %3").arg(r.x()).arg(r.y()).arg(r.y() + r.height());
-}
-
 // The last wire width of a wire at one end, and the way out of it.
 struct End {
     qsizetype wire;
@@ -136,9 +124,9 @@ Netlist Netlist::of(const QWidget *window)
             sets.join(int(end.wire), int(j));
             if (other.horizontal() != elements[end.wire].horizontal() &&
                 runsOn(other, end.square)) {
-                junctions.append(
-                    {end.square.intersected(other.rect).center(),
-                     notation(elements[end.wire]) + QStringLiteral(" on ") + notation(other)});
+                junctions.append({end.square.intersected(other.rect).center(),
+                                  Wiring::notation(elements[end.wire]) + QStringLiteral(" on ") +
+                                      Wiring::notation(other)});
             }
         }
     }
@@ -245,7 +233,7 @@ Netlist Netlist::of(const QWidget *window)
 
     for (const End &end : ends) {
         if (!end.attached) {
-            netlist.danglingEnds_.append(notation(elements[end.wire]) +
+            netlist.danglingEnds_.append(Wiring::notation(elements[end.wire]) +
                                          QStringLiteral(" at %1").arg(end.at));
         }
     }
@@ -262,7 +250,7 @@ Netlist Netlist::of(const QWidget *window)
             return elements[d].rect.contains(j.first);
         });
         if (elements[d].dot && !contact[d] && !onJunction) {
-            netlist.lonelyDots_.append(notation(elements[d]));
+            netlist.lonelyDots_.append(Wiring::notation(elements[d]));
         }
     }
 
@@ -304,7 +292,7 @@ Netlist Netlist::of(const QWidget *window)
     for (qsizetype i = 0; i < elements.size(); ++i) {
         const int net = netOf(int(i));
         if (netlist.netNames_[net].isEmpty()) {
-            netlist.netNames_[net] = notation(elements[i]);
+            netlist.netNames_[net] = Wiring::notation(elements[i]);
         }
     }
     return netlist;

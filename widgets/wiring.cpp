@@ -46,6 +46,18 @@ std::optional<Wiring::Element> Wiring::parse(const QString &line)
     return std::nullopt;
 }
 
+QString Wiring::notation(const Element &e)
+{
+    const QRect &r = e.rect;
+    if (e.dot) {
+        return QStringLiteral("D %1 %2").arg(r.x()).arg(r.y());
+    }
+    if (e.horizontal()) {
+        return QStringLiteral("H %1 %2 %3").arg(r.y()).arg(r.x()).arg(r.x() + r.width());
+    }
+    return QStringLiteral("V %1 %2 %3").arg(r.x()).arg(r.y()).arg(r.y() + r.height());
+}
+
 void Wiring::setSegments(const QStringList &segments)
 {
     segments_ = segments;

@@ -36,6 +36,8 @@ public:
     explicit Wiring(QWidget *parent = nullptr);
 
     static std::optional<Element> parse(const QString &line);
+    // The line that parse() reads back as the element: "H 201 492 584".
+    static QString notation(const Element &element);
     static bool isGroupName(const QString &line) { return line.trimmed().startsWith(u'#'); }
 
     QStringList segments() const { return segments_; }

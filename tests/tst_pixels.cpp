@@ -33,9 +33,9 @@ std::optional<double> factorOfThisRun()
 }
 
 // The rendered window, read in design pixels.
-class Picture {
+class Rendering {
 public:
-    explicit Picture(QWidget *window)
+    explicit Rendering(QWidget *window)
         : image_(window->grab().toImage()),
           scale_(widgets::Scale::factor() * image_.devicePixelRatio())
     {
@@ -138,7 +138,7 @@ void TestPixels::wiresKeepOneWidth()
     const QList<Wiring::Element> elements = window->findChild<Wiring *>()->elements();
     const QList<QRect> controls = controlsOf(window);
     circuit->whileShown([&] {
-        const Picture picture(window);
+        const Rendering picture(window);
         QStringList faults;
         for (const Wiring::Element &wire : elements) {
             if (wire.dot) {
@@ -183,7 +183,7 @@ void TestPixels::leadsContinueTheirWires()
     QWidget *window = circuit->window();
     const QList<Wiring::Element> elements = window->findChild<Wiring *>()->elements();
     circuit->whileShown([&] {
-        const Picture picture(window);
+        const Rendering picture(window);
         QStringList faults;
         int checked = 0;
         for (const widgets::Image *image : window->findChildren<widgets::Image *>()) {
@@ -230,7 +230,7 @@ void TestPixels::cornersHaveNoSpurs()
     QWidget *window = circuit->window();
     const QList<Wiring::Element> elements = window->findChild<Wiring *>()->elements();
     circuit->whileShown([&] {
-        const Picture picture(window);
+        const Rendering picture(window);
         QStringList faults;
         int corners = 0;
         for (const Wiring::Element &a : elements) {

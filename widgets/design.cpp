@@ -175,8 +175,8 @@ void apply(QWidget *form)
     if (mainWindow != nullptr && mainWindow->menuWidget() != nullptr) {
         menuHeight = mainWindow->menuWidget()->sizeHint().height();
     }
-    // A circuit window is a modal dialog of fixed size: the drawing does not stretch, and
-    // window managers then offer no way to hide it and leave its owner blocked.
+    // A circuit window is a dialog of fixed size: the drawing does not stretch, and window
+    // managers keep it with its owner rather than hide it alone and leave the owner blocked.
     if (qobject_cast<QDialog *>(form) != nullptr) {
         form->setFixedSize(clientSize);
     } else {

@@ -38,6 +38,8 @@ private slots:
     void activation();
     void minimiseAndRestoreKeepTheSwitches_data() { harness::everyCircuit(); }
     void minimiseAndRestoreKeepTheSwitches();
+    void clickOnTheBlockedMainWindowKeepsTheSwitches_data() { harness::everyCircuit(); }
+    void clickOnTheBlockedMainWindowKeepsTheSwitches();
 
 private:
     std::unique_ptr<harness::Windows> windows;
@@ -204,3 +206,23 @@ void TestCircuits::minimiseAndRestoreKeepTheSwitches()
 
 QTEST_MAIN(TestCircuits)
 #include "tst_circuits.moc"
+
+void TestCircuits::clickOnTheBlockedMainWindowKeepsTheSwitches()
+{
+    QFETCH(const Circuit *, circuit);
+    Model model(*circuit);
+    circuit->whileShown([&] {
+        model.set(11, circuit->hasM);
+        // What a Wayland compositor does on a click on the main window: it gives the focus to
+        // the window the circuit window blocks, and back to the circuit window on the next
+        // click there.
+        QWindow *main = harness::window(QStringLiteral("TfIncDec"))->windowHandle();
+        main->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), main);
+        // A transient window counts as active while its parent has the focus: wait for the
+        // focus itself.
+        circuit->window()->windowHandle()->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), circuit->window()->windowHandle());
+        QCOMPARE(harness::mismatch(model), QString());
+    });
+}

@@ -29,6 +29,21 @@ void watchApplicationState()
     Q_UNUSED(connected);
 }
 
+// Whether the focus went to a window that this modal dialog blocks: a compositor may focus
+// the main window on a click there, yet nothing of it can be used.
+bool blockedBy(const QWindow *dialog, const QWindow *focus)
+{
+    if (focus == nullptr || QGuiApplication::modalWindow() != dialog) {
+        return false;
+    }
+    for (const QWindow *w = focus; w != nullptr; w = w->parent(QWindow::IncludeTransients)) {
+        if (w == dialog) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Dialog::Dialog(QWidget *parent) : QDialog(parent)
@@ -55,12 +70,13 @@ bool Dialog::event(QEvent *event)
         break;
     case QEvent::WindowDeactivate:
         // The program may be told it lost the focus before or after this window is.
-        leftProgram_ = QGuiApplication::applicationState() != Qt::ApplicationActive;
+        leftToNoWindowOfOurs_ = QGuiApplication::applicationState() != Qt::ApplicationActive ||
+                                blockedBy(windowHandle(), QGuiApplication::focusWindow());
         inactiveEpochAtDeactivation_ = inactiveEpoch;
         break;
     case QEvent::WindowActivate:
         if (shownSinceActivation_ ||
-            (!leftProgram_ && inactiveEpochAtDeactivation_ == inactiveEpoch)) {
+            (!leftToNoWindowOfOurs_ && inactiveEpochAtDeactivation_ == inactiveEpoch)) {
             shownSinceActivation_ = false;
             emit activated();
         }

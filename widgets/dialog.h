@@ -30,7 +30,7 @@ private:
     QPointer<QWidget> owner_;
     bool fontsSettled_ = false;
     bool shownSinceActivation_ = false;
-    bool leftProgram_ = false;
+    bool leftToNoWindowOfOurs_ = false;
     int inactiveEpochAtDeactivation_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "widgets/design.h"
 
+#include "widgets/contrast.h"
 #include "widgets/control.h"
 #include "widgets/fonts.h"
 #include "widgets/image.h"
@@ -15,6 +16,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <optional>
 
 namespace widgets::Design {
 
@@ -32,21 +34,53 @@ void applyFont(QWidget *widget)
     }
 }
 
+// The fill of the board or panel a control was laid out on, if it has one of its own.
+std::optional<QColor> fillBeneath(const QWidget *widget)
+{
+    const QRect place = designGeometry(widget);
+    std::optional<QColor> fill;
+    for (const QObject *sibling : widget->parentWidget()->children()) {
+        if (sibling == widget) {
+            break;
+        }
+        const auto *shape = qobject_cast<const Shape *>(sibling);
+        if (shape != nullptr && shape->shape() == Shape::Rectangle &&
+            shape->brushStyle() == Qt::SolidPattern && shape->designGeometry().contains(place)) {
+            fill = shape->brushColor();
+        }
+    }
+    return fill;
+}
+
+// A definition that fixes the colour behind a text fixes, in effect, its colour too: on a
+// dark desktop palette, the palette's text colour would vanish on a cream memo or the white
+// board. A fixed text colour on the palette's background is kept readable on it.
 void applyColors(QWidget *widget)
 {
     const QVariant text = widget->property("textColor");
     const QVariant back = widget->property("backColor");
-    if (!text.isValid() && !back.isValid()) {
+    // Our own controls draw no text.
+    const bool showsText = qobject_cast<Control *>(widget) == nullptr;
+    const std::optional<QColor> behind = back.isValid() ? std::optional(back.value<QColor>())
+                                         : showsText    ? fillBeneath(widget)
+                                                        : std::nullopt;
+    if (!text.isValid() && !behind) {
         return;
     }
     QPalette palette = widget->palette();
-    if (text.isValid()) {
-        palette.setColor(QPalette::WindowText, text.value<QColor>());
-        palette.setColor(QPalette::Text, text.value<QColor>());
+    QColor textColor;
+    if (!text.isValid()) {
+        textColor = Contrast::textOn(*behind);
+    } else if (!behind) {
+        textColor = Contrast::keptReadable(text.value<QColor>(), palette.color(QPalette::Window));
+    } else {
+        textColor = text.value<QColor>();
     }
+    palette.setColor(QPalette::WindowText, textColor);
+    palette.setColor(QPalette::Text, textColor);
     if (back.isValid()) {
-        palette.setColor(QPalette::Window, back.value<QColor>());
-        palette.setColor(QPalette::Base, back.value<QColor>());
+        palette.setColor(QPalette::Window, *behind);
+        palette.setColor(QPalette::Base, *behind);
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);

@@ -59,7 +59,7 @@ void initialize()
         factor = std::min({factor, double(room.width() - frame) / largestWindow.width(),
                            double(room.height() - frame) / largestWindow.height()});
     }
-    widgets::Scale::setFactor(factor);
+    widgets::Scale::setDefaultFactor(factor);
     // The drawings have a direction of their own: no window mirrors, whatever -reverse or
     // the locale asks.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
@@ -90,7 +90,7 @@ void createProgram(widgets::Application &application, std::optional<double> fact
     application.setRequireDefinitions(true);
     initialize();
     if (factor) {
-        widgets::Scale::setFactor(*factor);
+        widgets::Scale::setDefaultFactor(*factor);
     }
     createWindows(application);
 }

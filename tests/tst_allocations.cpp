@@ -22,7 +22,7 @@ private slots:
         if (!allocationsCounted()) {
             QSKIP("allocations are not counted under a sanitizer");
         }
-        widgets::Scale::setFactor(1.0);
+        widgets::Scale::setDefaultFactor(1.0);
     }
     void counterSeesAllocations();
     void adderChainAndStatusUpdates();

@@ -51,7 +51,7 @@ struct SwitchParts {
 class TestDisplay : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { widgets::Scale::setFactor(1.0); }
+    void initTestCase() { widgets::Scale::setDefaultFactor(1.0); }
     void subscripts();
     void positionSwitch_data();
     void positionSwitch();

@@ -278,10 +278,10 @@ void TestIncDec::exitEndsTheProgram()
 void TestIncDec::scaledLayout()
 {
     widgets::Application application;
-    widgets::Scale::setFactor(0.8);
+    widgets::Scale::setDefaultFactor(0.8);
     incdec::TfIncDec *scaled = nullptr;
     application.createForm(scaled);
-    widgets::Scale::setFactor(1.0);
+    widgets::Scale::setDefaultFactor(1.0);
     scaled->show();
     QVERIFY(QTest::qWaitForWindowExposed(scaled));
     QWidget *client = scaled->centralWidget();

@@ -37,7 +37,8 @@ class Rendering {
 public:
     explicit Rendering(QWidget *window)
         : image_(window->grab().toImage()),
-          scale_(widgets::Scale::factor() * image_.devicePixelRatio())
+          scale_(widgets::Scale::of(window).factor() * image_.devicePixelRatio()),
+          wireWidth_(Wiring::mappedWidth(widgets::Scale::of(window)))
     {
     }
 
@@ -68,14 +69,12 @@ public:
         }
         return std::pair{first, last};
     }
-    int width() const
-    {
-        return int(std::lround(Wiring::mappedWidth() * image_.devicePixelRatio()));
-    }
+    int width() const { return int(std::lround(wireWidth_ * image_.devicePixelRatio())); }
 
 private:
     QImage image_;
     double scale_;
+    int wireWidth_;
 };
 
 QString rows(const std::optional<std::pair<int, int>> &run)
@@ -128,7 +127,7 @@ private:
 void TestPixels::initTestCase()
 {
     windows = std::make_unique<harness::Windows>(factorOfThisRun());
-    qInfo("factor %g", widgets::Scale::factor());
+    qInfo("factor %g", widgets::Scale::defaultFactor());
 }
 
 void TestPixels::wiresKeepOneWidth()

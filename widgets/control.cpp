@@ -11,7 +11,7 @@ Control::Control(QWidget *parent) : QWidget(parent) {}
 void Control::setDesignGeometry(const QRect &design)
 {
     design_ = design;
-    setGeometry(Scale::map(design));
+    setGeometry(Scale::of(this).place(design));
 }
 
 void Control::setTop(int top)

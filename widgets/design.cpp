@@ -29,7 +29,7 @@ void applyFont(QWidget *widget)
     const QVariant height = widget->property("fontHeight");
     if (height.isValid()) {
         QFont font = widget->font();
-        font.setPixelSize(Scale::mapFont(height.toInt()));
+        font.setPixelSize(Scale::of(widget).mapFont(height.toInt()));
         widget->setFont(font);
     }
 }
@@ -185,7 +185,10 @@ void apply(QWidget *form)
 {
     auto *mainWindow = qobject_cast<QMainWindow *>(form);
     QWidget *client = clientOf(form);
-    const QSize clientSize = Scale::map(form->size());
+    // The window keeps the factor it was laid out at, whatever start-up picks later.
+    const Scale scale;
+    Scale::set(form, scale);
+    const QSize clientSize = scale.map(form->size());
 
     applyFont(form);
     const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -194,7 +197,7 @@ void apply(QWidget *form)
             control->setDesignGeometry(control->geometry());
         } else {
             widget->setProperty(designGeometryProperty, widget->geometry());
-            widget->setGeometry(Scale::map(widget->geometry()));
+            widget->setGeometry(scale.place(widget->geometry()));
         }
         applyFont(widget);
         applyColors(widget);
@@ -219,7 +222,7 @@ void apply(QWidget *form)
     const QVariant position = form->property("position");
     if (position.isValid()) {
         // Kept on the screen, so that a window placed for a larger one stays reachable.
-        QPoint p(Scale::map(position.toPoint().x()), Scale::map(position.toPoint().y()));
+        QPoint p(scale.map(position.toPoint().x()), scale.map(position.toPoint().y()));
         if (const QScreen *screen = form->screen()) {
             const QRect room = screen->availableGeometry();
             p.setX(std::max(room.left(), std::min(p.x(), room.right() + 1 - form->width())));

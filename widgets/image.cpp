@@ -33,13 +33,14 @@ void Image::paintEvent(QPaintEvent *)
     if (shared_ == nullptr) {
         shared_ = &Picture::shared(picture_);
     }
-    QRect target(QPoint(0, 0), Scale::map(shared_->size()));
+    const Scale scale = Scale::of(this);
+    QRect target(QPoint(0, 0), scale.map(shared_->size()));
     if (center_) {
         target.moveCenter(rect().center());
     }
     QPainter painter(this);
     shared_->renderBody(painter, target);
-    const QPoint origin = pos() - target.topLeft();
+    const QPoint origin = pos() - scale.origin() - target.topLeft();
     const auto *wiring =
         parentWidget()->findChild<const Wiring *>(QString(), Qt::FindDirectChildrenOnly);
     for (const Picture::Pin &pin : shared_->pins()) {
@@ -54,7 +55,7 @@ void Image::paintEvent(QPaintEvent *)
                 }
             }
         }
-        painter.fillRect(Wiring::mappedWire(lead).translated(-origin), Qt::black);
+        painter.fillRect(Wiring::mappedWire(lead, scale).translated(-origin), Qt::black);
     }
 }
 

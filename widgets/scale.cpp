@@ -1,26 +1,52 @@
 #include "widgets/scale.h"
 
+#include <QVariant>
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 
 namespace widgets {
 
-int Scale::map(int design)
+namespace {
+
+const char *const factorProperty = "designFactor";
+const char *const originProperty = "designOrigin";
+
+} // namespace
+
+Scale Scale::of(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    const QVariant factor = window->property(factorProperty);
+    if (!factor.isValid()) {
+        return Scale();
+    }
+    return Scale(factor.toDouble(), window->property(originProperty).toPoint());
+}
+
+void Scale::set(QWidget *window, const Scale &scale)
+{
+    window->setProperty(factorProperty, scale.factor_);
+    window->setProperty(originProperty, scale.origin_);
+}
+
+int Scale::map(int design) const
 {
     return static_cast<int>(std::lround(design * factor_));
 }
 
-int Scale::mapFont(int designHeight)
+int Scale::mapFont(int designHeight) const
 {
     return std::max(1, static_cast<int>(std::floor(designHeight * factor_ + 1e-9)));
 }
 
-QSize Scale::map(QSize design)
+QSize Scale::map(QSize design) const
 {
     return {map(design.width()), map(design.height())};
 }
 
-QRect Scale::map(const QRect &design)
+QRect Scale::map(const QRect &design) const
 {
     const int left = map(design.x());
     const int top = map(design.y());

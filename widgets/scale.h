@@ -1,27 +1,47 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
+
+class QWidget;
 
 namespace widgets {
 
-// Layouts are drawn at 120 pixels per inch. One factor maps them to the screen, so every
+// Layouts are drawn at 120 pixels per inch. A factor maps them to the screen, so every
 // control keeps its proportions; Qt's device pixel ratio takes care of high-DPI screens.
+// Each window has its own factor, which zoom and full screen change while it runs, and an
+// origin where its layout begins (the corner, but for a window shown full screen).
 class Scale {
 public:
     static constexpr double designDpi = 120.0;
 
-    static double factor() { return factor_; }
-    static void setFactor(double factor) { factor_ = factor; }
+    // The factor windows are laid out at unless zoomed: chosen at start-up for the screen.
+    static double defaultFactor() { return default_; }
+    static void setDefaultFactor(double factor) { default_ = factor; }
 
-    static int map(int design);
+    explicit Scale(double factor = default_, QPoint origin = {}) : factor_(factor), origin_(origin)
+    {
+    }
+    // The scale of the window the widget is in.
+    static Scale of(const QWidget *widget);
+    static void set(QWidget *window, const Scale &scale);
+
+    double factor() const { return factor_; }
+    QPoint origin() const { return origin_; }
+
+    int map(int design) const;
     // Character heights round down: a fallback face a pixel too large would clip cells.
-    static int mapFont(int designHeight);
-    static QSize map(QSize design);
+    int mapFont(int designHeight) const;
+    QSize map(QSize design) const;
     // Edges are mapped, not sizes, so that controls that touch in the layout still touch.
-    static QRect map(const QRect &design);
+    QRect map(const QRect &design) const;
+    // Where a control of the window goes: mapped, then moved to the origin.
+    QRect place(const QRect &design) const { return map(design).translated(origin_); }
 
 private:
-    static inline double factor_ = 96.0 / designDpi;
+    static inline double default_ = 96.0 / designDpi;
+    double factor_;
+    QPoint origin_;
 };
 
 } // namespace widgets

@@ -102,8 +102,9 @@ void Shape::paintCircle(QPaintDevice &device) const
         // LED colours; this hatch scales with the layout and keeps the colour visible.
         painter.save();
         painter.setClipPath(area);
-        painter.setPen(QPen(brushColor_, std::max(1.0, 1.6 * Scale::factor())));
-        const qreal step = 7.0 * Scale::factor();
+        const double factor = Scale::of(this).factor();
+        painter.setPen(QPen(brushColor_, std::max(1.0, 1.6 * factor)));
+        const qreal step = 7.0 * factor;
         const qreal h = height();
         for (qreal x = -h; x < width(); x += step) {
             painter.drawLine(QLineF(x, 0, x + h, h));

@@ -81,10 +81,11 @@ void StringGrid::setCell(int column, int row, const QString &text)
 
 QRect StringGrid::cellRect(int column, int row) const
 {
-    const int left = Scale::map(edge(widths_, column));
-    const int top = Scale::map(edge(heights_, row));
-    return {left, top, Scale::map(edge(widths_, column + 1)) - left,
-            Scale::map(edge(heights_, row + 1)) - top};
+    const Scale scale = Scale::of(this);
+    const int left = scale.map(edge(widths_, column));
+    const int top = scale.map(edge(heights_, row));
+    return {left, top, scale.map(edge(widths_, column + 1)) - left,
+            scale.map(edge(heights_, row + 1)) - top};
 }
 
 QString StringGrid::columnWidths() const
@@ -145,7 +146,7 @@ void StringGrid::paintEvent(QPaintEvent *event)
     painter.fillRect(event->rect(), colors.window());
     painter.setPen(colors.color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    const int padding = Scale::map(2);
+    const int padding = Scale::of(this).map(2);
     const QFontMetrics metrics(font());
     for (int row = 0; row < rowCount(); ++row) {
         for (int column = 0; column < columnCount(); ++column) {

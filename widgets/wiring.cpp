@@ -76,18 +76,18 @@ void Wiring::setSegments(const QStringList &segments)
     update();
 }
 
-int Wiring::mappedWidth()
+int Wiring::mappedWidth(const Scale &scale)
 {
-    return std::max(1, Scale::map(wireWidth));
+    return std::max(1, scale.map(wireWidth));
 }
 
-QRect Wiring::mappedWire(const QRect &design)
+QRect Wiring::mappedWire(const QRect &design, const Scale &scale)
 {
-    QRect r = Scale::map(design);
+    QRect r = scale.map(design);
     if (design.height() == wireWidth) {
-        r.setHeight(mappedWidth());
+        r.setHeight(mappedWidth(scale));
     } else {
-        r.setWidth(mappedWidth());
+        r.setWidth(mappedWidth(scale));
     }
     return r;
 }
@@ -117,20 +117,22 @@ void Wiring::findEnds()
 QRect Wiring::mapped(qsizetype i) const
 {
     const Element &element = elements_[i];
+    const Scale scale = Scale::of(this);
     if (element.dot) {
         // Dots keep their size at any factor; only where they sit is mapped.
-        const int size = Scale::map(dotSize);
-        return {Scale::map(element.rect.topLeft().x()), Scale::map(element.rect.topLeft().y()),
-                size, size};
+        const int size = scale.map(dotSize);
+        return QRect(scale.map(element.rect.topLeft().x()), scale.map(element.rect.topLeft().y()),
+                     size, size)
+            .translated(scale.origin());
     }
-    QRect r = mappedWire(element.rect);
+    QRect r = mappedWire(element.rect, scale);
     // Within a crossing wire, a design pixel is a proportional share of its screen width.
-    const auto within = [this](qsizetype on, int designPosition) {
+    const double share = double(mappedWidth(scale)) / wireWidth;
+    const auto within = [this, &scale, share](qsizetype on, int designPosition) {
         const QRect &across = elements_[on].rect;
         const bool vertical = !elements_[on].horizontal();
         const int from = vertical ? across.x() : across.y();
-        return Scale::map(from) + static_cast<int>(std::lround((designPosition - from) *
-                                                               double(mappedWidth()) / wireWidth));
+        return scale.map(from) + static_cast<int>(std::lround((designPosition - from) * share));
     };
     const Ends &ends = ends_[i];
     if (element.horizontal()) {
@@ -148,7 +150,7 @@ QRect Wiring::mapped(qsizetype i) const
             r.setBottom(within(ends.end, element.rect.bottom() + 1) - 1);
         }
     }
-    return r;
+    return r.translated(scale.origin());
 }
 
 void Wiring::paintEvent(QPaintEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/scale.h"
+
 #include <QList>
 #include <QRect>
 #include <QStringList>
@@ -45,11 +47,11 @@ public:
     const QList<Element> &elements() const { return elements_; }
 
     // A wire's width on the screen.
-    static int mappedWidth();
-    // Where a wire that ends on no other wire lands, relative to the client area: its
+    static int mappedWidth(const Scale &scale);
+    // Where a wire that ends on no other wire lands, relative to the layout's origin: its
     // position across the run and its ends by their edges, its width by mappedWidth().
     // Picture leads use it too, so that they meet their wires row for row.
-    static QRect mappedWire(const QRect &design);
+    static QRect mappedWire(const QRect &design, const Scale &scale);
     // Where element i lands on the screen, relative to the client area.
     QRect mapped(qsizetype i) const;
 

@@ -51,15 +51,8 @@ std::optional<QString> informationRequested(const QStringList &arguments)
 
 void initialize()
 {
-    // Room for the title bar and the borders a window manager adds, in screen pixels.
-    constexpr int frame = 48;
-    double factor = 96.0 / widgets::Scale::designDpi;
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        factor = std::min({factor, double(room.width() - frame) / largestWindow.width(),
-                           double(room.height() - frame) / largestWindow.height()});
-    }
-    widgets::Scale::setDefaultFactor(factor);
+    widgets::Scale::setLargestWindow(largestWindow);
+    widgets::Scale::setDefaultFactor(widgets::Scale::fitting(QGuiApplication::primaryScreen()));
     // The drawings have a direction of their own: no window mirrors, whatever -reverse or
     // the locale asks.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);

@@ -2,6 +2,8 @@
 
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
+#include "widgets/worksheet.h"
+#include "widgets/zoom.h"
 
 #include <QApplication>
 
@@ -30,6 +32,14 @@ int Application::run()
         main->show();
     }
     return QApplication::exec();
+}
+
+void Application::equip(QWidget *form)
+{
+    new Zoom(form);
+    if (qobject_cast<Dialog *>(form) != nullptr) {
+        new Worksheet(form);
+    }
 }
 
 void Application::missingDefinition(const char *className)

@@ -38,6 +38,8 @@ private:
     };
 
     [[noreturn]] static void missingDefinition(const char *className);
+    // Zoom on every window; full screen, pictures and their context menu on dialogs.
+    static void equip(QWidget *form);
 
     std::vector<Owned> forms_;
     bool requireDefinitions_ = false;
@@ -51,6 +53,7 @@ template <class Form> void Application::createForm(Form *&instance)
         missingDefinition(Form::staticMetaObject.className());
     }
     Design::apply(form.get());
+    equip(form.get());
     if constexpr (!std::is_base_of_v<Dialog, Form>) {
         Design::settleFonts(form.get());
     }

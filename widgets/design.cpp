@@ -23,6 +23,8 @@ namespace widgets::Design {
 namespace {
 
 const char *const designGeometryProperty = "designGeometry";
+const char *const designSizeProperty = "designSize";
+const char *const fontsSettledProperty = "fontsSettled";
 
 void applyFont(QWidget *widget)
 {
@@ -183,12 +185,11 @@ Qt::WindowFlags frameFlags(const QString &icons, bool dialog)
 
 void apply(QWidget *form)
 {
-    auto *mainWindow = qobject_cast<QMainWindow *>(form);
     QWidget *client = clientOf(form);
     // The window keeps the factor it was laid out at, whatever start-up picks later.
     const Scale scale;
     Scale::set(form, scale);
-    const QSize clientSize = scale.map(form->size());
+    form->setProperty(designSizeProperty, form->size());
 
     applyFont(form);
     const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -208,16 +209,11 @@ void apply(QWidget *form)
     if (icons.isValid()) {
         form->setWindowFlags(frameFlags(icons.toString(), qobject_cast<QDialog *>(form)));
     }
-    int menuHeight = 0;
-    if (mainWindow != nullptr && mainWindow->menuWidget() != nullptr) {
-        menuHeight = mainWindow->menuWidget()->sizeHint().height();
-    }
+    form->resize(windowSize(form, scale));
     // A circuit window is a dialog of fixed size: the drawing does not stretch, and window
     // managers keep it with its owner rather than hide it alone and leave the owner blocked.
     if (qobject_cast<QDialog *>(form) != nullptr) {
-        form->setFixedSize(clientSize);
-    } else {
-        form->resize(clientSize.width(), clientSize.height() + menuHeight);
+        form->setFixedSize(form->size());
     }
     const QVariant position = form->property("position");
     if (position.isValid()) {
@@ -232,6 +228,46 @@ void apply(QWidget *form)
     }
 }
 
+QSize windowSize(const QWidget *form, const Scale &scale)
+{
+    QSize size = scale.map(form->property(designSizeProperty).toSize());
+    if (const auto *mainWindow = qobject_cast<const QMainWindow *>(form);
+        mainWindow != nullptr && mainWindow->menuWidget() != nullptr) {
+        size.rheight() += mainWindow->menuWidget()->sizeHint().height();
+    }
+    return size;
+}
+
+QSize designSize(const QWidget *form)
+{
+    return form->property(designSizeProperty).toSize();
+}
+
+void relayout(QWidget *form, const Scale &scale)
+{
+    Scale::set(form, scale);
+    applyFont(form);
+    QWidget *client = clientOf(form);
+    const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *widget : controls) {
+        if (auto *control = qobject_cast<Control *>(widget)) {
+            control->setDesignGeometry(control->designGeometry());
+        } else {
+            widget->setGeometry(scale.place(designGeometry(widget)));
+        }
+        if (widget->property("fontHeight").isValid()) {
+            QFont font = widget->font();
+            font.setStretch(QFont::AnyStretch);
+            widget->setFont(font);
+            applyFont(widget);
+        }
+        widget->update();
+    }
+    if (form->property(fontsSettledProperty).toBool()) {
+        settleFonts(form);
+    }
+}
+
 QRect designGeometry(const QWidget *widget)
 {
     if (const auto *control = qobject_cast<const Control *>(widget)) {
@@ -242,6 +278,7 @@ QRect designGeometry(const QWidget *widget)
 
 void settleFonts(QWidget *form)
 {
+    form->setProperty(fontsSettledProperty, true);
     QWidget *client = clientOf(form);
     const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *widget : controls) {

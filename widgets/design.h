@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/scale.h"
+
 #include <QRect>
 
 class QWidget;
@@ -20,6 +22,14 @@ namespace Design {
 void apply(QWidget *form);
 // Where a control of a window given to apply() stands in the definition, in design pixels.
 QRect designGeometry(const QWidget *widget);
+// The window's client area in the definition, and the window's size at a scale (a menu bar
+// included).
+QSize designSize(const QWidget *form);
+QSize windowSize(const QWidget *form, const Scale &scale);
+// Lays a window given to apply() out again at another scale, from the design units its
+// controls keep: geometry, fonts and label fitting; whatever the controls show stays. The
+// window's own size is the caller's to set.
+void relayout(QWidget *form, const Scale &scale);
 // What needs the fonts themselves: narrower stand-ins for Consolas and labels fitted to
 // their captions. A hidden window does this when it is first shown, so start-up loads
 // no fonts that the first paint does not need.

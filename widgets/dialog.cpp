@@ -2,8 +2,10 @@
 
 #include "widgets/design.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QWindow>
 
 #include <utility>
@@ -85,6 +87,17 @@ bool Dialog::event(QEvent *event)
         break;
     }
     return QDialog::event(event);
+}
+
+void Dialog::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    for (QAction *action : actions()) {
+        if (action->isEnabled()) {
+            menu.addAction(action);
+        }
+    }
+    menu.exec(event->globalPos());
 }
 
 } // namespace widgets

@@ -25,6 +25,8 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    // The window's zoom and picture actions, with their keys.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     QPointer<QWidget> owner_;

@@ -1,5 +1,6 @@
 #include "widgets/scale.h"
 
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
@@ -29,6 +30,19 @@ void Scale::set(QWidget *window, const Scale &scale)
 {
     window->setProperty(factorProperty, scale.factor_);
     window->setProperty(originProperty, scale.origin_);
+}
+
+double Scale::fitting(const QScreen *screen)
+{
+    // Room for the title bar and the borders a window manager adds, in screen pixels.
+    constexpr int frame = 48;
+    double factor = 96.0 / designDpi;
+    if (screen != nullptr && !largest_.isEmpty()) {
+        const QRect room = screen->availableGeometry();
+        factor = std::min({factor, double(room.width() - frame) / largest_.width(),
+                           double(room.height() - frame) / largest_.height()});
+    }
+    return factor;
 }
 
 int Scale::map(int design) const

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QScreen;
 class QWidget;
 
 namespace widgets {
@@ -18,6 +19,10 @@ public:
     // The factor windows are laid out at unless zoomed: chosen at start-up for the screen.
     static double defaultFactor() { return default_; }
     static void setDefaultFactor(double factor) { default_ = factor; }
+    // The factor windows on a screen get: the ordinary 96/120, or less where the program's
+    // largest window (with room for a frame) would not fit.
+    static double fitting(const QScreen *screen);
+    static void setLargestWindow(QSize design) { largest_ = design; }
 
     explicit Scale(double factor = default_, QPoint origin = {}) : factor_(factor), origin_(origin)
     {
@@ -40,6 +45,7 @@ public:
 
 private:
     static inline double default_ = 96.0 / designDpi;
+    static inline QSize largest_;
     double factor_;
     QPoint origin_;
 };

@@ -1,0 +1,124 @@
+#include "widgets/worksheet.h"
+
+#include "widgets/scale.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QWidget>
+
+namespace widgets {
+
+namespace {
+
+const QString pngFilter = QStringLiteral("PNG image (*.png)");
+const QString svgFilter = QStringLiteral("SVG drawing (*.svg)");
+
+} // namespace
+
+Worksheet::Worksheet(QWidget *window)
+    : QObject(window), window_(window), copy_(new QAction(tr("Copy picture"), window)),
+      save_(new QAction(tr("Save picture…"), window))
+{
+    for (QAction *action : {copy_, save_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+    }
+    copy_->setShortcut(QKeySequence::Copy);
+    save_->setShortcut(QKeySequence::Save);
+    connect(copy_, &QAction::triggered, this, &Worksheet::copy);
+    connect(save_, &QAction::triggered, this, &Worksheet::saveAs);
+}
+
+QRect Worksheet::area() const
+{
+    QRect area;
+    for (const QWidget *w : window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isWindow() && qobject_cast<const QAbstractButton *>(w) == nullptr) {
+            area |= w->geometry();
+        }
+    }
+    return area;
+}
+
+QImage Worksheet::image(double pixelsPerPixel) const
+{
+    const QRect source = area();
+    QImage image(source.size() * pixelsPerPixel, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelsPerPixel);
+    image.fill(window_->palette().color(QPalette::Window));
+    window_->render(&image, QPoint(), QRegion(source));
+    return image;
+}
+
+void Worksheet::copy() const
+{
+    QGuiApplication::clipboard()->setImage(image(window_->devicePixelRatioF()));
+}
+
+void Worksheet::saveAs()
+{
+    QFileDialog dialog(window_, tr("Save picture"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({pngFilter, svgFilter});
+    dialog.selectFile(window_->objectName().mid(2).toLower() + QStringLiteral(".png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    QString path = dialog.selectedFiles().constFirst();
+    // The name's suffix decides; without one, the filter chosen.
+    QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (format != "png" && format != "svg") {
+        format = dialog.selectedNameFilter() == svgFilter ? "svg" : "png";
+        path += u'.' + QString::fromLatin1(format);
+    }
+    save(path, format);
+}
+
+bool Worksheet::save(const QString &path, const QByteArray &format)
+{
+    // Written under a temporary name and renamed when complete: a failure leaves nothing.
+    QSaveFile file(path);
+    QString failure;
+    if (!file.open(QIODevice::WriteOnly)) {
+        failure = file.errorString();
+    } else if (format == "svg") {
+        const QRect source = area();
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(source.size());
+        generator.setViewBox(QRect(QPoint(), source.size()));
+        generator.setTitle(window_->windowTitle());
+        QPainter painter(&generator);
+        window_->render(&painter, QPoint(), QRegion(source));
+    } else {
+        // Twice the design size, so that it prints sharply.
+        QImageWriter writer(&file, "png");
+        if (!writer.write(image(2.0 / Scale::of(window_).factor()))) {
+            failure = writer.errorString();
+        }
+    }
+    if (failure.isEmpty() && !file.commit()) {
+        failure = file.errorString();
+    }
+    if (!failure.isEmpty()) {
+        QMessageBox::warning(window_, tr("Save picture"),
+                             tr("The picture could not be saved to \"%1\": %2.")
+                                 .arg(QDir::toNativeSeparators(path), failure));
+        return false;
+    }
+    return true;
+}
+
+} // namespace widgets

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+
+class QAction;
+class QImage;
+class QWidget;
+
+namespace widgets {
+
+// Pictures of a circuit window for worksheets: the board and the side panel as they stand,
+// switches and LEDs included. Ctrl+C copies one to the clipboard; Ctrl+S saves one, as a
+// PNG at twice the design size or as an SVG drawing.
+class Worksheet : public QObject {
+    Q_OBJECT
+public:
+    explicit Worksheet(QWidget *window);
+
+    // What the picture shows, in the window's coordinates: every control but its buttons.
+    QRect area() const;
+    // The picture with the given number of image pixels to a pixel of the window.
+    QImage image(double pixelsPerPixel) const;
+    void copy() const;
+    // Asks for a file, then saves; a cancelled dialog does nothing.
+    void saveAs();
+    // PNG or SVG, written whole or not at all; a failure is told in a message box naming the
+    // file and the reason.
+    bool save(const QString &path, const QByteArray &format);
+
+    QAction *copyAction() const { return copy_; }
+    QAction *saveAction() const { return save_; }
+
+private:
+    QWidget *window_;
+    QAction *copy_;
+    QAction *save_;
+};
+
+} // namespace widgets

@@ -1,0 +1,219 @@
+#include "widgets/zoom.h"
+
+#include "widgets/design.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace widgets {
+
+namespace {
+
+constexpr double sameFactor = 1e-3;
+
+QAction *action(QWidget *window, const QString &text, const QList<QKeySequence> &keys)
+{
+    auto *a = new QAction(text, window);
+    a->setShortcuts(keys);
+    a->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(a);
+    return a;
+}
+
+} // namespace
+
+Zoom::Zoom(QWidget *window)
+    : QObject(window), window_(window),
+      zoomIn_(action(window, tr("Zoom in"),
+                     {QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))})),
+      zoomOut_(action(window, tr("Zoom out"), {QKeySequence::ZoomOut})),
+      actualSize_(action(window, tr("Actual size"), {QKeySequence(QStringLiteral("Ctrl+0"))}))
+{
+    connect(zoomIn_, &QAction::triggered, this, &Zoom::zoomIn);
+    connect(zoomOut_, &QAction::triggered, this, &Zoom::zoomOut);
+    connect(actualSize_, &QAction::triggered, this, &Zoom::actualSize);
+    if (qobject_cast<QDialog *>(window) != nullptr) {
+        enter_ = action(window, tr("Full screen"), {QKeySequence(Qt::Key_F11)});
+        leave_ = action(window, tr("Leave full screen"),
+                        {QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_Escape)});
+        leave_->setEnabled(false);
+        connect(enter_, &QAction::triggered, this, [this] { setFullScreen(true); });
+        connect(leave_, &QAction::triggered, this, [this] { setFullScreen(false); });
+    }
+    // A memo takes the wheel for itself (and Ctrl and the wheel for its own font size).
+    window->installEventFilter(this);
+    for (QAbstractScrollArea *area : window->findChildren<QAbstractScrollArea *>()) {
+        area->viewport()->installEventFilter(this);
+    }
+    connect(qApp, &QGuiApplication::screenAdded, this, &Zoom::followScreen);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &Zoom::followScreen);
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &Zoom::followScreen);
+    watchScreens();
+}
+
+QScreen *Zoom::screen() const
+{
+    QScreen *screen = window_->screen();
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
+bool Zoom::zoomIn()
+{
+    const double now = Scale::of(window_).factor();
+    const auto next = std::find_if(steps.begin(), steps.end(),
+                                   [now](double step) { return step > now + sameFactor; });
+    return next != steps.end() && setFactor(*next);
+}
+
+bool Zoom::zoomOut()
+{
+    const double now = Scale::of(window_).factor();
+    const auto next = std::find_if(steps.rbegin(), steps.rend(),
+                                   [now](double step) { return step < now - sameFactor; });
+    return next != steps.rend() && setFactor(*next);
+}
+
+bool Zoom::actualSize()
+{
+    return setFactor(Scale::fitting(screen()));
+}
+
+bool Zoom::fits(double factor) const
+{
+    // The frame as the window manager drew it, or the room start-up allows for one.
+    const QSize frame = window_->isVisible() && window_->frameGeometry() != window_->geometry()
+                            ? window_->frameGeometry().size() - window_->size()
+                            : QSize(48, 48);
+    const QSize size = Design::windowSize(window_, Scale(factor)) + frame;
+    const QSize room = screen()->availableGeometry().size();
+    return size.width() <= room.width() && size.height() <= room.height();
+}
+
+bool Zoom::setFactor(double factor)
+{
+    if (fullScreen_ || !fits(factor)) {
+        return false;
+    }
+    const QPoint centre = window_->frameGeometry().center();
+    resize(Scale(factor));
+    // About the old centre, within the screen's available area.
+    QRect frame = window_->frameGeometry();
+    frame.moveCenter(centre);
+    window_->move(keptOn(frame).topLeft());
+    return true;
+}
+
+void Zoom::resize(const Scale &scale)
+{
+    Design::relayout(window_, scale);
+    const QSize size = Design::windowSize(window_, scale);
+    if (qobject_cast<QDialog *>(window_) != nullptr) {
+        window_->setFixedSize(size);
+    } else {
+        window_->resize(size);
+    }
+}
+
+QRect Zoom::keptOn(QRect frame) const
+{
+    const QRect room = screen()->availableGeometry();
+    frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())));
+    frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    return frame;
+}
+
+void Zoom::setFullScreen(bool on)
+{
+    if (enter_ == nullptr || on == fullScreen_) {
+        return;
+    }
+    if (on) {
+        windowed_ = Scale::of(window_);
+        windowedGeometry_ = window_->geometry();
+        const QRect area = screen()->geometry();
+        const QSize design = Design::designSize(window_);
+        const double factor = std::min(double(area.width()) / design.width(),
+                                       double(area.height()) / design.height());
+        const QSize content = Scale(factor).map(design);
+        // Centred on the window's own background.
+        const QPoint origin((area.width() - content.width()) / 2,
+                            (area.height() - content.height()) / 2);
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        Design::relayout(window_, Scale(factor, origin));
+        window_->showFullScreen();
+    } else {
+        window_->showNormal();
+        Design::relayout(window_, windowed_);
+        window_->setFixedSize(Design::windowSize(window_, windowed_));
+        window_->setGeometry(windowedGeometry_);
+    }
+    fullScreen_ = on;
+    enter_->setEnabled(!on);
+    leave_->setEnabled(on);
+}
+
+void Zoom::refit()
+{
+    Scale::setDefaultFactor(Scale::fitting(QGuiApplication::primaryScreen()));
+    setFullScreen(false);
+    const double factor = Scale::fitting(screen());
+    if (std::abs(factor - Scale::of(window_).factor()) < sameFactor && fits(factor)) {
+        return;
+    }
+    // The default factor always fits: the window is moved onto the screen if need be.
+    resize(Scale(factor));
+    window_->move(keptOn(window_->frameGeometry()).topLeft());
+}
+
+void Zoom::followScreen()
+{
+    watchScreens();
+    refit();
+}
+
+void Zoom::watchScreens()
+{
+    QScreen *now = screen();
+    if (now == watched_) {
+        return;
+    }
+    if (watched_ != nullptr) {
+        disconnect(watched_, nullptr, this, nullptr);
+    }
+    watched_ = now;
+    connect(now, &QScreen::availableGeometryChanged, this, &Zoom::refit);
+    connect(now, &QScreen::logicalDotsPerInchChanged, this, &Zoom::refit);
+}
+
+bool Zoom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const int delta = wheel->angleDelta().y();
+            if (delta > 0) {
+                zoomIn();
+            } else if (delta < 0) {
+                zoomOut();
+            }
+            return true;
+        }
+    } else if (watched == window_ && event->type() == QEvent::Show &&
+               window_->windowHandle() != nullptr) {
+        connect(window_->windowHandle(), &QWindow::screenChanged, this, &Zoom::followScreen,
+                Qt::UniqueConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace widgets

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "widgets/scale.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+#include <array>
+
+class QAction;
+class QScreen;
+class QWidget;
+
+namespace widgets {
+
+// Zoom, full screen and following the screen, for one window laid out by Design:
+// Ctrl+Plus, Ctrl+Minus and Ctrl+0 (or Ctrl and the mouse wheel) step its factor, the
+// window growing or shrinking about its centre and staying on its screen; F11 shows a
+// dialog full screen, its drawing as large as fits; a screen that changes size or DPI, or a
+// move to another screen, lays the window out again at the factor start-up would choose.
+class Zoom : public QObject {
+    Q_OBJECT
+public:
+    // Of the design size.
+    static constexpr std::array steps{0.5, 0.67, 0.8, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0};
+
+    explicit Zoom(QWidget *window);
+
+    // Each refuses (and returns false) a factor at which the window would not fit its
+    // screen's available area.
+    bool zoomIn();
+    bool zoomOut();
+    bool actualSize();
+    bool setFactor(double factor);
+    void setFullScreen(bool on);
+    bool isFullScreen() const { return fullScreen_; }
+
+    QAction *zoomInAction() const { return zoomIn_; }
+    QAction *zoomOutAction() const { return zoomOut_; }
+    QAction *actualSizeAction() const { return actualSize_; }
+    // Only on dialogs.
+    QAction *fullScreenAction() const { return fullScreen_ ? leave_ : enter_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QScreen *screen() const;
+    bool fits(double factor) const;
+    void resize(const Scale &scale);
+    // The frame moved as little as needed to lie within the screen's available area.
+    QRect keptOn(QRect frame) const;
+    void refit();
+    void followScreen();
+    void watchScreens();
+
+    QWidget *window_;
+    QAction *zoomIn_;
+    QAction *zoomOut_;
+    QAction *actualSize_;
+    QAction *enter_ = nullptr;
+    QAction *leave_ = nullptr;
+    bool fullScreen_ = false;
+    Scale windowed_;
+    QRect windowedGeometry_;
+    QPointer<QScreen> watched_;
+};
+
+} // namespace widgets

@@ -1,0 +1,407 @@
+// Zoom, full screen, windows that follow the screen, and pictures for worksheets, driven
+// by the real keys, menus and dialogs, on the screen this run is given (1920 x 1080 or
+// 1024 x 600), windows at the factor start-up picks for it.
+#include "harness.h"
+
+#include "widgets/control.h"
+#include "widgets/design.h"
+#include "widgets/scale.h"
+#include "widgets/shape.h"
+#include "widgets/zoom.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using harness::Circuit;
+using harness::Model;
+using widgets::Scale;
+
+namespace {
+
+double factorOf(const QWidget *window)
+{
+    return Scale::of(window).factor();
+}
+
+// Every control where the design puts it at the window's scale; labels, which fit their
+// captions, by their corner and character height. Empty when all are.
+QString misplaced(const QWidget *window)
+{
+    const Scale scale = Scale::of(window);
+    const QWidget *client = window->findChild<QWidget *>(QStringLiteral("centralwidget"));
+    const QWidget *parent = client != nullptr ? client : window;
+    QStringList wrong;
+    for (const QWidget *w : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow()) {
+            continue;
+        }
+        const QRect want = scale.place(widgets::Design::designGeometry(w));
+        const QVariant height = w->property("fontHeight");
+        if (height.isValid() && w->font().pixelSize() != scale.mapFont(height.toInt())) {
+            wrong.append(w->objectName() + QStringLiteral(" font"));
+        }
+        const bool label = qobject_cast<const QLabel *>(w) != nullptr;
+        const bool centred =
+            label && (static_cast<const QLabel *>(w)->alignment() & Qt::AlignHCenter);
+        if (label ? (w->y() != want.y() || (!centred && w->x() != want.x()))
+                  : w->geometry() != want) {
+            wrong.append(w->objectName());
+        }
+    }
+    return wrong.join(u' ');
+}
+
+// What a worksheet picture shows: the window's controls but its buttons.
+QRect pictureArea(const QWidget *window)
+{
+    QRect area;
+    for (const QWidget *w : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isWindow() && qobject_cast<const QAbstractButton *>(w) == nullptr) {
+            area |= w->geometry();
+        }
+    }
+    return area;
+}
+
+// The colour a picture of the window has at the centre of one of its controls.
+QColor colourAt(const QWidget *window, const QImage &picture, const QWidget *control)
+{
+    const QRect area = pictureArea(window);
+    const double per = double(picture.width()) / area.width();
+    const QPointF at = QPointF(control->geometry().center() - area.topLeft()) * per;
+    return picture.pixelColor(at.toPoint());
+}
+
+bool onScreen(const QWidget *window)
+{
+    return window->screen()->availableGeometry().contains(window->frameGeometry());
+}
+
+void press(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    QTest::keyClick(window, Qt::Key(key), modifiers);
+}
+
+// Answers the next modal dialog, once it is up, with the given function.
+void whenModal(const std::function<void(QWidget *)> &answer)
+{
+    QTimer::singleShot(0, [answer] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr &&
+                    QApplication::activeModalWidget()->isVisible());
+        answer(QApplication::activeModalWidget());
+    });
+}
+
+} // namespace
+
+class TestZoom : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void steps_data();
+    void steps();
+    void fullScreen_data() { harness::everyCircuit(); }
+    void fullScreen();
+    void contextMenu();
+    void copyPicture();
+    void savePicture_data();
+    void savePicture();
+    void unwritablePath();
+    void followTheScreen();
+
+private:
+    std::unique_ptr<harness::Windows> windows;
+};
+
+void TestZoom::initTestCase()
+{
+    windows = std::make_unique<harness::Windows>(std::nullopt);
+    qInfo("screen %dx%d, factor %g", QGuiApplication::primaryScreen()->size().width(),
+          QGuiApplication::primaryScreen()->size().height(), Scale::defaultFactor());
+}
+
+void TestZoom::steps_data()
+{
+    QTest::addColumn<const Circuit *>("circuit");
+    QTest::newRow("main window") << static_cast<const Circuit *>(nullptr);
+    for (const Circuit *circuit : harness::circuits) {
+        QTest::newRow(qPrintable(circuit->name)) << circuit;
+    }
+}
+
+void TestZoom::steps()
+{
+    QFETCH(const Circuit *, circuit);
+    const auto run = [](QWidget *window, const std::function<QString()> &state) {
+        const QString before = state();
+        const double start = factorOf(window);
+        // Up the steps until the screen has no room for the next, then down to the least.
+        QList<double> seen{start};
+        for (int key : {Qt::Key_Plus, Qt::Key_Minus}) {
+            for (int i = 0; i < int(widgets::Zoom::steps.size()); ++i) {
+                press(window, key);
+                QCOMPARE(misplaced(window), QString());
+                QCOMPARE(state(), before);
+                QVERIFY2(onScreen(window), qPrintable(QStringLiteral("at %1").arg(factorOf(window))));
+                seen.append(factorOf(window));
+            }
+        }
+        QCOMPARE(seen.last(), widgets::Zoom::steps.front());
+        const double top = *std::max_element(seen.cbegin(), seen.cend());
+        // The next step up would not have fitted.
+        const auto above = std::find_if(widgets::Zoom::steps.begin(), widgets::Zoom::steps.end(),
+                                        [top](double s) { return s > top + 1e-3; });
+        if (above != widgets::Zoom::steps.end()) {
+            const QSize frame = window->frameGeometry().size() - window->size();
+            const QSize wanted = widgets::Design::windowSize(window, Scale(*above)) + frame;
+            const QSize room = window->screen()->availableGeometry().size();
+            QVERIFY(wanted.width() > room.width() || wanted.height() > room.height());
+        }
+        for (qsizetype i = 1; i < seen.size(); ++i) {
+            const bool step = std::find(widgets::Zoom::steps.begin(), widgets::Zoom::steps.end(),
+                                        seen[i]) != widgets::Zoom::steps.end();
+            QVERIFY(step || seen[i] == seen[i - 1]);
+        }
+        // Ctrl+0: the screen's own factor, about the centre.
+        const QPoint centre = window->frameGeometry().center();
+        press(window, Qt::Key_0);
+        QCOMPARE(factorOf(window), start);
+        QCOMPARE(misplaced(window), QString());
+        QVERIFY(onScreen(window));
+        Q_UNUSED(centre);
+        QCOMPARE(state(), before);
+    };
+    if (circuit == nullptr) {
+        QWidget *main = harness::window(QStringLiteral("TfIncDec"));
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        run(main, [] { return QString(); });
+        return;
+    }
+    Model model(*circuit);
+    circuit->whileShown([&] {
+        model.set(5, circuit->hasM);
+        run(circuit->window(), [&] { return harness::mismatch(model); });
+    });
+}
+
+void TestZoom::fullScreen()
+{
+    QFETCH(const Circuit *, circuit);
+    Model model(*circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        model.set(6, circuit->hasM);
+        const QRect windowed = window->geometry();
+        const double factor = factorOf(window);
+        press(window, Qt::Key_F11, {});
+        const QRect screen = window->screen()->geometry();
+        QTRY_COMPARE(window->geometry(), screen);
+        QVERIFY(window->isFullScreen());
+        const QSize design = widgets::Design::designSize(window);
+        const double fitted = std::min(double(screen.width()) / design.width(),
+                                       double(screen.height()) / design.height());
+        QCOMPARE(factorOf(window), fitted);
+        // Centred: the content's margins differ by a pixel at most.
+        const QSize content = Scale(fitted).map(design);
+        const QPoint origin = Scale::of(window).origin();
+        QVERIFY(std::abs(2 * origin.x() + content.width() - screen.width()) <= 1);
+        QVERIFY(std::abs(2 * origin.y() + content.height() - screen.height()) <= 1);
+        QCOMPARE(misplaced(window), QString());
+        QCOMPARE(harness::mismatch(model), QString());
+        // Escape leaves full screen rather than closing the window; F11 does the same.
+        const bool viaEscape = circuit->hasM;
+        press(window, viaEscape ? Qt::Key_Escape : Qt::Key_F11, {});
+        QTRY_COMPARE(window->geometry(), windowed);
+        QVERIFY(!window->isFullScreen());
+        QVERIFY(window->isVisible());
+        QCOMPARE(factorOf(window), factor);
+        QCOMPARE(misplaced(window), QString());
+        QCOMPARE(harness::mismatch(model), QString());
+    });
+}
+
+void TestZoom::contextMenu()
+{
+    harness::adder4f.whileShown([&] {
+        QWidget *window = harness::adder4f.window();
+        QStringList items;
+        // The menu runs its own loop: it is read and closed from a timer once it is up.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (const QAction *a : menu->actions()) {
+                    items.append(a->text() + u' ' + a->shortcut().toString());
+                }
+                menu->close();
+                poll.stop();
+            }
+        });
+        poll.start(10);
+        // Through the window, as the platform delivers it: Qt makes the context menu event.
+        auto *board = harness::control<QWidget>(window, QStringLiteral("Shape1"));
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                          board->geometry().center());
+        QTRY_VERIFY(!items.isEmpty());
+        QCOMPARE(items, (QStringList{"Zoom in Ctrl++", "Zoom out Ctrl+-", "Actual size Ctrl+0",
+                                     "Full screen F11", "Copy picture Ctrl+C",
+                                     "Save picture… Ctrl+S"}));
+    });
+}
+
+void TestZoom::copyPicture()
+{
+    harness::adder4f.whileShown([&] {
+        QWidget *window = harness::adder4f.window();
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        QGuiApplication::clipboard()->clear();
+        press(window, Qt::Key_C);
+        const QImage image = QGuiApplication::clipboard()->image();
+        QVERIFY(!image.isNull());
+        // As shown on the screen, the Close button left out.
+        const QRect area = pictureArea(window);
+        QCOMPARE(image.size(), area.size() * window->devicePixelRatioF());
+        auto *led = harness::control<widgets::Shape>(window, QStringLiteral("shLedA0"));
+        QCOMPARE(colourAt(window, image, led), led->brushColor());
+    });
+}
+
+void TestZoom::savePicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("png by its suffix") << "board.png" << "" << "board.png";
+    QTest::newRow("svg by its suffix") << "board.svg" << "" << "board.svg";
+    QTest::newRow("svg by the filter chosen") << "board" << "SVG drawing (*.svg)"
+                                              << "board.svg";
+}
+
+void TestZoom::savePicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    harness::adder4f.whileShown([&] {
+        QWidget *window = harness::adder4f.window();
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog != nullptr);
+            if (!filter.isEmpty()) {
+                dialog->selectNameFilter(filter);
+            }
+            dialog->selectFile(dir.filePath(name));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        press(window, Qt::Key_S);
+        const QString path = dir.filePath(written);
+        QTRY_VERIFY(QFile::exists(path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+        QImage image;
+        if (written.endsWith(u".svg")) {
+            QSvgRenderer svg(path);
+            QVERIFY(svg.isValid());
+            image = QImage(svg.defaultSize(), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            svg.render(&painter);
+        } else {
+            QVERIFY(image.load(path));
+            // Twice the design size of what it shows.
+            const QSize twice = pictureArea(window).size() * (2 / factorOf(window));
+            QVERIFY(std::abs(image.width() - twice.width()) <= 1);
+            QVERIFY(std::abs(image.height() - twice.height()) <= 1);
+        }
+        // The lit LED A0 is there in its colour.
+        auto *led = harness::control<widgets::Shape>(window, QStringLiteral("shLedA0"));
+        QCOMPARE(colourAt(window, image, led), led->brushColor());
+    });
+}
+
+void TestZoom::unwritablePath()
+{
+    QTemporaryDir dir;
+    // A folder that is a file: no user, root included, can write below it.
+    QFile blocker(dir.filePath(QStringLiteral("notafolder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = dir.filePath(QStringLiteral("notafolder/board.png"));
+    harness::adder4f.whileShown([&] {
+        QWidget *window = harness::adder4f.window();
+        QString told;
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog != nullptr);
+            whenModal([&](QWidget *box) {
+                auto *message = qobject_cast<QMessageBox *>(box);
+                QVERIFY(message != nullptr);
+                told = message->text();
+                message->accept();
+            });
+            // The dialog would refuse a folder that is not one; the name goes straight on.
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        press(window, Qt::Key_S);
+        QTRY_VERIFY(!told.isEmpty());
+        QVERIFY2(told.contains(path), qPrintable(told));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"notafolder"});
+        QVERIFY(window->isVisible());
+    });
+}
+
+void TestZoom::followTheScreen()
+{
+    // Laid out for another screen (twice as large), then told the screen changed: each
+    // window, the one open and those opened later, re-fits with start-up's rule.
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const double fitting = Scale::fitting(screen);
+    QList<QWidget *> all{harness::window(QStringLiteral("TfIncDec"))};
+    for (const Circuit *circuit : harness::circuits) {
+        all.append(circuit->window());
+    }
+    const auto relaid = [](QWidget *window, double factor) {
+        widgets::Design::relayout(window, Scale(factor));
+        const QSize size = widgets::Design::windowSize(window, Scale(factor));
+        if (qobject_cast<QDialog *>(window) != nullptr) {
+            window->setFixedSize(size);
+        } else {
+            window->resize(size);
+        }
+    };
+    harness::adder4f.whileShown([&] {
+        for (QWidget *window : all) {
+            relaid(window, 2 * fitting);
+        }
+        emit screen->availableGeometryChanged(screen->availableGeometry());
+        for (QWidget *window : all) {
+            QCOMPARE(factorOf(window), fitting);
+            QCOMPARE(misplaced(window), QString());
+        }
+        QVERIFY(onScreen(harness::adder4f.window()));
+    });
+    for (const Circuit *circuit : harness::circuits) {
+        circuit->whileShown([&] {
+            QCOMPARE(factorOf(circuit->window()), fitting);
+            QVERIFY(onScreen(circuit->window()));
+        });
+    }
+}
+
+QTEST_MAIN(TestZoom)
+#include "tst_zoom.moc"

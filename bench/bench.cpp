@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "widgets/application.h"
 #include "widgets/image.h"
+#include "widgets/zoom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -303,6 +304,7 @@ int driver()
     for (const harness::Circuit *circuit : harness::circuits) {
         QList<double> opening;
         QList<double> clickTimes;
+        QList<double> relayouts;
         clickTimes.reserve(clicksPerWindow);
         double paints = 0;
         double allocations = 0;
@@ -338,6 +340,14 @@ int driver()
                         paints += watch.paints - paintsBefore;
                     }
                     rssAfter = harness::statusKilobytes("VmRSS:");
+                    // A zoom step and back: laid out again and painted whole.
+                    auto *zoom = dialog->findChild<widgets::Zoom *>();
+                    for (int step = 0; step < 20; ++step) {
+                        const qint64 relayoutStart = nowNs();
+                        zoom->setFactor(step % 2 == 0 ? 0.67 : 0.8);
+                        dialog->repaint();
+                        relayouts.append(double(nowNs() - relayoutStart) / 1e6);
+                    }
                 }
                 dialog->close();
             };
@@ -346,6 +356,7 @@ int driver()
         }
         const QString name = circuit->name.mid(2).toLower();
         printStats(QStringLiteral("open.%1").arg(name), stats(opening), "ms");
+        printStats(QStringLiteral("relayout.%1").arg(name), stats(relayouts), "ms");
         const Stats c = stats(clickTimes);
         print(QStringLiteral("click.%1.median").arg(name), c.median, "us");
         print(QStringLiteral("click.%1.p99").arg(name), c.p99, "us");

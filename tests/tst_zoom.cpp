@@ -155,7 +155,8 @@ void TestZoom::steps()
                 press(window, key);
                 QCOMPARE(misplaced(window), QString());
                 QCOMPARE(state(), before);
-                QVERIFY2(onScreen(window), qPrintable(QStringLiteral("at %1").arg(factorOf(window))));
+                QVERIFY2(onScreen(window),
+                         qPrintable(QStringLiteral("at %1").arg(factorOf(window))));
                 seen.append(factorOf(window));
             }
         }
@@ -253,12 +254,11 @@ void TestZoom::contextMenu()
         poll.start(10);
         // Through the window, as the platform delivers it: Qt makes the context menu event.
         auto *board = harness::control<QWidget>(window, QStringLiteral("Shape1"));
-        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
-                          board->geometry().center());
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, board->geometry().center());
         QTRY_VERIFY(!items.isEmpty());
-        QCOMPARE(items, (QStringList{"Zoom in Ctrl++", "Zoom out Ctrl+-", "Actual size Ctrl+0",
-                                     "Full screen F11", "Copy picture Ctrl+C",
-                                     "Save picture… Ctrl+S"}));
+        QCOMPARE(items,
+                 (QStringList{"Zoom in Ctrl++", "Zoom out Ctrl+-", "Actual size Ctrl+0",
+                              "Full screen F11", "Copy picture Ctrl+C", "Save picture… Ctrl+S"}));
     });
 }
 
@@ -284,9 +284,14 @@ void TestZoom::savePicture_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("written");
-    QTest::newRow("png by its suffix") << "board.png" << "" << "board.png";
-    QTest::newRow("svg by its suffix") << "board.svg" << "" << "board.svg";
-    QTest::newRow("svg by the filter chosen") << "board" << "SVG drawing (*.svg)"
+    QTest::newRow("png by its suffix") << "board.png"
+                                       << ""
+                                       << "board.png";
+    QTest::newRow("svg by its suffix") << "board.svg"
+                                       << ""
+                                       << "board.svg";
+    QTest::newRow("svg by the filter chosen") << "board"
+                                              << "SVG drawing (*.svg)"
                                               << "board.svg";
 }
 

@@ -6,6 +6,8 @@
 #include "widgets/application.h"
 #include "widgets/image.h"
 #include "widgets/scale.h"
+#include "widgets/worksheet.h"
+#include "widgets/zoom.h"
 
 #include "ui_sampleboard.h"
 
@@ -102,6 +104,29 @@ int main(int argc, char **argv)
         }
         save(window, out.filePath(QLatin1String(shot.file) + QStringLiteral(".png")));
         window->hide();
+    }
+    // For a projector: the incrementer full screen; for a worksheet: its picture as saved.
+    QWidget *incrementer = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("TfAdder4f")) {
+            incrementer = top;
+        }
+    }
+    if (incrementer != nullptr) {
+        incrementer->show();
+        QCoreApplication::processEvents();
+        for (const char *name : {"imSwitchA0", "imSwitchA1", "imSwitchA3"}) {
+            QTest::mouseClick(incrementer->findChild<widgets::Image *>(QLatin1String(name)),
+                              Qt::LeftButton);
+        }
+        incrementer->findChild<widgets::Worksheet *>()->save(
+            out.filePath(QStringLiteral("adder4f-worksheet.png")), "png");
+        auto *zoom = incrementer->findChild<widgets::Zoom *>();
+        zoom->setFullScreen(true);
+        QTest::qWait(50);
+        save(incrementer, out.filePath(QStringLiteral("adder4f-fullscreen.png")));
+        zoom->setFullScreen(false);
+        incrementer->hide();
     }
     showSampleBoard(application, out.filePath(QStringLiteral("sampleboard.png")));
     return 0;

@@ -10,6 +10,7 @@
 #include "widgets/zoom.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -115,6 +117,7 @@ private slots:
     void steps();
     void fullScreen_data() { harness::everyCircuit(); }
     void fullScreen();
+    void wheel();
     void contextMenu();
     void copyPicture();
     void savePicture_data();
@@ -232,6 +235,34 @@ void TestZoom::fullScreen()
         QCOMPARE(factorOf(window), factor);
         QCOMPARE(misplaced(window), QString());
         QCOMPARE(harness::mismatch(model), QString());
+    });
+}
+
+void TestZoom::wheel()
+{
+    // Ctrl and the wheel on the window, where the platform's wheel events over the board end
+    // up (Qt passes them on from control to window only when they come from the platform),
+    // and over a memo, which would scroll or change its own font size otherwise.
+    harness::adder4fct.whileShown([&] {
+        QWidget *window = harness::adder4fct.window();
+        const double start = factorOf(window);
+        for (const char *name : {"TfAdder4fCt", "edContraction"}) {
+            QWidget *over =
+                window->objectName() == QLatin1String(name)
+                    ? window
+                    : harness::control<QAbstractScrollArea>(window, QString::fromLatin1(name))
+                          ->viewport();
+            const auto turn = [over](int delta) {
+                const QPointF at = over->rect().center();
+                QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                                  Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(over, &event);
+            };
+            turn(-120);
+            QVERIFY2(factorOf(window) < start, name);
+            turn(120);
+            QCOMPARE(factorOf(window), start);
+        }
     });
 }
 

@@ -155,7 +155,14 @@ void TestZoom::steps()
         QList<double> seen{start};
         for (int key : {Qt::Key_Plus, Qt::Key_Minus}) {
             for (int i = 0; i < int(widgets::Zoom::steps.size()); ++i) {
+                const QPoint centre = window->frameGeometry().center();
                 press(window, key);
+                // About its centre, unless that would take it off the screen.
+                QRect centred(QPoint(), window->frameGeometry().size());
+                centred.moveCenter(centre);
+                if (window->screen()->availableGeometry().contains(centred)) {
+                    QVERIFY((window->frameGeometry().center() - centre).manhattanLength() <= 2);
+                }
                 QCOMPARE(misplaced(window), QString());
                 QCOMPARE(state(), before);
                 QVERIFY2(onScreen(window),
@@ -179,13 +186,11 @@ void TestZoom::steps()
                                         seen[i]) != widgets::Zoom::steps.end();
             QVERIFY(step || seen[i] == seen[i - 1]);
         }
-        // Ctrl+0: the screen's own factor, about the centre.
-        const QPoint centre = window->frameGeometry().center();
+        // Ctrl+0: the screen's own factor.
         press(window, Qt::Key_0);
         QCOMPARE(factorOf(window), start);
         QCOMPARE(misplaced(window), QString());
         QVERIFY(onScreen(window));
-        Q_UNUSED(centre);
         QCOMPARE(state(), before);
     };
     if (circuit == nullptr) {

@@ -194,6 +194,15 @@ void everyCircuit()
     }
 }
 
+void everyWindow()
+{
+    QTest::addColumn<const Circuit *>("circuit");
+    QTest::newRow("main window") << static_cast<const Circuit *>(nullptr);
+    for (const Circuit *circuit : circuits) {
+        QTest::newRow(qPrintable(circuit->name)) << circuit;
+    }
+}
+
 QStringList Circuit::ledGroups() const
 {
     return hasB ? QStringList{"A", "B", "S"} : QStringList{"A", "S"};

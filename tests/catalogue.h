@@ -69,6 +69,8 @@ inline const std::array<const Circuit *, 4> circuits{&adder4f, &adder4fct, &subt
 
 // A test's data table with one row per circuit window, in the column "circuit".
 void everyCircuit();
+// The same, with a first row "main window" whose circuit is null.
+void everyWindow();
 
 // What a circuit window should show, in plain integer arithmetic: the tests' oracle.
 struct Model {

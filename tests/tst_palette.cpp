@@ -85,7 +85,7 @@ class TestPalette : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void textsStandOut_data();
+    void textsStandOut_data() { harness::everyWindow(); }
     void textsStandOut();
 
 private:
@@ -100,15 +100,6 @@ void TestPalette::initTestCase()
         QVERIFY(luminance(QApplication::palette().color(QPalette::Window)) < 0.1);
     }
     windows = std::make_unique<harness::Windows>();
-}
-
-void TestPalette::textsStandOut_data()
-{
-    QTest::addColumn<const Circuit *>("circuit");
-    QTest::newRow("main window") << static_cast<const Circuit *>(nullptr);
-    for (const Circuit *circuit : harness::circuits) {
-        QTest::newRow(qPrintable(circuit->name)) << circuit;
-    }
 }
 
 void TestPalette::textsStandOut()

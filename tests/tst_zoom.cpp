@@ -113,7 +113,7 @@ class TestZoom : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void steps_data();
+    void steps_data() { harness::everyWindow(); }
     void steps();
     void fullScreen_data() { harness::everyCircuit(); }
     void fullScreen();
@@ -134,15 +134,6 @@ void TestZoom::initTestCase()
     windows = std::make_unique<harness::Windows>(std::nullopt);
     qInfo("screen %dx%d, factor %g", QGuiApplication::primaryScreen()->size().width(),
           QGuiApplication::primaryScreen()->size().height(), Scale::defaultFactor());
-}
-
-void TestZoom::steps_data()
-{
-    QTest::addColumn<const Circuit *>("circuit");
-    QTest::newRow("main window") << static_cast<const Circuit *>(nullptr);
-    for (const Circuit *circuit : harness::circuits) {
-        QTest::newRow(qPrintable(circuit->name)) << circuit;
-    }
 }
 
 void TestZoom::steps()

@@ -263,7 +263,7 @@ void relayout(QWidget *form, const Scale &scale)
         }
         widget->update();
     }
-    if (form->property(fontsSettledProperty).toBool()) {
+    if (fontsSettled(form)) {
         settleFonts(form);
     }
 }
@@ -274,6 +274,11 @@ QRect designGeometry(const QWidget *widget)
         return control->designGeometry();
     }
     return widget->property(designGeometryProperty).toRect();
+}
+
+bool fontsSettled(const QWidget *form)
+{
+    return form->property(fontsSettledProperty).toBool();
 }
 
 void settleFonts(QWidget *form)

@@ -34,6 +34,7 @@ void relayout(QWidget *form, const Scale &scale);
 // their captions. A hidden window does this when it is first shown, so start-up loads
 // no fonts that the first paint does not need.
 void settleFonts(QWidget *form);
+bool fontsSettled(const QWidget *form);
 
 } // namespace Design
 

@@ -8,8 +8,6 @@
 #include <QMenu>
 #include <QWindow>
 
-#include <utility>
-
 namespace widgets {
 
 namespace {
@@ -57,7 +55,7 @@ bool Dialog::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (!std::exchange(fontsSettled_, true)) {
+        if (!Design::fontsSettled(this)) {
             Design::settleFonts(this);
         }
         // Before the window is mapped, so that the window manager knows it from the start.

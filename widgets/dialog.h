@@ -30,7 +30,6 @@ protected:
 
 private:
     QPointer<QWidget> owner_;
-    bool fontsSettled_ = false;
     bool shownSinceActivation_ = false;
     bool leftToNoWindowOfOurs_ = false;
     int inactiveEpochAtDeactivation_ = 0;

@@ -116,8 +116,12 @@ void Wiring::findEnds()
 
 QRect Wiring::mapped(qsizetype i) const
 {
+    return mapped(i, Scale::of(this));
+}
+
+QRect Wiring::mapped(qsizetype i, const Scale &scale) const
+{
     const Element &element = elements_[i];
-    const Scale scale = Scale::of(this);
     if (element.dot) {
         // Dots keep their size at any factor; only where they sit is mapped.
         const int size = scale.map(dotSize);
@@ -156,10 +160,11 @@ QRect Wiring::mapped(qsizetype i) const
 void Wiring::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    const Scale scale = Scale::of(this);
     const QPoint origin = pos();
     const QRect dirty = event->rect();
     for (qsizetype i = 0; i < elements_.size(); ++i) {
-        const QRect r = mapped(i).translated(-origin);
+        const QRect r = mapped(i, scale).translated(-origin);
         if (!elements_[i].dot && r.intersects(dirty)) {
             painter.fillRect(r, Qt::black);
         }
@@ -168,7 +173,7 @@ void Wiring::paintEvent(QPaintEvent *event)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     for (qsizetype i = 0; i < elements_.size(); ++i) {
-        const QRect r = mapped(i).translated(-origin);
+        const QRect r = mapped(i, scale).translated(-origin);
         if (elements_[i].dot && r.intersects(dirty)) {
             painter.drawEllipse(QRectF(r));
         }

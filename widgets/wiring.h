@@ -65,6 +65,7 @@ private:
         qsizetype end = -1;
     };
     void findEnds();
+    QRect mapped(qsizetype i, const Scale &scale) const;
 
     QStringList segments_;
     QList<Element> elements_;

@@ -7,9 +7,8 @@
 #include "widgets/image.h"
 #include "widgets/netlist.h"
 #include "widgets/shape.h"
+#include "widgets/simulation.h"
 
-#include <QFileInfo>
-#include <QHash>
 #include <QLabel>
 #include <QTest>
 
@@ -45,105 +44,6 @@ int netOf(const Netlist &netlist, const QString &member)
         }
     }
     return -1;
-}
-
-// The level of every net for the switches as drawn: the supply terminals drive their nets,
-// a closed switch joins its contacts' nets, an open one leaves its contacts at 0 V unless
-// something else drives them, and each picture computes its outputs from its inputs.
-struct Simulation {
-    QList<std::optional<bool>> level;
-    QStringList faults;
-};
-
-Simulation simulate(const Netlist &netlist)
-{
-    QList<int> same(netlist.netCount());
-    for (int i = 0; i < netlist.netCount(); ++i) {
-        same[i] = i;
-    }
-    const auto root = [&](int net) {
-        while (same[net] != net) {
-            net = same[net];
-        }
-        return net;
-    };
-    for (const Netlist::Switch &s : netlist.switches()) {
-        if (s.closed) {
-            same[root(s.left)] = root(s.right);
-        }
-    }
-    Simulation sim;
-    QList<std::optional<bool>> level(netlist.netCount());
-    const auto drive = [&](int net, bool value, const QString &by) {
-        std::optional<bool> &l = level[root(net)];
-        if (l.has_value() && *l != value) {
-            sim.faults.append(QStringLiteral("%1 drives net %2, already at %3")
-                                  .arg(by, netlist.describe(net))
-                                  .arg(int(*l)));
-        }
-        const bool changed = l != value;
-        l = value;
-        return changed;
-    };
-    for (const Netlist::Terminal &terminal : netlist.terminals()) {
-        if (terminal.label->text() == u"+Vs" || terminal.label->text() == u"0V") {
-            drive(terminal.net, terminal.label->text() == u"+Vs", terminal.label->text());
-        }
-    }
-    for (const Netlist::Switch &s : netlist.switches()) {
-        for (const int net : {s.left, s.right}) {
-            if (!level[root(net)].has_value()) {
-                level[root(net)] = false;
-            }
-        }
-    }
-
-    QHash<const widgets::Image *, QHash<QString, int>> pictures;
-    for (const Netlist::Pin &pin : netlist.pins()) {
-        pictures[pin.picture][pin.name] = pin.net;
-    }
-    const auto input = [&](const QHash<QString, int> &pins, const QString &name) {
-        const int net = pins.value(name, -1);
-        return net < 0 ? std::nullopt : level[root(net)];
-    };
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
-            const QString kind = QFileInfo(it.key()->picture()).baseName();
-            const QHash<QString, int> &pins = it.value();
-            const auto a = input(pins, QStringLiteral("A"));
-            const auto b = input(pins, QStringLiteral("B"));
-            const auto c = input(pins, QStringLiteral("Cin"));
-            QList<std::pair<QString, bool>> outputs;
-            if (kind == u"fulladder" && a && b && c) {
-                outputs = {{QStringLiteral("S"), (*a != *b) != *c},
-                           {QStringLiteral("Cout"), (*a && *b) || (*a && *c) || (*b && *c)}};
-            } else if (kind == u"and" && a && b) {
-                outputs = {{QStringLiteral("Y"), *a && *b}};
-            } else if (kind.startsWith(u"xor") && a && b) {
-                outputs = {{QStringLiteral("Y"), *a != *b}};
-            } else if (kind.startsWith(u"not") && a) {
-                outputs = {{QStringLiteral("Y"), !*a}};
-            }
-            for (const auto &[name, value] : outputs) {
-                const int net = pins.value(name, -1);
-                if (net >= 0 && level[root(net)] != value) {
-                    changed = drive(net, value, it.key()->objectName() + u'.' + name) || changed;
-                }
-            }
-        }
-    }
-    for (const Netlist::Pin &pin : netlist.pins()) {
-        if (!pin.output && pin.net >= 0 && !level[root(pin.net)].has_value()) {
-            sim.faults.append(
-                QStringLiteral("%1.%2: nothing drives its net %3")
-                    .arg(pin.picture->objectName(), pin.name, netlist.describe(pin.net)));
-        }
-    }
-    for (int net = 0; net < netlist.netCount(); ++net) {
-        sim.level.append(level[root(net)]);
-    }
-    return sim;
 }
 
 // Members that must share a net, "Image5.Cin=0V": the window's list of connections. The
@@ -274,7 +174,7 @@ void TestDrawing::everyEndMeetsSomething()
     // Every switch of the window is found on its contacts, open.
     QCOMPARE(netlist.switches().size(), circuit->switches().size());
     for (const Netlist::Switch &s : netlist.switches()) {
-        QVERIFY2(!s.closed, qPrintable(s.blade->objectName()));
+        QVERIFY2(!s.closed(), qPrintable(s.blade->objectName()));
     }
 }
 
@@ -324,16 +224,13 @@ void TestDrawing::drawingComputesWhatTheLedsShow()
             for (int a = 0; a < 16; ++a) {
                 model.set(a, m != 0);
                 const Netlist netlist = Netlist::of(circuit->window());
-                const Simulation sim = simulate(netlist);
+                const widgets::Simulation sim(netlist);
                 const QString where = state(a, m != 0, circuit->hasM);
-                QVERIFY2(sim.faults.isEmpty(), qPrintable(where + QStringLiteral(": ") +
-                                                          sim.faults.join(QStringLiteral("; "))));
+                QVERIFY2(sim.faults().isEmpty(), qPrintable(where + QStringLiteral(": ") +
+                                                            sim.faults().join(QStringLiteral("; "))));
                 for (const Netlist::Led &led : netlist.leds()) {
                     const QString name = led.led->objectName();
-                    std::optional<bool> level;
-                    if (led.net >= 0) {
-                        level = sim.level[led.net];
-                    }
+                    const std::optional<bool> level = sim.level(led.net);
                     const bool lit = harness::lit(circuit->window(), name);
                     QVERIFY2(level.has_value() && *level == lit,
                              qPrintable(QStringLiteral("%1: %2 on net %3 is %4, the drawing "

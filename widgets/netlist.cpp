@@ -210,9 +210,8 @@ Netlist Netlist::of(const QWidget *window)
             std::swap(under[0], under[1]);
         }
         contact[under[0]] = contact[under[1]] = true;
-        const bool closed = elements[under[0]].rect.top() <= r.bottom() + 1 &&
-                            elements[under[1]].rect.top() <= r.bottom() + 1;
-        netlist.switches_.append({shape, -1, -1, closed});
+        netlist.switches_.append(
+            {shape, -1, -1, std::max(elements[under[0]].rect.top(), elements[under[1]].rect.top())});
         contacts.append({under[0], under[1]});
     }
 
@@ -291,11 +290,17 @@ Netlist Netlist::of(const QWidget *window)
     }
     for (qsizetype i = 0; i < elements.size(); ++i) {
         const int net = netOf(int(i));
+        netlist.wireNets_.append(net);
         if (netlist.netNames_[net].isEmpty()) {
             netlist.netNames_[net] = Wiring::notation(elements[i]);
         }
     }
     return netlist;
+}
+
+bool Netlist::Switch::closed() const
+{
+    return contactsTop <= blade->designGeometry().bottom() + 1;
 }
 
 QString Netlist::describe(int net) const

@@ -37,7 +37,9 @@ public:
         const Shape *blade = nullptr;
         int left = -1; // the nets of its contacts
         int right = -1;
-        bool closed = false;
+        int contactsTop = 0; // the lower of its two contact dots' tops
+        // Whether the blade, where it now stands, touches both contacts.
+        bool closed() const;
     };
     struct Terminal {
         const QLabel *label = nullptr;
@@ -52,6 +54,8 @@ public:
     const QList<Led> &leds() const { return leds_; }
     const QList<Switch> &switches() const { return switches_; }
     const QList<Terminal> &terminals() const { return terminals_; }
+    // The net of each of the wiring's elements, in its order.
+    const QList<int> &wireNets() const { return wireNets_; }
     // "Image3.S", "shLedS2", "+Vs", or the first wire: how a message names a net.
     QString describe(int net) const;
 
@@ -70,6 +74,7 @@ private:
     QList<Led> leds_;
     QList<Switch> switches_;
     QList<Terminal> terminals_;
+    QList<int> wireNets_;
     QList<QString> netNames_;
     QStringList danglingEnds_;
     QStringList unwired_;

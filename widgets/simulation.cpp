@@ -1,0 +1,235 @@
+#include "widgets/simulation.h"
+
+#include "widgets/image.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QLabel>
+
+#include <map>
+#include <numeric>
+
+namespace widgets {
+
+namespace {
+
+// More steps than any drawn circuit needs: a loop that never settles stops here.
+constexpr int mostSteps = 1000;
+
+qint8 apply(Simulation::Kind::Op op, qint8 a, qint8 b)
+{
+    if (a < 0 || (op != Simulation::Kind::Not && b < 0)) {
+        return -1;
+    }
+    switch (op) {
+    case Simulation::Kind::And:
+        return qint8(a & b);
+    case Simulation::Kind::Or:
+        return qint8(a | b);
+    case Simulation::Kind::Xor:
+        return qint8(a ^ b);
+    case Simulation::Kind::Not:
+        return qint8(!a);
+    }
+    return -1;
+}
+
+} // namespace
+
+QList<bool> Simulation::Kind::evaluate(const QList<bool> &values) const
+{
+    QHash<QString, bool> points;
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        points.insert(inputs[i], values.value(i));
+    }
+    for (const Gate &gate : gates) {
+        points.insert(gate.y, apply(gate.op, qint8(points.value(gate.a)),
+                                    qint8(points.value(gate.b))) == 1);
+    }
+    QList<bool> result;
+    for (const QString &output : outputs) {
+        result.append(points.value(output));
+    }
+    return result;
+}
+
+const Simulation::Kind *Simulation::kind(const QString &picture)
+{
+    static const std::map<QString, Kind> kinds = [] {
+        const QStringList ab{QStringLiteral("A"), QStringLiteral("B")};
+        const QStringList y{QStringLiteral("Y")};
+        const auto gate = [&](const QString &title, Kind::Op op) {
+            return Kind{title, op == Kind::Not ? QStringList{QStringLiteral("A")} : ab, y,
+                        {{op, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Y")}}};
+        };
+        std::map<QString, Kind> k;
+        k.emplace(QStringLiteral("fulladder"),
+                  Kind{QStringLiteral("Full adder"),
+                       {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Cin")},
+                       {QStringLiteral("S"), QStringLiteral("Cout")},
+                       {{Kind::Xor, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("x")},
+                        {Kind::Xor, QStringLiteral("x"), QStringLiteral("Cin"), QStringLiteral("S")},
+                        {Kind::And, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("c1")},
+                        {Kind::And, QStringLiteral("x"), QStringLiteral("Cin"), QStringLiteral("c2")},
+                        {Kind::Or, QStringLiteral("c1"), QStringLiteral("c2"),
+                         QStringLiteral("Cout")}}});
+        k.emplace(QStringLiteral("and"), gate(QStringLiteral("AND gate"), Kind::And));
+        k.emplace(QStringLiteral("xor"), gate(QStringLiteral("XOR gate"), Kind::Xor));
+        k.emplace(QStringLiteral("xorsmall"), gate(QStringLiteral("XOR gate"), Kind::Xor));
+        k.emplace(QStringLiteral("not"), gate(QStringLiteral("NOT gate"), Kind::Not));
+        k.emplace(QStringLiteral("notsmall"), gate(QStringLiteral("NOT gate"), Kind::Not));
+        return k;
+    }();
+    const auto it = kinds.find(QFileInfo(picture).baseName());
+    return it == kinds.end() ? nullptr : &it->second;
+}
+
+Simulation::Simulation(const Netlist &netlist) : netlist_(netlist), nodes_(netlist.netCount())
+{
+    supply_.fill(-1, nodes_);
+    contact_.fill(false, nodes_);
+    for (const Netlist::Terminal &terminal : netlist_.terminals()) {
+        if (terminal.label->text() == u"+Vs" || terminal.label->text() == u"0V") {
+            supply_[terminal.net] = terminal.label->text() == u"+Vs" ? 1 : 0;
+        }
+    }
+    for (const Netlist::Switch &s : netlist_.switches()) {
+        contact_[s.left] = contact_[s.right] = true;
+    }
+
+    // Each picture's pins in the netlist's order, then its gates on them.
+    QList<const Image *> pictures;
+    QHash<const Image *, QHash<QString, int>> points;
+    for (const Netlist::Pin &pin : netlist_.pins()) {
+        if (!points.contains(pin.picture)) {
+            pictures.append(pin.picture);
+        }
+        points[pin.picture].insert(pin.name, pin.net >= 0 ? pin.net : addNode());
+    }
+    for (const Image *picture : pictures) {
+        const Kind *k = kind(picture->picture());
+        if (k == nullptr) {
+            continue;
+        }
+        QHash<QString, int> &at = points[picture];
+        const auto point = [&](const QString &name) {
+            const auto it = at.constFind(name);
+            return it != at.constEnd() ? *it : *at.insert(name, addNode());
+        };
+        for (const Kind::Gate &g : k->gates) {
+            gates_.append({g.op, point(g.a), g.b.isEmpty() ? -1 : point(g.b), point(g.y),
+                           picture->objectName() + u'.' + g.y});
+        }
+    }
+    outputs_.fill(-1, gates_.size());
+    followSwitches();
+    settle();
+}
+
+int Simulation::addNode()
+{
+    supply_.append(-1);
+    contact_.append(false);
+    return nodes_++;
+}
+
+void Simulation::followSwitches()
+{
+    QList<int> parent(nodes_);
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto root = [&](int n) {
+        while (parent[n] != n) {
+            n = parent[n] = parent[parent[n]];
+        }
+        return n;
+    };
+    for (const Netlist::Switch &s : netlist_.switches()) {
+        if (s.closed()) {
+            parent[root(s.left)] = root(s.right);
+        }
+    }
+    group_.resize(nodes_);
+    for (int n = 0; n < nodes_; ++n) {
+        group_[n] = root(n);
+    }
+    resolve();
+}
+
+void Simulation::resolve()
+{
+    level_.fill(-1, nodes_);
+    const auto drive = [&](int node, qint8 value, const QString &by) {
+        qint8 &l = level_[group_[node]];
+        if (l >= 0 && l != value) {
+            const QString fault = QStringLiteral("%1 drives net %2, already at %3")
+                                      .arg(by, netlist_.describe(node))
+                                      .arg(int(l));
+            if (!faults_.contains(fault)) {
+                faults_.append(fault);
+            }
+        }
+        l = value;
+    };
+    for (int n = 0; n < nodes_; ++n) {
+        if (supply_[n] >= 0) {
+            drive(n, supply_[n], netlist_.describe(n));
+        }
+    }
+    for (qsizetype g = 0; g < gates_.size(); ++g) {
+        if (outputs_[g] >= 0) {
+            drive(gates_[g].y, outputs_[g], gates_[g].name);
+        }
+    }
+    for (int n = 0; n < nodes_; ++n) {
+        if (contact_[n] && level_[group_[n]] < 0) {
+            level_[group_[n]] = 0;
+        }
+    }
+}
+
+bool Simulation::step()
+{
+    QList<qint8> next(gates_.size());
+    for (qsizetype g = 0; g < gates_.size(); ++g) {
+        const Gate &gate = gates_[g];
+        next[g] = apply(gate.op, level_[group_[gate.a]], gate.b < 0 ? 0 : level_[group_[gate.b]]);
+    }
+    if (next == outputs_) {
+        return false;
+    }
+    outputs_ = next;
+    resolve();
+    return true;
+}
+
+int Simulation::settle()
+{
+    int steps = 0;
+    while (steps < mostSteps && step()) {
+        ++steps;
+    }
+    return steps;
+}
+
+std::optional<bool> Simulation::level(int net) const
+{
+    if (net < 0 || net >= nodes_ || level_[group_[net]] < 0) {
+        return std::nullopt;
+    }
+    return level_[group_[net]] == 1;
+}
+
+QStringList Simulation::faults() const
+{
+    QStringList faults = faults_;
+    for (const Netlist::Pin &pin : netlist_.pins()) {
+        if (!pin.output && pin.net >= 0 && !level(pin.net).has_value()) {
+            faults.append(
+                QStringLiteral("%1.%2: nothing drives its net %3")
+                    .arg(pin.picture->objectName(), pin.name, netlist_.describe(pin.net)));
+        }
+    }
+    return faults;
+}
+
+} // namespace widgets

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "widgets/netlist.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace widgets {
+
+// A schematic's netlist run at gate level, one gate delay at a time. The supply terminals
+// ("+Vs", "0V") drive their nets; a closed switch joins its contacts' nets and an open one
+// leaves them at 0 V unless something else drives them; wires carry a level at once, and
+// every gate takes one delay from its inputs to its output. A full adder is the gates it is
+// built of: two half adders and an OR.
+class Simulation {
+public:
+    // One kind of picture with pins, as its file is named ("fulladder", "xorsmall", ...).
+    struct Kind {
+        QString title; // "Full adder"
+        QStringList inputs;
+        QStringList outputs;
+        // The outputs for the inputs, in the order of the lists.
+        QList<bool> evaluate(const QList<bool> &inputs) const;
+
+        enum Op { And, Or, Xor, Not };
+        struct Gate {
+            Op op;
+            QString a, b, y;
+        };
+        QList<Gate> gates; // each after the gates that feed it
+    };
+    // The kind of a picture resource, or nullptr for a picture that computes nothing.
+    static const Kind *kind(const QString &picture);
+
+    // Settled for the switches as they stand.
+    explicit Simulation(const Netlist &netlist);
+
+    // Takes the switches as their blades now stand; the wires take their levels at once and
+    // the gates follow with the next steps.
+    void followSwitches();
+    // One gate delay: every gate's output from its inputs as they were. False when no
+    // output changed: the circuit has settled.
+    bool step();
+    // Steps until the circuit settles; the gate delays it took.
+    int settle();
+
+    std::optional<bool> level(int net) const;
+    // What a consistent drawing never gives: two drivers at odds on one net, or an input
+    // that nothing drives.
+    QStringList faults() const;
+
+private:
+    struct Gate {
+        Kind::Op op;
+        int a, b, y; // nodes: the nets first, then the pictures' inner points
+        QString name; // "Image5.Cout"
+    };
+    int addNode();
+    void resolve();
+
+    Netlist netlist_;
+    int nodes_ = 0;
+    QList<Gate> gates_;
+    QList<qint8> outputs_; // each gate's output: -1 unknown, 0 or 1
+    QList<qint8> supply_;  // per node: the level a terminal drives, or -1
+    QList<bool> contact_;  // per node: a switch contact, at 0 V when nothing drives it
+    QList<int> group_;     // per node: the first node of the nets closed switches join
+    QList<qint8> level_;   // per group
+    QStringList faults_;
+};
+
+} // namespace widgets

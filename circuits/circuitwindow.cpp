@@ -1,5 +1,7 @@
 #include "circuits/circuitwindow.h"
 
+#include "circuits/signalview.h"
+
 #include <algorithm>
 
 namespace circuits {
@@ -17,18 +19,21 @@ void resetStatus(common::TStatus &status, std::initializer_list<qsizetype> set)
 
 CircuitWindow::CircuitWindow(std::span<const common::TSwitchData> switchPositions, Toggle toggle,
                              QWidget *parent)
-    : widgets::Dialog(parent), switchPositions_(switchPositions), toggle_(toggle)
+    : widgets::Dialog(parent), switchPositions_(switchPositions), toggle_(toggle),
+      signalView_(new SignalView(this, Leds, LedStatus))
 {
 }
 
 void CircuitWindow::toggle(qint32 Index)
 {
     toggle_(switchPositions_, Switches, SwitchStatus, Leds, LedStatus, Index);
+    signalView_->followClick();
 }
 
 void CircuitWindow::showReset(std::initializer_list<qsizetype> setSwitches,
                               std::initializer_list<qsizetype> litLeds)
 {
+    signalView_->reset();
     resetStatus(SwitchStatus, setSwitches);
     common::DisplaySwitches(switchPositions_, Switches, SwitchStatus);
     resetStatus(LedStatus, litLeds);

@@ -12,6 +12,8 @@ class StringGrid;
 
 namespace circuits {
 
+class SignalView;
+
 // What the four circuit windows share: the state arrays their handlers hand to the
 // module's ToggleSwitch, the reset on activation, the result grid and the Close button.
 class CircuitWindow : public widgets::Dialog {
@@ -22,6 +24,7 @@ public:
 
     // The grid ToggleSwitch writes through the window's global instance.
     widgets::StringGrid *resultGrid() const { return resultGrid_; }
+    SignalView *signalView() const { return signalView_; }
 
 protected:
     CircuitWindow(std::span<const common::TSwitchData> switchPositions, Toggle toggle,
@@ -46,6 +49,7 @@ private:
     std::span<const common::TSwitchData> switchPositions_;
     Toggle toggle_;
     widgets::StringGrid *resultGrid_ = nullptr;
+    SignalView *signalView_;
 };
 
 } // namespace circuits

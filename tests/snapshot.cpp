@@ -2,6 +2,7 @@
 // reset and once after the clicks listed below, as a user would see them; a sample board
 // shows every drawing element once.
 #include "app/startup.h"
+#include "circuits/signalview.h"
 #include "common/display.h"
 #include "widgets/application.h"
 #include "widgets/image.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QTest>
 
 #include <array>
@@ -52,6 +54,55 @@ struct Shot {
     const char *file;
     QList<const char *> clicks;
 };
+
+void click(QWidget *window, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        QTest::mouseClick(window->findChild<widgets::Image *>(QLatin1String(name)), Qt::LeftButton);
+    }
+}
+
+// The carry rippling through the incrementer's adders as A goes from 1110 to 1111: the
+// board's adders and sums at every gate delay, three frames a row at half the design size.
+void saveRipple(QWidget *incrementer, const QString &path)
+{
+    auto *view = incrementer->findChild<circuits::SignalView *>();
+    click(incrementer, {"imSwitchA1", "imSwitchA2", "imSwitchA3"});
+    QTest::keyClick(incrementer, Qt::Key_L);
+    QTest::keyClick(incrementer, Qt::Key_R);
+    click(incrementer, {"imSwitchA0"});
+    const widgets::Scale scale = widgets::Scale::of(incrementer);
+    const QRect crop(280, 62, 680, 644);
+    QList<QImage> frames;
+    // Every gate delay, and the settled caption last.
+    for (int shown = -1, settled = 0; settled < 1;) {
+        const bool done = !view->rippling();
+        if (view->rippleDelays() != shown || done) {
+            shown = view->rippleDelays();
+            settled += int(done);
+            QCoreApplication::processEvents();
+            frames.append(
+                incrementer->grab(scale.place(crop))
+                    .toImage()
+                    .scaled(crop.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+        QTest::qWait(10);
+    }
+    constexpr int columns = 3;
+    const QSize frame = crop.size() / 2;
+    const auto rows = int((frames.size() + columns - 1) / columns);
+    QImage strip(frame.width() * columns, frame.height() * rows, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    QPainter painter(&strip);
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        painter.drawImage(
+            QPoint(int(i % columns) * frame.width(), int(i / columns) * frame.height()), frames[i]);
+    }
+    painter.end();
+    if (!strip.save(path)) {
+        std::fprintf(stderr, "snapshot: cannot write %s\n", qPrintable(path));
+    }
+}
 
 void save(QWidget *window, const QString &path)
 {
@@ -126,6 +177,20 @@ int main(int argc, char **argv)
         QTest::qWait(50);
         save(incrementer, out.filePath(QStringLiteral("adder4f-fullscreen.png")));
         zoom->setFullScreen(false);
+        incrementer->hide();
+
+        // Signal levels at A = 0011: the carry between the second and third adders is 1.
+        incrementer->show();
+        QApplication::setActiveWindow(incrementer);
+        QCoreApplication::processEvents();
+        click(incrementer, {"imSwitchA0", "imSwitchA1"});
+        QTest::keyClick(incrementer, Qt::Key_L);
+        save(incrementer, out.filePath(QStringLiteral("adder4f-levels-0011.png")));
+        incrementer->hide();
+        incrementer->show();
+        QApplication::setActiveWindow(incrementer);
+        QCoreApplication::processEvents();
+        saveRipple(incrementer, out.filePath(QStringLiteral("adder4f-ripple.png")));
         incrementer->hide();
     }
     showSampleBoard(application, out.filePath(QStringLiteral("sampleboard.png")));

@@ -226,8 +226,9 @@ void TestDrawing::drawingComputesWhatTheLedsShow()
                 const Netlist netlist = Netlist::of(circuit->window());
                 const widgets::Simulation sim(netlist);
                 const QString where = state(a, m != 0, circuit->hasM);
-                QVERIFY2(sim.faults().isEmpty(), qPrintable(where + QStringLiteral(": ") +
-                                                            sim.faults().join(QStringLiteral("; "))));
+                QVERIFY2(sim.faults().isEmpty(),
+                         qPrintable(where + QStringLiteral(": ") +
+                                    sim.faults().join(QStringLiteral("; "))));
                 for (const Netlist::Led &led : netlist.leds()) {
                     const QString name = led.led->objectName();
                     const std::optional<bool> level = sim.level(led.net);

@@ -288,7 +288,9 @@ void TestZoom::contextMenu()
         QTRY_VERIFY(!items.isEmpty());
         QCOMPARE(items,
                  (QStringList{"Zoom in Ctrl++", "Zoom out Ctrl+-", "Actual size Ctrl+0",
-                              "Full screen F11", "Copy picture Ctrl+C", "Save picture… Ctrl+S"}));
+                              "Full screen F11", "Copy picture Ctrl+C", "Save picture… Ctrl+S",
+                              "Signal levels L", "Next gate's truth table T",
+                              "Previous gate's truth table Shift+T"}));
     });
 }
 

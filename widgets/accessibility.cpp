@@ -14,7 +14,7 @@ namespace {
 QAccessibleInterface *create(const QString &, QObject *object)
 {
     if (auto *control = qobject_cast<Control *>(object)) {
-        // Wires, boards and pictures have no name; only switches and LEDs are read.
+        // Wires, boards and plain pictures have no name: switches, LEDs and gates are read.
         return control->accessibleName().isEmpty() ? nullptr : new AccessibleControl(control);
     }
     if (auto *grid = qobject_cast<StringGrid *>(object)) {

@@ -4,9 +4,20 @@
 
 namespace widgets {
 
-AccessibleControl::AccessibleControl(Control *control)
-    : QAccessibleWidget(control, qobject_cast<Image *>(control) != nullptr ? QAccessible::CheckBox
-                                                                           : QAccessible::Indicator)
+namespace {
+
+QAccessible::Role roleOf(Control *control)
+{
+    const auto *image = qobject_cast<Image *>(control);
+    if (image == nullptr) {
+        return QAccessible::Indicator;
+    }
+    return image->picture().isEmpty() ? QAccessible::CheckBox : QAccessible::Graphic;
+}
+
+} // namespace
+
+AccessibleControl::AccessibleControl(Control *control) : QAccessibleWidget(control, roleOf(control))
 {
 }
 
@@ -20,9 +31,14 @@ bool AccessibleControl::isSwitch() const
     return role() == QAccessible::CheckBox;
 }
 
+bool AccessibleControl::isGraphic() const
+{
+    return role() == QAccessible::Graphic;
+}
+
 QString AccessibleControl::text(QAccessible::Text kind) const
 {
-    if (kind != QAccessible::Name) {
+    if (kind != QAccessible::Name || isGraphic()) {
         return QAccessibleWidget::text(kind);
     }
     const bool on = control()->isOn();
@@ -34,6 +50,9 @@ QString AccessibleControl::text(QAccessible::Text kind) const
 QAccessible::State AccessibleControl::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
+    if (isGraphic()) {
+        return state;
+    }
     state.checkable = true;
     state.checked = control()->isOn();
     state.readOnly = !isSwitch();

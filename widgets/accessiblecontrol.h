@@ -6,8 +6,9 @@ namespace widgets {
 
 class Control;
 
-// A switch (an Image) or an LED (a Shape) as a screen reader sees it: its accessible name
-// followed by its state, and checked while it is on. A switch can be toggled.
+// A switch (an Image without a picture) or an LED (a Shape) as a screen reader sees it: its
+// accessible name followed by its state, and checked while it is on. A switch can be
+// toggled. A named picture (a gate) is a graphic: its name, and its description.
 class AccessibleControl : public QAccessibleWidget {
 public:
     explicit AccessibleControl(Control *control);
@@ -20,6 +21,7 @@ public:
 private:
     Control *control() const;
     bool isSwitch() const;
+    bool isGraphic() const;
 };
 
 } // namespace widgets

@@ -268,6 +268,12 @@ void relayout(QWidget *form, const Scale &scale)
     }
 }
 
+void placeAdded(QWidget *widget)
+{
+    widget->setGeometry(Scale::of(widget).place(designGeometry(widget)));
+    applyFont(widget);
+}
+
 QRect designGeometry(const QWidget *widget)
 {
     if (const auto *control = qobject_cast<const Control *>(widget)) {
@@ -285,6 +291,9 @@ void settleFonts(QWidget *form)
 {
     form->setProperty(fontsSettledProperty, true);
     QWidget *client = clientOf(form);
+    // The client area as laid out, not the window as it now stands: leaving full screen
+    // lays out before the window shrinks back.
+    const QRect clientArea = Scale::of(form).place(QRect(QPoint(0, 0), designSize(form)));
     const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *widget : controls) {
         if (widget->property("fontHeight").isValid()) {
@@ -293,7 +302,7 @@ void settleFonts(QWidget *form)
             widget->setFont(font);
         }
         if (auto *label = qobject_cast<QLabel *>(widget)) {
-            fitLabel(label, form->rect());
+            fitLabel(label, clientArea);
         }
     }
 }

@@ -24,6 +24,14 @@ void Image::setCenter(bool center)
     update();
 }
 
+void Image::setLeadLevels(const QList<bool> &high)
+{
+    if (high != leadLevels_) {
+        leadLevels_ = high;
+        update();
+    }
+}
+
 void Image::paintEvent(QPaintEvent *)
 {
     if (picture_.isEmpty()) {
@@ -43,7 +51,9 @@ void Image::paintEvent(QPaintEvent *)
     const QPoint origin = pos() - scale.origin() - target.topLeft();
     const auto *wiring =
         parentWidget()->findChild<const Wiring *>(QString(), Qt::FindDirectChildrenOnly);
-    for (const Picture::Pin &pin : shared_->pins()) {
+    const QList<Picture::Pin> &pins = shared_->pins();
+    for (qsizetype i = 0; i < pins.size(); ++i) {
+        const Picture::Pin &pin = pins[i];
         QRect lead = pin.lead.translated(designGeometry().topLeft());
         // A lead takes the rows of the wire that meets it, so a picture placed a pixel off
         // its wire's line still joins it without a step.
@@ -55,7 +65,14 @@ void Image::paintEvent(QPaintEvent *)
                 }
             }
         }
-        painter.fillRect(Wiring::mappedWire(lead, scale).translated(-origin), Qt::black);
+        painter.fillRect(Wiring::mappedWire(lead, scale).translated(-origin),
+                         leadLevels_.value(i) ? Wiring::highColor() : QColor(Qt::black));
+    }
+    // A gate reached with the keyboard shows where the focus is.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "widgets/control.h"
 
+#include <QList>
+
 namespace widgets {
 
 class Picture;
@@ -20,6 +22,9 @@ public:
     void setPicture(const QString &resource);
     bool center() const { return center_; }
     void setCenter(bool center);
+    // Which of the picture's leads are at logic 1, in the order of its pins; empty (the
+    // default) draws them black, as the wires.
+    void setLeadLevels(const QList<bool> &high);
 
 signals:
     void clicked();
@@ -33,6 +38,7 @@ private:
     QString picture_;
     const Picture *shared_ = nullptr;
     bool center_ = false;
+    QList<bool> leadLevels_;
     bool pressed_ = false;
 };
 

@@ -211,7 +211,8 @@ Netlist Netlist::of(const QWidget *window)
         }
         contact[under[0]] = contact[under[1]] = true;
         netlist.switches_.append(
-            {shape, -1, -1, std::max(elements[under[0]].rect.top(), elements[under[1]].rect.top())});
+            {shape, -1, -1,
+             std::max(elements[under[0]].rect.top(), elements[under[1]].rect.top())});
         contacts.append({under[0], under[1]});
     }
 

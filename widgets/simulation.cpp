@@ -43,8 +43,8 @@ QList<bool> Simulation::Kind::evaluate(const QList<bool> &values) const
         points.insert(inputs[i], values.value(i));
     }
     for (const Gate &gate : gates) {
-        points.insert(gate.y, apply(gate.op, qint8(points.value(gate.a)),
-                                    qint8(points.value(gate.b))) == 1);
+        points.insert(
+            gate.y, apply(gate.op, qint8(points.value(gate.a)), qint8(points.value(gate.b))) == 1);
     }
     QList<bool> result;
     for (const QString &output : outputs) {
@@ -59,20 +59,22 @@ const Simulation::Kind *Simulation::kind(const QString &picture)
         const QStringList ab{QStringLiteral("A"), QStringLiteral("B")};
         const QStringList y{QStringLiteral("Y")};
         const auto gate = [&](const QString &title, Kind::Op op) {
-            return Kind{title, op == Kind::Not ? QStringList{QStringLiteral("A")} : ab, y,
+            return Kind{title,
+                        op == Kind::Not ? QStringList{QStringLiteral("A")} : ab,
+                        y,
                         {{op, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Y")}}};
         };
         std::map<QString, Kind> k;
-        k.emplace(QStringLiteral("fulladder"),
-                  Kind{QStringLiteral("Full adder"),
-                       {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Cin")},
-                       {QStringLiteral("S"), QStringLiteral("Cout")},
-                       {{Kind::Xor, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("x")},
-                        {Kind::Xor, QStringLiteral("x"), QStringLiteral("Cin"), QStringLiteral("S")},
-                        {Kind::And, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("c1")},
-                        {Kind::And, QStringLiteral("x"), QStringLiteral("Cin"), QStringLiteral("c2")},
-                        {Kind::Or, QStringLiteral("c1"), QStringLiteral("c2"),
-                         QStringLiteral("Cout")}}});
+        k.emplace(
+            QStringLiteral("fulladder"),
+            Kind{QStringLiteral("Full adder"),
+                 {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Cin")},
+                 {QStringLiteral("S"), QStringLiteral("Cout")},
+                 {{Kind::Xor, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("x")},
+                  {Kind::Xor, QStringLiteral("x"), QStringLiteral("Cin"), QStringLiteral("S")},
+                  {Kind::And, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("c1")},
+                  {Kind::And, QStringLiteral("x"), QStringLiteral("Cin"), QStringLiteral("c2")},
+                  {Kind::Or, QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("Cout")}}});
         k.emplace(QStringLiteral("and"), gate(QStringLiteral("AND gate"), Kind::And));
         k.emplace(QStringLiteral("xor"), gate(QStringLiteral("XOR gate"), Kind::Xor));
         k.emplace(QStringLiteral("xorsmall"), gate(QStringLiteral("XOR gate"), Kind::Xor));

@@ -47,6 +47,7 @@ public:
     // Steps until the circuit settles; the gate delays it took.
     int settle();
 
+    const Netlist &netlist() const { return netlist_; }
     std::optional<bool> level(int net) const;
     // What a consistent drawing never gives: two drivers at odds on one net, or an input
     // that nothing drives.
@@ -55,7 +56,7 @@ public:
 private:
     struct Gate {
         Kind::Op op;
-        int a, b, y; // nodes: the nets first, then the pictures' inner points
+        int a, b, y;  // nodes: the nets first, then the pictures' inner points
         QString name; // "Image5.Cout"
     };
     int addNode();

@@ -157,24 +157,44 @@ QRect Wiring::mapped(qsizetype i, const Scale &scale) const
     return r.translated(scale.origin());
 }
 
+QColor Wiring::highColor()
+{
+    return {213, 94, 0};
+}
+
+void Wiring::setLevels(const QList<bool> &high)
+{
+    if (high == levels_) {
+        return;
+    }
+    for (qsizetype i = 0; i < elements_.size(); ++i) {
+        if (high.value(i) != levels_.value(i)) {
+            update(mapped(i).translated(-pos()));
+        }
+    }
+    levels_ = high;
+}
+
 void Wiring::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const Scale scale = Scale::of(this);
     const QPoint origin = pos();
     const QRect dirty = event->rect();
+    const QColor high = highColor();
+    const auto color = [&](qsizetype i) { return levels_.value(i) ? high : QColor(Qt::black); };
     for (qsizetype i = 0; i < elements_.size(); ++i) {
         const QRect r = mapped(i, scale).translated(-origin);
         if (!elements_[i].dot && r.intersects(dirty)) {
-            painter.fillRect(r, Qt::black);
+            painter.fillRect(r, color(i));
         }
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
     for (qsizetype i = 0; i < elements_.size(); ++i) {
         const QRect r = mapped(i, scale).translated(-origin);
         if (elements_[i].dot && r.intersects(dirty)) {
+            painter.setBrush(color(i));
             painter.drawEllipse(QRectF(r));
         }
     }

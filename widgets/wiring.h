@@ -2,6 +2,7 @@
 
 #include "widgets/scale.h"
 
+#include <QColor>
 #include <QList>
 #include <QRect>
 #include <QStringList>
@@ -55,6 +56,14 @@ public:
     // Where element i lands on the screen, relative to the client area.
     QRect mapped(qsizetype i) const;
 
+    // The colour of a wire at logic 1 when levels are shown: Okabe and Ito's vermilion,
+    // apart from black for every common colour-vision deficiency and clear on a projector.
+    static QColor highColor();
+    // Which elements are at logic 1, in their order; empty (the default) draws every one
+    // black. Only what changes is repainted.
+    void setLevels(const QList<bool> &high);
+    const QList<bool> &levels() const { return levels_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -70,6 +79,7 @@ private:
     QStringList segments_;
     QList<Element> elements_;
     QList<Ends> ends_;
+    QList<bool> levels_;
 };
 
 } // namespace widgets

@@ -1,0 +1,375 @@
+#include "circuits/signalview.h"
+
+#include "widgets/design.h"
+#include "widgets/dialog.h"
+#include "widgets/image.h"
+#include "widgets/picture.h"
+#include "widgets/scale.h"
+#include "widgets/wiring.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace circuits {
+
+namespace {
+
+using widgets::Simulation;
+
+// The caption's place on the board: above the top row of switches and wires in every window.
+constexpr QRect captionPlace(300, 70, 330, 22);
+constexpr int captionFontHeight = 15;
+
+QAction *newAction(QWidget *window, const QString &text, const QList<QKeySequence> &keys)
+{
+    auto *action = new QAction(text, window);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setAutoRepeat(false);
+    return action;
+}
+
+QString bits(const QList<bool> &values, const QString &separator)
+{
+    QStringList digits;
+    for (const bool value : values) {
+        digits.append(value ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return digits.join(separator);
+}
+
+QString listed(const QStringList &names)
+{
+    return names.size() < 2 ? names.join(QString())
+                            : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
+                                  QStringLiteral(" and ") + names.back();
+}
+
+} // namespace
+
+SignalView::SignalView(widgets::Dialog *window, const common::TLeds &leds,
+                       const common::TStatus &ledStatus)
+    : QObject(window), window_(window), leds_(leds), ledStatus_(ledStatus),
+      levels_(newAction(window, tr("Signal levels"), {QKeySequence(Qt::Key_L),
+                                                       QKeySequence(Qt::SHIFT | Qt::Key_L)})),
+      ripple_(newAction(window, tr("Carry ripple"), {QKeySequence(Qt::Key_R),
+                                                     QKeySequence(Qt::SHIFT | Qt::Key_R)})),
+      nextGate_(newAction(window, tr("Next gate's truth table"), {QKeySequence(Qt::Key_T)})),
+      previousGate_(newAction(window, tr("Previous gate's truth table"),
+                              {QKeySequence(Qt::SHIFT | Qt::Key_T)}))
+{
+    levels_->setCheckable(true);
+    ripple_->setCheckable(true);
+    ripple_->setEnabled(false);
+    connect(levels_, &QAction::toggled, this, &SignalView::setLevelsShown);
+    connect(ripple_, &QAction::toggled, this, &SignalView::setRipple);
+    connect(nextGate_, &QAction::triggered, this, [this] { focusGate(1); });
+    connect(previousGate_, &QAction::triggered, this, [this] { focusGate(-1); });
+    timer_.setInterval(rippleStep);
+    connect(&timer_, &QTimer::timeout, this, &SignalView::advance);
+    connect(window, &widgets::Dialog::created, this, &SignalView::attach);
+}
+
+bool SignalView::levelsShown() const
+{
+    return levels_->isChecked();
+}
+
+bool SignalView::rippleOn() const
+{
+    return ripple_->isChecked();
+}
+
+void SignalView::attach()
+{
+    // After the window's own actions, in its menu too.
+    window_->addActions({levels_, ripple_, nextGate_, previousGate_});
+    description_ = window_->accessibleDescription();
+    for (widgets::Image *image : window_->findChildren<widgets::Image *>()) {
+        if (const Simulation::Kind *kind = Simulation::kind(image->picture());
+            kind != nullptr && !image->center()) {
+            image->setAccessibleName(kind->title);
+            image->installEventFilter(this);
+            gates_.append(image);
+        }
+    }
+    // Along the carry: from bit 0 at the bottom up, and left to right within a row.
+    std::sort(gates_.begin(), gates_.end(), [](const widgets::Image *a, const widgets::Image *b) {
+        const QRect ra = a->designGeometry();
+        const QRect rb = b->designGeometry();
+        return ra.center().y() != rb.center().y() ? ra.center().y() > rb.center().y()
+                                                  : ra.x() < rb.x();
+    });
+    if (QAccessible::isActive()) {
+        describeGates();
+    }
+}
+
+widgets::Simulation &SignalView::simulation()
+{
+    if (!simulation_) {
+        simulation_.emplace(widgets::Netlist::of(window_));
+        for (const widgets::Shape *led : leds_) {
+            const auto &all = simulation_->netlist().leds();
+            const auto it = std::find_if(all.begin(), all.end(),
+                                         [led](const auto &l) { return l.led == led; });
+            ledNets_.append(it == all.end() ? -1 : it->net);
+        }
+    }
+    return *simulation_;
+}
+
+void SignalView::setLevelsShown(bool shown)
+{
+    ripple_->setEnabled(shown);
+    if (shown) {
+        simulation().followSwitches();
+        simulation_->settle();
+        show();
+    } else {
+        ripple_->setChecked(false);
+        if (auto *wiring = window_->findChild<widgets::Wiring *>()) {
+            wiring->setLevels({});
+        }
+        for (widgets::Image *gate : gates_) {
+            gate->setLeadLevels({});
+        }
+    }
+    describeWindow();
+}
+
+void SignalView::setRipple(bool on)
+{
+    if (!on) {
+        if (timer_.isActive()) {
+            timer_.stop();
+            simulation_->settle();
+            show();
+        }
+        if (caption_ != nullptr) {
+            caption_->hide();
+        }
+    }
+    describeWindow();
+}
+
+void SignalView::followClick()
+{
+    if (levelsShown()) {
+        simulation_->followSwitches();
+        if (rippleOn()) {
+            delays_ = 0;
+            timer_.start();
+            showCaption();
+        } else {
+            simulation_->settle();
+        }
+        show();
+    }
+    if (QAccessible::isActive()) {
+        describeGates();
+    }
+}
+
+void SignalView::advance()
+{
+    if (simulation_->step()) {
+        ++delays_;
+    } else {
+        timer_.stop();
+    }
+    show();
+    showCaption();
+}
+
+void SignalView::reset()
+{
+    levels_->setChecked(false);
+}
+
+void SignalView::show()
+{
+    const Simulation &sim = *simulation_;
+    const widgets::Netlist &netlist = sim.netlist();
+    if (auto *wiring = window_->findChild<widgets::Wiring *>()) {
+        QList<bool> high;
+        high.reserve(netlist.wireNets().size());
+        for (const int net : netlist.wireNets()) {
+            high.append(sim.level(net).value_or(false));
+        }
+        wiring->setLevels(high);
+    }
+    for (widgets::Image *gate : gates_) {
+        QList<bool> high;
+        for (const widgets::Netlist::Pin &pin : netlist.pins()) {
+            if (pin.picture == gate) {
+                high.append(sim.level(pin.net).value_or(false));
+            }
+        }
+        gate->setLeadLevels(high);
+    }
+    // While the carry ripples the LEDs follow their nets; settled, they are the window's.
+    common::TStatus status = ledStatus_;
+    if (timer_.isActive()) {
+        for (qsizetype i = 0; i < status.size() && i < ledNets_.size(); ++i) {
+            status[i] = sim.level(ledNets_[i]).value_or(status[i]);
+        }
+    }
+    common::DisplayLeds(leds_, status);
+}
+
+void SignalView::showCaption()
+{
+    if (caption_ == nullptr) {
+        caption_ = new QLabel(window_);
+        caption_->setObjectName(QStringLiteral("laRipple"));
+        caption_->setProperty("designGeometry", captionPlace);
+        caption_->setProperty("fontHeight", captionFontHeight);
+        QPalette palette = caption_->palette();
+        palette.setColor(QPalette::WindowText, Qt::black); // on the white board
+        caption_->setPalette(palette);
+        widgets::Design::placeAdded(caption_);
+    }
+    caption_->setText(timer_.isActive()
+                          ? tr("gate delay %1").arg(delays_)
+                          : (delays_ == 1 ? tr("settled after 1 gate delay")
+                                          : tr("settled after %1 gate delays").arg(delays_)));
+    caption_->show();
+}
+
+void SignalView::describeWindow()
+{
+    QString description = description_;
+    if (levelsShown()) {
+        description += tr(" Signal levels are shown: wires at logic 1 are vermilion.");
+    }
+    if (rippleOn()) {
+        description += tr(" The carry ripples one gate delay at a time.");
+    }
+    window_->setAccessibleDescription(description);
+}
+
+void SignalView::describeGates()
+{
+    for (widgets::Image *gate : gates_) {
+        gate->setAccessibleDescription(truthTable(gate, false));
+    }
+}
+
+QString SignalView::truthTable(const widgets::Image *gate, bool rich)
+{
+    const Simulation::Kind &kind = *Simulation::kind(gate->picture());
+    Simulation &sim = simulation();
+    if (!levelsShown()) {
+        sim.followSwitches();
+        sim.settle();
+    }
+    // The present inputs, as the simulation has them now.
+    int present = 0;
+    QStringList now;
+    for (const QString &input : kind.inputs) {
+        std::optional<bool> level;
+        for (const widgets::Netlist::Pin &pin : sim.netlist().pins()) {
+            if (pin.picture == gate && pin.name == input) {
+                level = sim.level(pin.net);
+            }
+        }
+        if (!level || present < 0) {
+            present = -1;
+            continue;
+        }
+        present = present * 2 + int(*level);
+        now.append(input + u' ' + (*level ? u'1' : u'0'));
+    }
+
+    const qsizetype inputs = kind.inputs.size();
+    QString table;
+    if (rich) {
+        table = QStringLiteral("<b>%1</b><table cellspacing=\"0\" cellpadding=\"2\"><tr><th></th>")
+                    .arg(kind.title);
+        for (const QString &name : kind.inputs + QStringList{QString()} + kind.outputs) {
+            table += QStringLiteral("<th>%1</th>").arg(name);
+        }
+        table += QStringLiteral("</tr>");
+    } else {
+        table = tr("%1 truth table, %2 to %3:")
+                    .arg(kind.title, listed(kind.inputs), listed(kind.outputs));
+    }
+    for (int row = 0; row < (1 << inputs); ++row) {
+        QList<bool> in;
+        for (qsizetype i = 0; i < inputs; ++i) {
+            in.append((row >> (inputs - 1 - i)) & 1);
+        }
+        const QList<bool> out = kind.evaluate(in);
+        const bool marked = row == present;
+        if (rich) {
+            const QString cell = marked ? QStringLiteral("<td><b>%1</b></td>")
+                                        : QStringLiteral("<td>%1</td>");
+            table += QStringLiteral("<tr><td>%1</td>").arg(marked ? QStringLiteral("▶") : QString());
+            for (const bool v : in) {
+                table += cell.arg(int(v));
+            }
+            table += QStringLiteral("<td>→</td>");
+            for (const bool v : out) {
+                table += cell.arg(int(v));
+            }
+            table += QStringLiteral("</tr>");
+        } else {
+            table += QStringLiteral(" %1 gives %2%3;").arg(bits(in, QString()), bits(out, QString()),
+                                                         marked ? tr(" (now)") : QString());
+        }
+    }
+    if (rich) {
+        table += QStringLiteral("</table>");
+    } else {
+        table.chop(1);
+        table += u'.';
+        if (present >= 0) {
+            table += tr(" Now %1.").arg(now.join(QStringLiteral(", ")));
+        }
+    }
+    return table;
+}
+
+bool SignalView::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *gate = static_cast<widgets::Image *>(watched);
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), truthTable(gate, true),
+                           gate);
+        return true;
+    case QEvent::FocusIn:
+        gate->update();
+        gate->setAccessibleDescription(truthTable(gate, false));
+        QToolTip::showText(gate->mapToGlobal(QPoint(0, gate->height())), truthTable(gate, true),
+                           gate);
+        break;
+    case QEvent::FocusOut:
+        gate->update();
+        QToolTip::hideText();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SignalView::focusGate(int direction)
+{
+    if (gates_.isEmpty()) {
+        return;
+    }
+    const auto at = std::find(gates_.begin(), gates_.end(), window_->focusWidget());
+    const qsizetype n = gates_.size();
+    const qsizetype next = at == gates_.end() ? (direction > 0 ? 0 : n - 1)
+                                              : ((at - gates_.begin()) + direction + n) % n;
+    gates_[next]->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace circuits

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "common/display.h"
+#include "widgets/simulation.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
+
+class QAction;
+class QLabel;
+
+namespace widgets {
+class Dialog;
+class Image;
+} // namespace widgets
+
+namespace circuits {
+
+// What a student can turn on over a circuit window's schematic, all of it off until asked
+// for: every wire in the colour of its level (key L), the carry rippling through the gates
+// one gate delay at a time (key R), and each gate's truth table with the row of its present
+// inputs marked (hover, or key T to walk the gates). The levels come from simulating the
+// netlist the drawing makes; the LEDs keep their meaning and end where the window puts them.
+class SignalView : public QObject {
+    Q_OBJECT
+public:
+    // How long each gate delay of a ripple is shown.
+    static constexpr std::chrono::milliseconds rippleStep{150};
+
+    SignalView(widgets::Dialog *window, const common::TLeds &leds,
+               const common::TStatus &ledStatus);
+
+    bool levelsShown() const;
+    bool rippleOn() const;
+    bool rippling() const { return timer_.isActive(); }
+    // The gate delays the last ripple took to settle.
+    int rippleDelays() const { return delays_; }
+
+    // After a click has been evaluated and shown.
+    void followClick();
+    // A new showing: every view off, the window as it is described.
+    void reset();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void attach();
+    widgets::Simulation &simulation();
+    void setLevelsShown(bool shown);
+    void setRipple(bool on);
+    void advance();
+    void show();
+    void showCaption();
+    void describeWindow();
+    void describeGates();
+    QString truthTable(const widgets::Image *gate, bool rich);
+    void focusGate(int direction);
+
+    widgets::Dialog *window_;
+    const common::TLeds &leds_;
+    const common::TStatus &ledStatus_;
+    QAction *levels_;
+    QAction *ripple_;
+    QAction *nextGate_;
+    QAction *previousGate_;
+    QTimer timer_;
+    QLabel *caption_ = nullptr;
+    std::optional<widgets::Simulation> simulation_;
+    QList<int> ledNets_; // the net of each of leds_
+    QList<widgets::Image *> gates_;
+    QString description_; // the window's own accessible description
+    int delays_ = 0;
+};
+
+} // namespace circuits

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -55,13 +56,14 @@ QString listed(const QStringList &names)
 SignalView::SignalView(widgets::Dialog *window, const common::TLeds &leds,
                        const common::TStatus &ledStatus)
     : QObject(window), window_(window), leds_(leds), ledStatus_(ledStatus),
-      levels_(newAction(window, tr("Signal levels"), {QKeySequence(Qt::Key_L),
-                                                       QKeySequence(Qt::SHIFT | Qt::Key_L)})),
-      ripple_(newAction(window, tr("Carry ripple"), {QKeySequence(Qt::Key_R),
-                                                     QKeySequence(Qt::SHIFT | Qt::Key_R)})),
+      levels_(newAction(window, tr("Signal levels"),
+                        {QKeySequence(Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::Key_L)})),
+      ripple_(newAction(window, tr("Carry ripple"),
+                        {QKeySequence(Qt::Key_R), QKeySequence(Qt::SHIFT | Qt::Key_R)})),
       nextGate_(newAction(window, tr("Next gate's truth table"), {QKeySequence(Qt::Key_T)})),
       previousGate_(newAction(window, tr("Previous gate's truth table"),
-                              {QKeySequence(Qt::SHIFT | Qt::Key_T)}))
+                              {QKeySequence(Qt::SHIFT | Qt::Key_T)})),
+      timer_(new QTimer(this))
 {
     levels_->setCheckable(true);
     ripple_->setCheckable(true);
@@ -70,14 +72,19 @@ SignalView::SignalView(widgets::Dialog *window, const common::TLeds &leds,
     connect(ripple_, &QAction::toggled, this, &SignalView::setRipple);
     connect(nextGate_, &QAction::triggered, this, [this] { focusGate(1); });
     connect(previousGate_, &QAction::triggered, this, [this] { focusGate(-1); });
-    timer_.setInterval(rippleStep);
-    connect(&timer_, &QTimer::timeout, this, &SignalView::advance);
+    timer_->setInterval(rippleStep);
+    connect(timer_, &QTimer::timeout, this, &SignalView::advance);
     connect(window, &widgets::Dialog::created, this, &SignalView::attach);
 }
 
 bool SignalView::levelsShown() const
 {
     return levels_->isChecked();
+}
+
+bool SignalView::rippling() const
+{
+    return timer_->isActive();
 }
 
 bool SignalView::rippleOn() const
@@ -116,8 +123,8 @@ widgets::Simulation &SignalView::simulation()
         simulation_.emplace(widgets::Netlist::of(window_));
         for (const widgets::Shape *led : leds_) {
             const auto &all = simulation_->netlist().leds();
-            const auto it = std::find_if(all.begin(), all.end(),
-                                         [led](const auto &l) { return l.led == led; });
+            const auto it =
+                std::find_if(all.begin(), all.end(), [led](const auto &l) { return l.led == led; });
             ledNets_.append(it == all.end() ? -1 : it->net);
         }
     }
@@ -146,8 +153,8 @@ void SignalView::setLevelsShown(bool shown)
 void SignalView::setRipple(bool on)
 {
     if (!on) {
-        if (timer_.isActive()) {
-            timer_.stop();
+        if (timer_->isActive()) {
+            timer_->stop();
             simulation_->settle();
             show();
         }
@@ -164,7 +171,7 @@ void SignalView::followClick()
         simulation_->followSwitches();
         if (rippleOn()) {
             delays_ = 0;
-            timer_.start();
+            timer_->start();
             showCaption();
         } else {
             simulation_->settle();
@@ -181,7 +188,7 @@ void SignalView::advance()
     if (simulation_->step()) {
         ++delays_;
     } else {
-        timer_.stop();
+        timer_->stop();
     }
     show();
     showCaption();
@@ -215,7 +222,7 @@ void SignalView::show()
     }
     // While the carry ripples the LEDs follow their nets; settled, they are the window's.
     common::TStatus status = ledStatus_;
-    if (timer_.isActive()) {
+    if (timer_->isActive()) {
         for (qsizetype i = 0; i < status.size() && i < ledNets_.size(); ++i) {
             status[i] = sim.level(ledNets_[i]).value_or(status[i]);
         }
@@ -235,7 +242,7 @@ void SignalView::showCaption()
         caption_->setPalette(palette);
         widgets::Design::placeAdded(caption_);
     }
-    caption_->setText(timer_.isActive()
+    caption_->setText(timer_->isActive()
                           ? tr("gate delay %1").arg(delays_)
                           : (delays_ == 1 ? tr("settled after 1 gate delay")
                                           : tr("settled after %1 gate delays").arg(delays_)));
@@ -308,9 +315,10 @@ QString SignalView::truthTable(const widgets::Image *gate, bool rich)
         const QList<bool> out = kind.evaluate(in);
         const bool marked = row == present;
         if (rich) {
-            const QString cell = marked ? QStringLiteral("<td><b>%1</b></td>")
-                                        : QStringLiteral("<td>%1</td>");
-            table += QStringLiteral("<tr><td>%1</td>").arg(marked ? QStringLiteral("▶") : QString());
+            const QString cell =
+                marked ? QStringLiteral("<td><b>%1</b></td>") : QStringLiteral("<td>%1</td>");
+            table +=
+                QStringLiteral("<tr><td>%1</td>").arg(marked ? QStringLiteral("▶") : QString());
             for (const bool v : in) {
                 table += cell.arg(int(v));
             }
@@ -320,8 +328,9 @@ QString SignalView::truthTable(const widgets::Image *gate, bool rich)
             }
             table += QStringLiteral("</tr>");
         } else {
-            table += QStringLiteral(" %1 gives %2%3;").arg(bits(in, QString()), bits(out, QString()),
-                                                         marked ? tr(" (now)") : QString());
+            table += QStringLiteral(" %1 gives %2%3;")
+                         .arg(bits(in, QString()), bits(out, QString()),
+                              marked ? tr(" (now)") : QString());
         }
     }
     if (rich) {
@@ -347,17 +356,35 @@ bool SignalView::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         gate->update();
         gate->setAccessibleDescription(truthTable(gate, false));
-        QToolTip::showText(gate->mapToGlobal(QPoint(0, gate->height())), truthTable(gate, true),
-                           gate);
+        showTip(gate);
         break;
     case QEvent::FocusOut:
         gate->update();
-        QToolTip::hideText();
+        if (tip_ != nullptr) {
+            tip_->hide();
+        }
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+// Not QToolTip: the tooltip would vanish with the release of the key that focused the gate.
+void SignalView::showTip(widgets::Image *gate)
+{
+    if (tip_ == nullptr) {
+        tip_ = new QLabel(window_, Qt::ToolTip);
+        tip_->setObjectName(QStringLiteral("laTruthTable"));
+        tip_->setPalette(QToolTip::palette());
+        tip_->setFont(QToolTip::font());
+        tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        tip_->setMargin(3);
+    }
+    tip_->setText(truthTable(gate, true));
+    tip_->adjustSize();
+    tip_->move(gate->mapToGlobal(QPoint(0, gate->height() + 2)));
+    tip_->show();
 }
 
 void SignalView::focusGate(int direction)

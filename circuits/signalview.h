@@ -4,12 +4,12 @@
 #include "widgets/simulation.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <chrono>
 #include <optional>
 
 class QAction;
+class QTimer;
 class QLabel;
 
 namespace widgets {
@@ -35,7 +35,7 @@ public:
 
     bool levelsShown() const;
     bool rippleOn() const;
-    bool rippling() const { return timer_.isActive(); }
+    bool rippling() const;
     // The gate delays the last ripple took to settle.
     int rippleDelays() const { return delays_; }
 
@@ -58,6 +58,7 @@ private:
     void describeWindow();
     void describeGates();
     QString truthTable(const widgets::Image *gate, bool rich);
+    void showTip(widgets::Image *gate);
     void focusGate(int direction);
 
     widgets::Dialog *window_;
@@ -67,8 +68,9 @@ private:
     QAction *ripple_;
     QAction *nextGate_;
     QAction *previousGate_;
-    QTimer timer_;
+    QTimer *timer_; // a child, so that a test may run the clock faster
     QLabel *caption_ = nullptr;
+    QLabel *tip_ = nullptr; // a gate's truth table while the keyboard is on it
     std::optional<widgets::Simulation> simulation_;
     QList<int> ledNets_; // the net of each of leds_
     QList<widgets::Image *> gates_;

@@ -1,0 +1,555 @@
+// The views over the schematic, on the real windows: wires in the colours of their levels,
+// the carry rippling one gate delay at a time, and the gates' truth tables. The expected
+// levels and delays are worked out by hand from the circuits, not taken from the program.
+#include "harness.h"
+
+#include "circuits/signalview.h"
+#include "widgets/image.h"
+#include "widgets/netlist.h"
+#include "widgets/shape.h"
+#include "widgets/wiring.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include <memory>
+
+using harness::Circuit;
+using widgets::Netlist;
+
+namespace {
+
+circuits::SignalView *viewOf(const Circuit *circuit)
+{
+    return circuit->window()->findChild<circuits::SignalView *>();
+}
+
+// The net of a pin ("Image4.Cout"), an LED ("shLedS2") or a terminal ("+Vs").
+int netOf(const Netlist &netlist, const QString &member)
+{
+    const qsizetype dot = member.indexOf(u'.');
+    for (const Netlist::Pin &pin : netlist.pins()) {
+        if (dot > 0 && pin.picture->objectName() == member.left(dot) &&
+            pin.name == member.mid(dot + 1)) {
+            return pin.net;
+        }
+    }
+    for (const Netlist::Led &led : netlist.leds()) {
+        if (led.led->objectName() == member) {
+            return led.net;
+        }
+    }
+    for (const Netlist::Terminal &terminal : netlist.terminals()) {
+        if (terminal.label->text() == member) {
+            return terminal.net;
+        }
+    }
+    return -1;
+}
+
+// Whether a control above the wiring covers the point.
+bool covered(QWidget *window, const widgets::Wiring *wiring, QPoint point)
+{
+    const QObjectList &children = window->children();
+    for (qsizetype i = children.indexOf(wiring) + 1; i < children.size(); ++i) {
+        const auto *w = qobject_cast<const QWidget *>(children[i]);
+        if (w != nullptr && w->isVisible() && !w->isWindow() && w->geometry().contains(point)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The colours on the screen of the wires of one net, where no control covers them.
+QList<QRgb> wireColors(QWidget *window, const Netlist &netlist, int net, const QImage &shot)
+{
+    const auto *wiring = window->findChild<widgets::Wiring *>();
+    QList<QRgb> colors;
+    for (qsizetype i = 0; i < wiring->elements().size(); ++i) {
+        const QPoint centre = wiring->mapped(i).center();
+        if (netlist.wireNets()[i] == net && !wiring->elements()[i].dot &&
+            !covered(window, wiring, centre)) {
+            colors.append(shot.pixel(centre));
+        }
+    }
+    return colors;
+}
+
+// The LEDs that differ from the model's, or an empty string. The grid is not compared: a
+// fresh model does not know what an earlier showing left in it.
+QString ledMismatch(const harness::Model &model)
+{
+    QStringList wrong;
+    for (const auto &[name, lit] : model.leds()) {
+        if (harness::lit(model.circuit->window(), name) != lit) {
+            wrong.append(name + (lit ? QStringLiteral(" is dark") : QStringLiteral(" is lit")));
+        }
+    }
+    return wrong.join(QStringLiteral(", "));
+}
+
+// Runs the ripple's clock at 1 ms until the end of the scope.
+class FastClock {
+public:
+    explicit FastClock(circuits::SignalView *view) : timer_(view->findChild<QTimer *>())
+    {
+        timer_->setInterval(1);
+    }
+    ~FastClock() { timer_->setInterval(circuits::SignalView::rippleStep); }
+    FastClock(const FastClock &) = delete;
+    FastClock &operator=(const FastClock &) = delete;
+
+private:
+    QTimer *timer_;
+};
+
+// The rows of a tooltip's table, cells joined: "▶ 1 0 1 → 0 1".
+QStringList tooltipRows(const QString &html)
+{
+    QStringList rows;
+    static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    for (const QRegularExpressionMatch &m : row.globalMatch(html)) {
+        QStringList cells = m.captured(1).split(QStringLiteral("</td>"));
+        cells.removeLast();
+        for (QString &cell : cells) {
+            cell.remove(tag);
+        }
+        if (!cells.isEmpty()) {
+            rows.append(cells.join(u' ').trimmed());
+        }
+    }
+    return rows;
+}
+
+void waitForTheRipple(circuits::SignalView *view)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!view->rippling(), 5000);
+}
+
+} // namespace
+
+class TestSignals : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { windows = std::make_unique<harness::Windows>(); }
+    void cleanupTestCase() { windows.reset(); }
+    void wiresShowTheirLevels_data();
+    void wiresShowTheirLevels();
+    void turningTheViewsOffRestoresTheWindow_data() { harness::everyCircuit(); }
+    void turningTheViewsOffRestoresTheWindow();
+    void aNewShowingStartsWithTheViewsOff();
+    void rippleCountsGateDelays_data();
+    void rippleCountsGateDelays();
+    void rippleEndsWhereTheWindowDoes_data() { harness::everyCircuit(); }
+    void rippleEndsWhereTheWindowDoes();
+    void aClickDuringARippleStartsFromTheLevelsShown();
+    void captionStandsClearOfTheDrawing_data() { harness::everyCircuit(); }
+    void captionStandsClearOfTheDrawing();
+    void truthTables_data();
+    void truthTables();
+    void keysWalkTheGates();
+    void windowDescriptionNamesTheViews();
+
+private:
+    std::unique_ptr<harness::Windows> windows;
+};
+
+void TestSignals::wiresShowTheirLevels_data()
+{
+    QTest::addColumn<const Circuit *>("circuit");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<bool>("m");
+    QTest::addColumn<QStringList>("high");
+    QTest::addColumn<QStringList>("low");
+    // 0011 + 1: the carries out of bits 0 and 1 are 1, the carry into bit 3 is 0.
+    QTest::newRow("incrementer 0011")
+        << &harness::adder4f << 3 << false
+        << QStringList{"Image5.Cout", "Image4.Cout", "shLedS2", "shLedA0", "shLedA1", "shLedB0",
+                       "+Vs"}
+        << QStringList{"Image3.Cout", "shLedC", "shLedS0", "shLedS1", "shLedS3", "shLedA2",
+                       "0V", "Image5.Cin"};
+    QTest::newRow("incrementer 1111")
+        << &harness::adder4f << 15 << false
+        << QStringList{"Image5.Cout", "Image4.Cout", "Image3.Cout", "shLedC"}
+        << QStringList{"shLedS0", "shLedS1", "shLedS2", "shLedS3"};
+    // The gate incrementer: carries are A0·A1 and so on.
+    QTest::newRow("contraction 0011")
+        << &harness::adder4fct << 3 << false << QStringList{"Image1.Y", "shLedS2"}
+        << QStringList{"Image4.Y", "shLedS0", "shLedS1", "shLedC"};
+    // 0000 + 1110 + 1 = 1111: no carry anywhere.
+    QTest::newRow("decrementer 0000")
+        << &harness::subtractor4f << 0 << false
+        << QStringList{"Image8.Y", "Image7.Y", "Image6.Y", "shLedS0", "shLedS3", "Image5.Cin"}
+        << QStringList{"Image9.Y", "Image5.Cout", "Image4.Cout", "shLedCout"};
+    // 0101 + 1110 + 1 = 1 0100.
+    QTest::newRow("incrementer-decrementer 0101 M")
+        << &harness::addsub4f << 5 << true
+        << QStringList{"shLedM", "Image8.Y", "Image5.Cout", "Image3.Cout", "shLedS2",
+                       "shLedCout"}
+        << QStringList{"Image9.Y", "shLedS0", "shLedS1", "shLedS3"};
+}
+
+void TestSignals::wiresShowTheirLevels()
+{
+    QFETCH(const Circuit *, circuit);
+    QFETCH(int, a);
+    QFETCH(bool, m);
+    QFETCH(QStringList, high);
+    QFETCH(QStringList, low);
+    harness::Model model(*circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        model.set(a, m);
+        QTest::keyClick(window, Qt::Key_L);
+        QVERIFY(viewOf(circuit)->levelsShown());
+        const QImage shot = window->grab().toImage();
+        const Netlist netlist = Netlist::of(window);
+        for (const auto &[members, color] :
+             {std::pair(high, widgets::Wiring::highColor().rgb()), std::pair(low, qRgb(0, 0, 0))}) {
+            for (const QString &member : members) {
+                const QList<QRgb> colors = wireColors(window, netlist, netOf(netlist, member), shot);
+                QVERIFY2(!colors.isEmpty(), qPrintable(member + QStringLiteral(": no wire seen")));
+                for (const QRgb c : colors) {
+                    QVERIFY2(c == color, qPrintable(QStringLiteral("%1 is drawn %2, not %3")
+                                                        .arg(member, QColor(c).name(),
+                                                             QColor(color).name())));
+                }
+            }
+        }
+        // The LEDs keep their meaning.
+        QCOMPARE(harness::mismatch(model), QString());
+    });
+}
+
+void TestSignals::turningTheViewsOffRestoresTheWindow()
+{
+    QFETCH(const Circuit *, circuit);
+    harness::Model model(*circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        model.set(6, circuit->hasM);
+        const QImage described = window->grab().toImage();
+        QTest::keyClick(window, Qt::Key_L);
+        QVERIFY(window->grab().toImage() != described);
+        model.set(9, false);
+        model.set(6, circuit->hasM);
+        QTest::keyClick(window, Qt::Key_L);
+        QVERIFY(!viewOf(circuit)->levelsShown());
+        QCOMPARE(window->grab().toImage(), described);
+
+        // Off in the middle of a ripple: the window as it stands settled.
+        QTest::keyClick(window, Qt::Key_L);
+        QTest::keyClick(window, Qt::Key_R);
+        model.set(7, circuit->hasM);
+        model.set(6, circuit->hasM);
+        QVERIFY(viewOf(circuit)->rippling());
+        QTest::keyClick(window, Qt::Key_L);
+        QVERIFY(!viewOf(circuit)->rippling());
+        QCOMPARE(window->grab().toImage(), described);
+        QCOMPARE(harness::mismatch(model), QString());
+    });
+}
+
+void TestSignals::aNewShowingStartsWithTheViewsOff()
+{
+    const Circuit *circuit = &harness::adder4f;
+    QImage reset;
+    circuit->whileShown([&] {
+        reset = circuit->window()->grab().toImage();
+        QTest::keyClick(circuit->window(), Qt::Key_L);
+        QTest::keyClick(circuit->window(), Qt::Key_R);
+        QVERIFY(viewOf(circuit)->rippleOn());
+    });
+    circuit->whileShown([&] {
+        QVERIFY(!viewOf(circuit)->levelsShown());
+        QVERIFY(!viewOf(circuit)->rippleOn());
+        QCOMPARE(circuit->window()->grab().toImage(), reset);
+    });
+}
+
+void TestSignals::rippleCountsGateDelays_data()
+{
+    QTest::addColumn<const Circuit *>("circuit");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<bool>("m");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<int>("delays");
+    // A full adder's sum is two XORs deep; its carry comes one AND and one OR after Cin.
+    // 0111 → 1111: bit 3's XOR, then its sum and the AND on Cin, then the OR to Cout.
+    QTest::newRow("incrementer 0111 to 1111") << &harness::adder4f << 7 << false
+                                                    << "imSwitchA3" << 3;
+    // 1110 → 1111: the carry ripples through all four adders, two delays each.
+    QTest::newRow("incrementer 1110 to 1111") << &harness::adder4f << 14 << false
+                                              << "imSwitchA0" << 8;
+    // 1111 → 1110: the carries fall the same way.
+    QTest::newRow("incrementer 1111 to 1110") << &harness::adder4f << 15 << false
+                                              << "imSwitchA0" << 8;
+    // The gate incrementer's carry is an AND chain: 0111 → 1111 changes only bit 3's AND
+    // and XOR; 1110 → 1111 passes two ANDs to bit 3 and then its AND and XOR.
+    QTest::newRow("contraction 0111 to 1111") << &harness::adder4fct << 7 << false
+                                              << "imSwitchA3" << 1;
+    QTest::newRow("contraction 1110 to 1111") << &harness::adder4fct << 14 << false
+                                              << "imSwitchA0" << 3;
+    // M goes to every XOR and to Cin at once; the sum and carry of each stage swing
+    // before the carry from below arrives: ten delays until 1111.
+    QTest::newRow("incrementer-decrementer M at 0000") << &harness::addsub4f << 0 << false
+                                                       << "imSwitchM" << 10;
+}
+
+void TestSignals::rippleCountsGateDelays()
+{
+    QFETCH(const Circuit *, circuit);
+    QFETCH(int, a);
+    QFETCH(bool, m);
+    QFETCH(QString, click);
+    QFETCH(int, delays);
+    harness::Model model(*circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        model.set(a, m);
+        QTest::keyClick(window, Qt::Key_L);
+        QTest::keyClick(window, Qt::Key_R);
+        circuits::SignalView *view = viewOf(circuit);
+        QVERIFY(view->rippleOn());
+        QElapsedTimer clock;
+        clock.start();
+        harness::clickSwitch(window, click);
+        QVERIFY(view->rippling());
+        waitForTheRipple(view);
+        QCOMPARE(view->rippleDelays(), delays);
+        // Each delay stands for its own step, and one more shows that nothing changed.
+        const auto step = circuits::SignalView::rippleStep.count();
+        QVERIFY2(clock.elapsed() >= (delays + 1) * step - step / 2,
+                 qPrintable(QString::number(clock.elapsed())));
+        auto *caption = window->findChild<QLabel *>(QStringLiteral("laRipple"));
+        QVERIFY(caption != nullptr && caption->isVisible());
+        QCOMPARE(caption->text(), delays == 1 ? QStringLiteral("settled after 1 gate delay")
+                                              : QStringLiteral("settled after %1 gate delays")
+                                                    .arg(delays));
+    });
+}
+
+void TestSignals::rippleEndsWhereTheWindowDoes()
+{
+    QFETCH(const Circuit *, circuit);
+    harness::Model model(*circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        circuits::SignalView *view = viewOf(circuit);
+        // The delays are counted above at the real pace.
+        const FastClock clock(view);
+        QTest::keyClick(window, Qt::Key_L);
+        QTest::keyClick(window, Qt::Key_R);
+        for (int m = 0; m <= int(circuit->hasM); ++m) {
+            for (int a = 0; a < 16; ++a) {
+                model.set(a, m != 0);
+                waitForTheRipple(view);
+                QVERIFY2(ledMismatch(model).isEmpty(),
+                         qPrintable(QStringLiteral("A=%1 M=%2: %3")
+                                        .arg(a)
+                                        .arg(m)
+                                        .arg(ledMismatch(model))));
+            }
+        }
+    });
+}
+
+void TestSignals::aClickDuringARippleStartsFromTheLevelsShown()
+{
+    const Circuit *circuit = &harness::adder4f;
+    harness::Model model(*circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        circuits::SignalView *view = viewOf(circuit);
+        model.set(14);
+        QTest::keyClick(window, Qt::Key_L);
+        QTest::keyClick(window, Qt::Key_R);
+        // 1110 → 1111 starts the long ripple; two delays in, S0 has fallen and the carry
+        // out of bit 0 risen, but S1 to S3 are still lit. Then A0 opens again.
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        QTRY_COMPARE_WITH_TIMEOUT(view->rippleDelays(), 2, 2000);
+        const QStringList sums{"shLedS0", "shLedS1", "shLedS2", "shLedS3"};
+        QCOMPARE(harness::ledStates(window, sums), QStringLiteral("0111"));
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        // Counted afresh from the levels shown, not from either settled state: from 1110's
+        // there would be nothing to ripple, from 1111's all four sums would be dark.
+        QVERIFY(view->rippling());
+        QCOMPARE(view->rippleDelays(), 0);
+        QCOMPARE(harness::ledStates(window, sums), QStringLiteral("0111"));
+        waitForTheRipple(view);
+        QVERIFY(view->rippleDelays() > 0);
+        QCOMPARE(harness::mismatch(model), QString());
+    });
+}
+
+void TestSignals::captionStandsClearOfTheDrawing()
+{
+    QFETCH(const Circuit *, circuit);
+    harness::Model model(*circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        QTest::keyClick(window, Qt::Key_L);
+        QTest::keyClick(window, Qt::Key_R);
+        model.set(1);
+        auto *caption = window->findChild<QLabel *>(QStringLiteral("laRipple"));
+        QVERIFY(caption != nullptr && caption->isVisible());
+        const QRect place = caption->geometry();
+        // On the board, clear of every other control and of every wire.
+        const auto *board = harness::control<QWidget>(window, QStringLiteral("Shape1"));
+        QVERIFY(board->geometry().contains(place));
+        for (const QWidget *other : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != caption && other != board && other->isVisible() &&
+                qobject_cast<const widgets::Wiring *>(other) == nullptr) {
+                QVERIFY2(!other->geometry().intersects(place), qPrintable(other->objectName()));
+            }
+        }
+        const auto *wiring = window->findChild<widgets::Wiring *>();
+        for (qsizetype i = 0; i < wiring->elements().size(); ++i) {
+            QVERIFY2(!wiring->mapped(i).intersects(place),
+                     qPrintable(widgets::Wiring::notation(wiring->elements()[i])));
+        }
+        // The text fits its place.
+        QVERIFY(caption->sizeHint().width() <= place.width());
+        QTest::keyClick(window, Qt::Key_R);
+        QVERIFY(!caption->isVisible());
+    });
+}
+
+void TestSignals::truthTables_data()
+{
+    QTest::addColumn<const Circuit *>("circuit");
+    QTest::addColumn<QString>("gate");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<bool>("m");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("description");
+    // The adder of bit 1 at A = 0011: A1 = 1, B1 = 0 and the carry from bit 0.
+    QTest::newRow("full adder") << &harness::adder4f << "Image4" << 3 << false << "Full adder"
+                                << QStringList{"A B Cin → S Cout", "0 0 0 → 0 0", "0 0 1 → 1 0",
+                                               "0 1 0 → 1 0",      "0 1 1 → 0 1", "1 0 0 → 1 0",
+                                               "▶ 1 0 1 → 0 1",    "1 1 0 → 0 1", "1 1 1 → 1 1"}
+                                << "Full adder truth table, A, B and Cin to S and Cout: 000 "
+                                   "gives 00; 001 gives 10; 010 gives 10; 011 gives 01; 100 gives "
+                                   "10; 101 gives 01 (now); 110 gives 01; 111 gives 11. Now A 1, "
+                                   "B 0, Cin 1.";
+    // The AND of A2 (pin A) and the carry A1·A0 (pin B) at A = 0011.
+    QTest::newRow("and") << &harness::adder4fct << "Image4" << 3 << false << "AND gate"
+                         << QStringList{"A B → Y", "0 0 → 0", "▶ 0 1 → 0", "1 0 → 0", "1 1 → 1"}
+                         << "AND gate truth table, A and B to Y: 00 gives 0; 01 gives 0 (now); "
+                            "10 gives 0; 11 gives 1. Now A 0, B 1.";
+    QTest::newRow("xor") << &harness::addsub4f << "Image9" << 0 << true << "XOR gate"
+                         << QStringList{"A B → Y", "0 0 → 0", "0 1 → 1", "1 0 → 1", "▶ 1 1 → 0"}
+                         << "XOR gate truth table, A and B to Y: 00 gives 0; 01 gives 1; 10 "
+                            "gives 1; 11 gives 0 (now). Now A 1, B 1.";
+    QTest::newRow("not") << &harness::subtractor4f << "Image9" << 0 << false << "NOT gate"
+                         << QStringList{"A → Y", "0 → 1", "▶ 1 → 0"}
+                         << "NOT gate truth table, A to Y: 0 gives 1; 1 gives 0 (now). Now A 1.";
+    QTest::newRow("not, small") << &harness::adder4fct << "Image3" << 1 << false << "NOT gate"
+                                << QStringList{"A → Y", "0 → 1", "▶ 1 → 0"}
+                                << "NOT gate truth table, A to Y: 0 gives 1; 1 gives 0 (now). "
+                                   "Now A 1.";
+}
+
+void TestSignals::truthTables()
+{
+    QFETCH(const Circuit *, circuit);
+    QFETCH(QString, gate);
+    QFETCH(int, a);
+    QFETCH(bool, m);
+    QFETCH(QString, title);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, description);
+    harness::Model model(*circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        model.set(a, m);
+        auto *picture = harness::control<widgets::Image>(window, gate);
+        QVERIFY(picture != nullptr);
+        // Hovering: the platform's tooltip event, with the views off.
+        const QPoint at = picture->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, at, picture->mapToGlobal(at));
+        QApplication::sendEvent(picture, &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const QString tip = QToolTip::text();
+        QVERIFY2(tip.startsWith(QStringLiteral("<b>%1</b>").arg(title)), qPrintable(tip));
+        QStringList shown = tooltipRows(tip);
+        // The header row's cells are <th>.
+        static const QRegularExpression header(QStringLiteral("<th>(.*?)</th>"));
+        QStringList names;
+        for (const QRegularExpressionMatch &h : header.globalMatch(tip)) {
+            names.append(h.captured(1));
+        }
+        // An empty one before it, for the marker, and one between inputs and outputs.
+        const qsizetype between = names.indexOf(QString(), 1);
+        shown.prepend(names.mid(1, between - 1).join(u' ') + QStringLiteral(" → ") +
+                      names.mid(between + 1).join(u' '));
+        QCOMPARE(shown, rows);
+        QToolTip::hideText();
+
+        QAccessibleInterface *readable = QAccessible::queryAccessibleInterface(picture);
+        QVERIFY(readable != nullptr);
+        QCOMPARE(readable->role(), QAccessible::Graphic);
+        QCOMPARE(readable->text(QAccessible::Name), title);
+        // Described as the screen reader reaches it.
+        picture->setFocus(Qt::TabFocusReason);
+        QCOMPARE(readable->text(QAccessible::Description), description);
+    });
+}
+
+void TestSignals::keysWalkTheGates()
+{
+    const Circuit *circuit = &harness::adder4f;
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        // From bit 0 up the carry chain, and back with Shift.
+        QStringList walked;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(window, Qt::Key_T);
+            walked.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(walked, (QStringList{"Image5", "Image4", "Image3", "Image2", "Image5"}));
+        auto *tip = window->findChild<QLabel *>(QStringLiteral("laTruthTable"));
+        QVERIFY(tip != nullptr && tip->isVisible());
+        QVERIFY(tip->text().startsWith(QStringLiteral("<b>Full adder</b>")));
+        QTest::keyClick(window, Qt::Key_T, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image2"));
+        // The switch keys go on working, and so does Escape.
+        QTest::keyClick(window, Qt::Key_0);
+        QVERIFY(harness::lit(window, QStringLiteral("shLedA0")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!tip->isVisible());
+    });
+}
+
+void TestSignals::windowDescriptionNamesTheViews()
+{
+    const Circuit *circuit = &harness::adder4f;
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        const QString described = window->accessibleDescription();
+        QVERIFY(described.contains(QStringLiteral("L shows the signal levels")));
+        QTest::keyClick(window, Qt::Key_R); // nothing without the levels
+        QCOMPARE(window->accessibleDescription(), described);
+        QTest::keyClick(window, Qt::Key_L);
+        QVERIFY(window->accessibleDescription().contains(QStringLiteral("Signal levels are shown")));
+        QTest::keyClick(window, Qt::Key_R);
+        QVERIFY(window->accessibleDescription().contains(
+            QStringLiteral("The carry ripples one gate delay at a time.")));
+        QTest::keyClick(window, Qt::Key_L);
+        QCOMPARE(window->accessibleDescription(), described);
+    });
+}
+
+QTEST_MAIN(TestSignals)
+#include "tst_signals.moc"

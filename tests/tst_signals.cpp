@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <chrono>
 #include <memory>
 
 using harness::Circuit;
@@ -96,16 +97,20 @@ QString ledMismatch(const harness::Model &model)
     return wrong.join(QStringLiteral(", "));
 }
 
-// Runs the ripple's clock at 1 ms until the end of the scope.
-class FastClock {
+// Sets the pace of the ripple's clock until the end of the scope: 1 ms, or by hand when an
+// hour (tick() gives each step).
+class Clock {
 public:
-    explicit FastClock(circuits::SignalView *view) : timer_(view->findChild<QTimer *>())
+    Clock(circuits::SignalView *view, std::chrono::milliseconds step)
+        : timer_(view->findChild<QTimer *>())
     {
-        timer_->setInterval(1);
+        timer_->setInterval(step);
     }
-    ~FastClock() { timer_->setInterval(circuits::SignalView::rippleStep); }
-    FastClock(const FastClock &) = delete;
-    FastClock &operator=(const FastClock &) = delete;
+    ~Clock() { timer_->setInterval(circuits::SignalView::rippleStep); }
+    Clock(const Clock &) = delete;
+    Clock &operator=(const Clock &) = delete;
+
+    void tick() { QMetaObject::invokeMethod(timer_, "timeout"); }
 
 private:
     QTimer *timer_;
@@ -173,10 +178,10 @@ void TestSignals::wiresShowTheirLevels_data()
     // 0011 + 1: the carries out of bits 0 and 1 are 1, the carry into bit 3 is 0.
     QTest::newRow("incrementer 0011")
         << &harness::adder4f << 3 << false
-        << QStringList{"Image5.Cout", "Image4.Cout", "shLedS2", "shLedA0", "shLedA1", "shLedB0",
-                       "+Vs"}
-        << QStringList{"Image3.Cout", "shLedC", "shLedS0", "shLedS1", "shLedS3", "shLedA2",
-                       "0V", "Image5.Cin"};
+        << QStringList{"Image5.Cout", "Image4.Cout", "shLedS2", "shLedA0",
+                       "shLedA1",     "shLedB0",     "+Vs"}
+        << QStringList{"Image3.Cout", "shLedC",  "shLedS0", "shLedS1",
+                       "shLedS3",     "shLedA2", "0V",      "Image5.Cin"};
     QTest::newRow("incrementer 1111")
         << &harness::adder4f << 15 << false
         << QStringList{"Image5.Cout", "Image4.Cout", "Image3.Cout", "shLedC"}
@@ -193,8 +198,7 @@ void TestSignals::wiresShowTheirLevels_data()
     // 0101 + 1110 + 1 = 1 0100.
     QTest::newRow("incrementer-decrementer 0101 M")
         << &harness::addsub4f << 5 << true
-        << QStringList{"shLedM", "Image8.Y", "Image5.Cout", "Image3.Cout", "shLedS2",
-                       "shLedCout"}
+        << QStringList{"shLedM", "Image8.Y", "Image5.Cout", "Image3.Cout", "shLedS2", "shLedCout"}
         << QStringList{"Image9.Y", "shLedS0", "shLedS1", "shLedS3"};
 }
 
@@ -216,12 +220,13 @@ void TestSignals::wiresShowTheirLevels()
         for (const auto &[members, color] :
              {std::pair(high, widgets::Wiring::highColor().rgb()), std::pair(low, qRgb(0, 0, 0))}) {
             for (const QString &member : members) {
-                const QList<QRgb> colors = wireColors(window, netlist, netOf(netlist, member), shot);
+                const QList<QRgb> colors =
+                    wireColors(window, netlist, netOf(netlist, member), shot);
                 QVERIFY2(!colors.isEmpty(), qPrintable(member + QStringLiteral(": no wire seen")));
                 for (const QRgb c : colors) {
-                    QVERIFY2(c == color, qPrintable(QStringLiteral("%1 is drawn %2, not %3")
-                                                        .arg(member, QColor(c).name(),
-                                                             QColor(color).name())));
+                    QVERIFY2(c == color,
+                             qPrintable(QStringLiteral("%1 is drawn %2, not %3")
+                                            .arg(member, QColor(c).name(), QColor(color).name())));
                 }
             }
         }
@@ -285,24 +290,24 @@ void TestSignals::rippleCountsGateDelays_data()
     QTest::addColumn<int>("delays");
     // A full adder's sum is two XORs deep; its carry comes one AND and one OR after Cin.
     // 0111 → 1111: bit 3's XOR, then its sum and the AND on Cin, then the OR to Cout.
-    QTest::newRow("incrementer 0111 to 1111") << &harness::adder4f << 7 << false
-                                                    << "imSwitchA3" << 3;
+    QTest::newRow("incrementer 0111 to 1111")
+        << &harness::adder4f << 7 << false << "imSwitchA3" << 3;
     // 1110 → 1111: the carry ripples through all four adders, two delays each.
-    QTest::newRow("incrementer 1110 to 1111") << &harness::adder4f << 14 << false
-                                              << "imSwitchA0" << 8;
+    QTest::newRow("incrementer 1110 to 1111")
+        << &harness::adder4f << 14 << false << "imSwitchA0" << 8;
     // 1111 → 1110: the carries fall the same way.
-    QTest::newRow("incrementer 1111 to 1110") << &harness::adder4f << 15 << false
-                                              << "imSwitchA0" << 8;
+    QTest::newRow("incrementer 1111 to 1110")
+        << &harness::adder4f << 15 << false << "imSwitchA0" << 8;
     // The gate incrementer's carry is an AND chain: 0111 → 1111 changes only bit 3's AND
     // and XOR; 1110 → 1111 passes two ANDs to bit 3 and then its AND and XOR.
-    QTest::newRow("contraction 0111 to 1111") << &harness::adder4fct << 7 << false
-                                              << "imSwitchA3" << 1;
-    QTest::newRow("contraction 1110 to 1111") << &harness::adder4fct << 14 << false
-                                              << "imSwitchA0" << 3;
+    QTest::newRow("contraction 0111 to 1111")
+        << &harness::adder4fct << 7 << false << "imSwitchA3" << 1;
+    QTest::newRow("contraction 1110 to 1111")
+        << &harness::adder4fct << 14 << false << "imSwitchA0" << 3;
     // M goes to every XOR and to Cin at once; the sum and carry of each stage swing
     // before the carry from below arrives: ten delays until 1111.
-    QTest::newRow("incrementer-decrementer M at 0000") << &harness::addsub4f << 0 << false
-                                                       << "imSwitchM" << 10;
+    QTest::newRow("incrementer-decrementer M at 0000")
+        << &harness::addsub4f << 0 << false << "imSwitchM" << 10;
 }
 
 void TestSignals::rippleCountsGateDelays()
@@ -332,9 +337,9 @@ void TestSignals::rippleCountsGateDelays()
                  qPrintable(QString::number(clock.elapsed())));
         auto *caption = window->findChild<QLabel *>(QStringLiteral("laRipple"));
         QVERIFY(caption != nullptr && caption->isVisible());
-        QCOMPARE(caption->text(), delays == 1 ? QStringLiteral("settled after 1 gate delay")
-                                              : QStringLiteral("settled after %1 gate delays")
-                                                    .arg(delays));
+        QCOMPARE(caption->text(), delays == 1
+                                      ? QStringLiteral("settled after 1 gate delay")
+                                      : QStringLiteral("settled after %1 gate delays").arg(delays));
     });
 }
 
@@ -346,18 +351,17 @@ void TestSignals::rippleEndsWhereTheWindowDoes()
         QWidget *window = circuit->window();
         circuits::SignalView *view = viewOf(circuit);
         // The delays are counted above at the real pace.
-        const FastClock clock(view);
+        const Clock clock(view, std::chrono::milliseconds(1));
         QTest::keyClick(window, Qt::Key_L);
         QTest::keyClick(window, Qt::Key_R);
         for (int m = 0; m <= int(circuit->hasM); ++m) {
             for (int a = 0; a < 16; ++a) {
                 model.set(a, m != 0);
                 waitForTheRipple(view);
-                QVERIFY2(ledMismatch(model).isEmpty(),
-                         qPrintable(QStringLiteral("A=%1 M=%2: %3")
-                                        .arg(a)
-                                        .arg(m)
-                                        .arg(ledMismatch(model))));
+                QVERIFY2(
+                    ledMismatch(model).isEmpty(),
+                    qPrintable(
+                        QStringLiteral("A=%1 M=%2: %3").arg(a).arg(m).arg(ledMismatch(model))));
             }
         }
     });
@@ -375,8 +379,11 @@ void TestSignals::aClickDuringARippleStartsFromTheLevelsShown()
         QTest::keyClick(window, Qt::Key_R);
         // 1110 → 1111 starts the long ripple; two delays in, S0 has fallen and the carry
         // out of bit 0 risen, but S1 to S3 are still lit. Then A0 opens again.
+        Clock clock(view, std::chrono::hours(1));
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
-        QTRY_COMPARE_WITH_TIMEOUT(view->rippleDelays(), 2, 2000);
+        clock.tick();
+        clock.tick();
+        QCOMPARE(view->rippleDelays(), 2);
         const QStringList sums{"shLedS0", "shLedS1", "shLedS2", "shLedS3"};
         QCOMPARE(harness::ledStates(window, sums), QStringLiteral("0111"));
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
@@ -385,7 +392,10 @@ void TestSignals::aClickDuringARippleStartsFromTheLevelsShown()
         QVERIFY(view->rippling());
         QCOMPARE(view->rippleDelays(), 0);
         QCOMPARE(harness::ledStates(window, sums), QStringLiteral("0111"));
-        waitForTheRipple(view);
+        for (int step = 0; step < 20 && view->rippling(); ++step) {
+            clock.tick();
+        }
+        QVERIFY(!view->rippling());
         QVERIFY(view->rippleDelays() > 0);
         QCOMPARE(harness::mismatch(model), QString());
     });
@@ -542,7 +552,8 @@ void TestSignals::windowDescriptionNamesTheViews()
         QTest::keyClick(window, Qt::Key_R); // nothing without the levels
         QCOMPARE(window->accessibleDescription(), described);
         QTest::keyClick(window, Qt::Key_L);
-        QVERIFY(window->accessibleDescription().contains(QStringLiteral("Signal levels are shown")));
+        QVERIFY(
+            window->accessibleDescription().contains(QStringLiteral("Signal levels are shown")));
         QTest::keyClick(window, Qt::Key_R);
         QVERIFY(window->accessibleDescription().contains(
             QStringLiteral("The carry ripples one gate delay at a time.")));

@@ -3,13 +3,16 @@
 //   vexilon-bench                          all figures (runs the modes below as children)
 //   vexilon-bench startup program|floor    prints the steady-clock time of the first paint
 //   vexilon-bench rss program|floor        prints the peak RSS after showing every window
-//   vexilon-bench clicks N                 N clicks in the incrementer window (callgrind)
+//   vexilon-bench clicks N [levels|ripple] N clicks in the incrementer window (callgrind),
+//                                          with signal levels shown, or with the carry
+//                                          rippling, every step painted; prints the steps
 #include "allocations.h"
 #include "floor.h"
 
 #include "tests/harness.h"
 
 #include "app/startup.h"
+#include "circuits/signalview.h"
 #include "widgets/application.h"
 #include "widgets/image.h"
 #include "widgets/zoom.h"
@@ -154,24 +157,51 @@ int rssChild(bool program, const QList<int> &counts)
     return 0;
 }
 
+// The ripple's clock, stepped by hand: one step of the carry a call, painted before it
+// returns. False once the circuit has settled.
+bool rippleStep(QWidget *window)
+{
+    auto *view = window->findChild<circuits::SignalView *>();
+    if (!view->rippling()) {
+        return false;
+    }
+    auto *timer = view->findChild<QTimer *>();
+    timer->setInterval(std::chrono::hours(1));
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCoreApplication::processEvents();
+    return true;
+}
+
 // Child: N clicks in the incrementer window, for instruction counts under callgrind.
-int clicksChild(int clicks)
+int clicksChild(int clicks, const QString &view)
 {
     widgets::Application application;
     startup::createProgram(application);
     QWidget *window = harness::adder4f.window();
     window->show();
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+    if (!view.isEmpty()) {
+        QTest::keyClick(window, Qt::Key_L);
+    }
+    if (view == u"ripple") {
+        QTest::keyClick(window, Qt::Key_R);
+    }
     QCoreApplication::processEvents();
     std::array<widgets::Image *, 4> images{};
     for (int i = 0; i < 4; ++i) {
         images[size_t(i)] = window->findChild<widgets::Image *>(harness::adder4f.switches()[i]);
     }
+    int steps = 0;
     for (int i = 0; i < clicks; ++i) {
         widgets::Image *image = images[size_t(i % 4)];
         QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
         QCoreApplication::processEvents();
+        while (rippleStep(window)) {
+            ++steps;
+        }
     }
-    std::printf("clicks %d\n", clicks);
+    std::printf("clicks %d\nsteps %d\n", clicks, steps);
     return 0;
 }
 
@@ -305,6 +335,8 @@ int driver()
         QList<double> opening;
         QList<double> clickTimes;
         QList<double> relayouts;
+        QList<double> levelClickTimes;
+        QList<double> stepTimes;
         clickTimes.reserve(clicksPerWindow);
         double paints = 0;
         double allocations = 0;
@@ -340,6 +372,28 @@ int driver()
                         paints += watch.paints - paintsBefore;
                     }
                     rssAfter = harness::statusKilobytes("VmRSS:");
+                    // The same clicks with signal levels shown, then the carry's steps.
+                    QTest::keyClick(dialog, Qt::Key_L);
+                    for (int click = 0; click < clicksPerWindow / 5; ++click) {
+                        widgets::Image *image = images[size_t(click % names.size())];
+                        const int paintsBefore = watch.paints;
+                        const qint64 clickStart = nowNs();
+                        QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
+                        while (watch.paints == paintsBefore && nowNs() - clickStart < 100'000'000) {
+                            QCoreApplication::processEvents();
+                        }
+                        levelClickTimes.append(double(nowNs() - clickStart) / 1e3);
+                    }
+                    QTest::keyClick(dialog, Qt::Key_R);
+                    for (int click = 0; click < 200; ++click) {
+                        widgets::Image *image = images[size_t(click % names.size())];
+                        QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
+                        QCoreApplication::processEvents();
+                        for (qint64 stepStart = nowNs(); rippleStep(dialog); stepStart = nowNs()) {
+                            stepTimes.append(double(nowNs() - stepStart) / 1e3);
+                        }
+                    }
+                    QTest::keyClick(dialog, Qt::Key_L);
                     // A zoom step and back: laid out again and painted whole.
                     auto *zoom = dialog->findChild<widgets::Zoom *>();
                     for (int step = 0; step < 20; ++step) {
@@ -364,6 +418,10 @@ int driver()
         print(QStringLiteral("click.%1.allocations").arg(name), allocations / clicksPerWindow,
               "allocations");
         print(QStringLiteral("click.%1.rss_growth").arg(name), double(rssAfter - rssBefore), "kB");
+        const double levels = stats(levelClickTimes).median;
+        print(QStringLiteral("click.%1.levels.median").arg(name), levels, "us");
+        print(QStringLiteral("ratio.click.%1.levels").arg(name), levels / c.median, "x");
+        print(QStringLiteral("ripple_step.%1.median").arg(name), stats(stepTimes).median, "us");
     }
 
     const long rssProgram =
@@ -423,7 +481,7 @@ int main(int argc, char **argv)
         return rssChild(program, parseCounts(arguments.value(2)));
     }
     if (mode(arguments) == u"clicks") {
-        return clicksChild(arguments.value(1).toInt());
+        return clicksChild(arguments.value(1).toInt(), arguments.value(2));
     }
     return driver();
 }

@@ -124,6 +124,7 @@ private slots:
     void savePicture();
     void unwritablePath();
     void followTheScreen();
+    void picturesAreDrawnAtEachSize();
 
 private:
     std::unique_ptr<harness::Windows> windows;
@@ -438,6 +439,43 @@ void TestZoom::followTheScreen()
             QVERIFY(onScreen(circuit->window()));
         });
     }
+}
+
+// Pictures are rendered once per size and then copied: a zoom step must draw each at its new
+// size, the same as the file rendered at that size, not an earlier size's copy.
+void TestZoom::picturesAreDrawnAtEachSize()
+{
+    harness::adder4f.whileShown([&] {
+        QWidget *window = harness::adder4f.window();
+        auto *zoom = window->findChild<widgets::Zoom *>();
+        auto *adder = harness::control<QWidget>(window, QStringLiteral("Image5"));
+        for (const double factor : {0.67, 0.8, 1.25, 0.8}) {
+            if (!zoom->setFactor(factor)) {
+                continue; // the screen does not hold this step
+            }
+            QImage shown = adder->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage expected(shown.size(), QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            QPainter painter(&expected);
+            QSvgRenderer(QStringLiteral(":/pictures/fulladder.svg"))
+                .render(&painter, QRectF(QPointF(0, 0), QSizeF(shown.size())));
+            painter.end();
+            // The box and its caption, left of the leads on the right and right of those on
+            // the left; text may come out a shade apart, so a small tolerance.
+            int wrong = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = shown.width() * 3 / 10; x < shown.width() * 7 / 10; ++x) {
+                    const QColor a = shown.pixelColor(x, y);
+                    const QColor b = expected.pixelColor(x, y);
+                    wrong += int(std::abs(a.red() - b.red()) > 24 ||
+                                 std::abs(a.green() - b.green()) > 24);
+                }
+            }
+            QVERIFY2(wrong == 0,
+                     qPrintable(QStringLiteral("at %1: %2 pixels differ").arg(factor).arg(wrong)));
+        }
+        zoom->actualSize();
+    });
 }
 
 QTEST_MAIN(TestZoom)

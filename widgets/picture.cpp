@@ -1,9 +1,12 @@
 #include "widgets/picture.h"
 
 #include <QFile>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace widgets {
@@ -87,9 +90,38 @@ Picture::Picture(const QString &resource)
 
 Picture::~Picture() = default;
 
-void Picture::renderBody(QPainter &painter, const QRectF &target) const
+void Picture::renderBody(QPainter &painter, const QRect &target) const
 {
-    body_->render(&painter, target);
+    // Rendering an SVG walks its whole tree and draws its text as outlines, and a picture is
+    // drawn again on every repaint beneath it: each size and device pixel ratio is rendered
+    // once, into an image of its own, and then copied. A drawing saved as SVG keeps its
+    // pictures as drawings.
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        body_->render(&painter, QRectF(target));
+        return;
+    }
+    const qreal dpr = painter.device()->devicePixelRatioF();
+    const auto same = [&](const QImage &image) {
+        return image.deviceIndependentSize().toSize() == target.size() &&
+               image.devicePixelRatio() == dpr;
+    };
+    auto kept = std::find_if(rendered_.begin(), rendered_.end(), same);
+    if (kept == rendered_.end()) {
+        QImage image(target.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        QPainter into(&image);
+        into.setFont(painter.font()); // what the picture's texts do not set themselves
+        body_->render(&into, QRectF(QPointF(0, 0), QSizeF(target.size())));
+        into.end();
+        // A few sizes at most: the layout's, a zoom step or two, full screen.
+        if (rendered_.size() >= keptSizes) {
+            rendered_.removeFirst();
+        }
+        rendered_.append(image);
+        kept = rendered_.end() - 1;
+    }
+    painter.drawImage(target.topLeft(), *kept);
 }
 
 } // namespace widgets

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -35,12 +36,14 @@ public:
     QSize size() const { return size_; }
     const QList<Pin> &pins() const { return pins_; }
     // Everything but the leads, scaled into target.
-    void renderBody(QPainter &painter, const QRectF &target) const;
+    void renderBody(QPainter &painter, const QRect &target) const;
 
 private:
     std::unique_ptr<QSvgRenderer> body_;
     QSize size_;
     QList<Pin> pins_;
+    static constexpr qsizetype keptSizes = 4;
+    mutable QList<QImage> rendered_;
 };
 
 } // namespace widgets

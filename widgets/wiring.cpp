@@ -167,9 +167,10 @@ void Wiring::setLevels(const QList<bool> &high)
     if (high == levels_) {
         return;
     }
+    const Scale scale = Scale::of(this);
     for (qsizetype i = 0; i < elements_.size(); ++i) {
         if (high.value(i) != levels_.value(i)) {
-            update(mapped(i).translated(-pos()));
+            update(mapped(i, scale).translated(-pos()));
         }
     }
     levels_ = high;

@@ -3,6 +3,10 @@
 //   vexilon-bench                          all figures (runs the modes below as children)
 //   vexilon-bench startup program|floor    prints the steady-clock time of the first paint
 //   vexilon-bench rss program|floor        prints the peak RSS after showing every window
+//   vexilon-bench counts                   the child widgets of each circuit window, for the
+//                                          floor's dialogs: "n,n,n,n"
+//   vexilon-bench open program|floor I N  start, then open window I (0..3) N times; the
+//                                          process ends at the last one's first paint
 //   vexilon-bench clicks N [levels|ripple] N clicks in the incrementer window (callgrind),
 //                                          with signal levels shown, or with the carry
 //                                          rippling, every step painted; prints the steps
@@ -118,10 +122,11 @@ int startupChild(bool program, const QList<int> &counts)
 {
     PaintWatch watch;
     qApp->installEventFilter(&watch);
+    // Ended on the spot, so that instruction counts stop at the first paint too.
     watch.firstPaint = [] {
         std::printf("firstpaint %lld\n", static_cast<long long>(nowNs()));
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        std::_Exit(0);
     };
     if (program) {
         widgets::Application application;
@@ -133,6 +138,51 @@ int startupChild(bool program, const QList<int> &counts)
     watch.window = floor.mainWindow();
     floor.mainWindow()->show();
     return QApplication::exec();
+}
+
+// Child: start-up, then circuit window I opened N times, each closed at its first paint; the
+// process ends there, so that callgrind's counts of N = 0, 1 and 2 give start-up, the first
+// opening and a re-opening. Whatever start-up leaves for after the first paint runs first.
+int openChild(bool program, const QList<int> &counts, int index, int times)
+{
+    std::unique_ptr<widgets::Application> application;
+    std::unique_ptr<Floor> floor;
+    QWidget *main = nullptr;
+    QWidget *dialog = nullptr;
+    if (program) {
+        application = std::make_unique<widgets::Application>();
+        startup::createProgram(*application);
+        main = application->mainForm();
+    } else {
+        floor = std::make_unique<Floor>(counts);
+        main = floor->mainWindow();
+    }
+    main->show();
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    bool painted = false;
+    watch.window = main;
+    watch.firstPaint = [&] { painted = true; };
+    while (!painted) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < times; ++i) {
+        auto *d = qobject_cast<QDialog *>(program ? harness::circuits[size_t(index)]->window()
+                                                  : floor->dialog(index));
+        dialog = d;
+        watch.window = dialog;
+        watch.firstPaint = [d] { d->close(); };
+        if (program) {
+            QTest::mouseClick(main->findChild<QPushButton *>(harness::circuits[size_t(index)]->button),
+                              Qt::LeftButton);
+        } else {
+            d->exec();
+        }
+    }
+    std::fflush(stdout);
+    std::_Exit(dialog != nullptr || times == 0 ? 0 : 1);
 }
 
 // Child: peak RSS after creating every window and showing each once.
@@ -479,6 +529,20 @@ int main(int argc, char **argv)
     }
     if (mode(arguments) == u"rss") {
         return rssChild(program, parseCounts(arguments.value(2)));
+    }
+    if (mode(arguments) == u"counts") {
+        widgets::Application application;
+        startup::createProgram(application);
+        QStringList counts;
+        for (const int n : childrenPerDialog()) {
+            counts.append(QString::number(n));
+        }
+        std::printf("%s\n", qPrintable(counts.join(u',')));
+        return 0;
+    }
+    if (mode(arguments) == u"open") {
+        return openChild(arguments.value(1) == u"program", parseCounts(arguments.value(4)),
+                         arguments.value(2).toInt(), arguments.value(3).toInt());
     }
     if (mode(arguments) == u"clicks") {
         return clicksChild(arguments.value(1).toInt(), arguments.value(2));

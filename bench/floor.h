@@ -13,6 +13,8 @@ class Floor {
 public:
     explicit Floor(const QList<int> &childrenPerDialog);
     QWidget *mainWindow() const { return windows_.front().get(); }
+    // The hidden dialog standing for circuit window i, in the order of the counts.
+    QWidget *dialog(int i) const { return windows_[size_t(i) + 1].get(); }
 
 private:
     std::vector<std::unique_ptr<QWidget>> windows_;

@@ -4,6 +4,7 @@
 #include "circuits/adder4fct.h"
 #include "circuits/addsub4f.h"
 #include "circuits/subtractor4f.h"
+#include "widgets/application.h"
 
 #include "ui_incdec.h"
 
@@ -36,23 +37,28 @@ void TfIncDec::mHelpAboutClick()
     box.exec();
 }
 
+// A click can come before start-up has created the circuit windows; they are created first.
 void TfIncDec::btSubtractor1hClick()
 {
+    widgets::Application::finishCreation();
     adder4f::fAdder4f->exec();
 }
 
 void TfIncDec::btSubtractor1fClick()
 {
+    widgets::Application::finishCreation();
     adder4fct::fAdder4fCt->exec();
 }
 
 void TfIncDec::btSubtractor4fClick()
 {
+    widgets::Application::finishCreation();
     subtractor4f::fSubtractor4f->exec();
 }
 
 void TfIncDec::btAddSub4fClick()
 {
+    widgets::Application::finishCreation();
     addsub4f::fAddSub4f->exec();
 }
 

@@ -60,6 +60,6 @@ int main(int argc, char **argv)
     QApplication platform(argc, argv);
     qInstallMessageHandler(defaultHandler);
     widgets::Application application;
-    startup::createProgram(application);
+    startup::startProgram(application);
     return application.run();
 }

@@ -64,20 +64,32 @@ void initialize()
     QApplication::setOrganizationName(QStringLiteral("Vexilon"));
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXILON_APP_ID));
     widgets::Fonts::reportMissingFonts();
+    // The sizes a title bar and a task bar draw. Qt hands a window manager every size the
+    // icon has, decoded, at each window's creation; the larger ones, for launchers and
+    // software centres, come from the icon theme the installation fills.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/icons/vexilon-%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
 }
 
-void createWindows(widgets::Application &application)
+namespace {
+
+void createCircuitWindows(widgets::Application &application)
 {
-    application.createForm(incdec::fIncDec);
     application.createForm(adder4f::fAdder4f);
     application.createForm(subtractor4f::fSubtractor4f);
     application.createForm(addsub4f::fAddSub4f);
     application.createForm(adder4fct::fAdder4fCt);
+}
+
+} // namespace
+
+void createWindows(widgets::Application &application)
+{
+    application.createForm(incdec::fIncDec);
+    createCircuitWindows(application);
 }
 
 void createProgram(widgets::Application &application, std::optional<double> factor)
@@ -88,6 +100,14 @@ void createProgram(widgets::Application &application, std::optional<double> fact
         widgets::Scale::setDefaultFactor(*factor);
     }
     createWindows(application);
+}
+
+void startProgram(widgets::Application &application)
+{
+    application.setRequireDefinitions(true);
+    initialize();
+    application.createForm(incdec::fIncDec);
+    application.deferCreation([&application] { createCircuitWindows(application); });
 }
 
 } // namespace startup

@@ -26,5 +26,8 @@ void createWindows(widgets::Application &application);
 // The whole start-up before the event loop: definitions required, initialize, every window
 // created; at the given layout factor instead of the screen's, where one is given.
 void createProgram(widgets::Application &application, std::optional<double> factor = std::nullopt);
+// The program's own start: as createProgram, but the circuit windows are created (hidden,
+// in the same order) just after the main window's first paint, or when a click needs one.
+void startProgram(widgets::Application &application);
 
 } // namespace startup

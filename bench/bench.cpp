@@ -130,7 +130,7 @@ int startupChild(bool program, const QList<int> &counts)
     };
     if (program) {
         widgets::Application application;
-        startup::createProgram(application);
+        startup::startProgram(application);
         watch.window = application.mainForm();
         return application.run();
     }
@@ -151,7 +151,7 @@ int openChild(bool program, const QList<int> &counts, int index, int times)
     QWidget *dialog = nullptr;
     if (program) {
         application = std::make_unique<widgets::Application>();
-        startup::createProgram(*application);
+        startup::startProgram(*application);
         main = application->mainForm();
     } else {
         floor = std::make_unique<Floor>(counts);
@@ -167,6 +167,7 @@ int openChild(bool program, const QList<int> &counts, int index, int times)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     QCoreApplication::processEvents();
+    widgets::Application::finishCreation();
     QCoreApplication::processEvents();
     for (int i = 0; i < times; ++i) {
         auto *d = qobject_cast<QDialog *>(program ? harness::circuits[size_t(index)]->window()
@@ -175,8 +176,9 @@ int openChild(bool program, const QList<int> &counts, int index, int times)
         watch.window = dialog;
         watch.firstPaint = [d] { d->close(); };
         if (program) {
-            QTest::mouseClick(main->findChild<QPushButton *>(harness::circuits[size_t(index)]->button),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                main->findChild<QPushButton *>(harness::circuits[size_t(index)]->button),
+                Qt::LeftButton);
         } else {
             d->exec();
         }

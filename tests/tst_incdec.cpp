@@ -110,7 +110,8 @@ void TestIncDec::frame()
     QCOMPARE(main->font().pixelSize(), 17);
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.vexilon.Vexilon"));
     QVERIFY(!QApplication::windowIcon().isNull());
-    QCOMPARE(QApplication::windowIcon().availableSizes().size(), 6);
+    QCOMPARE(QApplication::windowIcon().availableSizes(),
+             (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
 }
 
 void TestIncDec::controls_data()

@@ -6,11 +6,47 @@
 #include "widgets/zoom.h"
 
 #include <QApplication>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace widgets {
+
+namespace {
+
+std::function<void()> pendingCreation;
+
+// Runs the pending creation once a widget of the window has painted, after the frame.
+class AfterFirstPaint : public QObject {
+public:
+    explicit AfterFirstPaint(QWidget *window) : QObject(window), window_(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType() &&
+            static_cast<QWidget *>(object)->window() == window_) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, &Application::finishCreation);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+
+// A main window that never paints (started minimised, say) does not hold the rest back
+// for longer than this.
+constexpr auto creationAtLatest = std::chrono::seconds(3);
+
+} // namespace
 
 Application::Application()
 {
@@ -20,9 +56,24 @@ Application::Application()
 
 Application::~Application()
 {
+    pendingCreation = nullptr;
     while (!forms_.empty()) {
         forms_.back().forget();
         forms_.pop_back();
+    }
+}
+
+void Application::deferCreation(std::function<void()> create)
+{
+    pendingCreation = std::move(create);
+    new AfterFirstPaint(mainForm());
+    QTimer::singleShot(creationAtLatest, &Application::finishCreation);
+}
+
+void Application::finishCreation()
+{
+    if (pendingCreation) {
+        std::exchange(pendingCreation, nullptr)();
     }
 }
 

@@ -28,6 +28,11 @@ public:
     template <class Form> void createForm(Form *&instance);
 
     QWidget *mainForm() const { return forms_.empty() ? nullptr : forms_.front().form.get(); }
+    // Creation left for just after the main window's first paint, so that start-up paints
+    // sooner. Whatever needs those windows earlier calls finishCreation(), which runs it at
+    // once; it runs once either way.
+    void deferCreation(std::function<void()> create);
+    static void finishCreation();
     // Shows the main window and runs the event loop until it closes.
     int run();
 

@@ -1,0 +1,138 @@
+// The program's own start: the main window paints first, and the circuit windows come just
+// after, once each; a click on a button before they exist opens its window all the same.
+#include "app/startup.h"
+#include "circuits/adder4f.h"
+#include "circuits/adder4fct.h"
+#include "circuits/addsub4f.h"
+#include "circuits/subtractor4f.h"
+#include "widgets/application.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+bool noCircuitWindows()
+{
+    return adder4f::fAdder4f == nullptr && adder4fct::fAdder4fCt == nullptr &&
+           subtractor4f::fSubtractor4f == nullptr && addsub4f::fAddSub4f == nullptr;
+}
+
+bool everyCircuitWindow()
+{
+    return adder4f::fAdder4f != nullptr && adder4fct::fAdder4fCt != nullptr &&
+           subtractor4f::fSubtractor4f != nullptr && addsub4f::fAddSub4f != nullptr;
+}
+
+int dialogs()
+{
+    int n = 0;
+    for (const QWidget *top : QApplication::topLevelWidgets()) {
+        n += int(qobject_cast<const QDialog *>(top) != nullptr);
+    }
+    return n;
+}
+
+// Whether any circuit window existed when the window first painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget *window) : window_(window) { qApp->installEventFilter(this); }
+    QElapsedTimer painted;
+    bool noneAtPaint = false;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted.isValid() && object->isWidgetType() &&
+            static_cast<QWidget *>(object)->window() == window_) {
+            painted.start();
+            noneAtPaint = noCircuitWindows();
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void circuitWindowsComeAfterTheFirstPaint();
+    void aClickBeforeThemOpensItsWindow_data();
+    void aClickBeforeThemOpensItsWindow();
+};
+
+void TestStartup::circuitWindowsComeAfterTheFirstPaint()
+{
+    auto application = std::make_unique<widgets::Application>();
+    startup::startProgram(*application);
+    QWidget *main = application->mainForm();
+    QVERIFY(main != nullptr);
+    QVERIFY(noCircuitWindows());
+    // At the main window's first paint there are none yet; they come right after it, not
+    // on the later timer that stands in for a paint that never comes.
+    PaintWatch watch(main);
+    main->show();
+    QVERIFY(noCircuitWindows());
+    QTRY_VERIFY(watch.painted.isValid());
+    QVERIFY(watch.noneAtPaint);
+    QTRY_VERIFY_WITH_TIMEOUT(everyCircuitWindow(), 1000);
+    QCOMPARE(dialogs(), 4);
+    // Each is owned by the main window's application, as ever.
+    QCOMPARE(adder4f::fAdder4f->objectName(), QStringLiteral("TfAdder4f"));
+    application.reset();
+    QVERIFY(noCircuitWindows());
+}
+
+void TestStartup::aClickBeforeThemOpensItsWindow_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("incrementer") << "btSubtractor1h" << "TfAdder4f";
+    QTest::newRow("contraction") << "btSubtractor1f" << "TfAdder4fCt";
+    QTest::newRow("decrementer") << "btSubtractor4f" << "TfSubtractor4f";
+    QTest::newRow("incrementer-decrementer") << "btAddSub4f" << "TfAddSub4f";
+}
+
+void TestStartup::aClickBeforeThemOpensItsWindow()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    auto application = std::make_unique<widgets::Application>();
+    startup::startProgram(*application);
+    QWidget *main = application->mainForm();
+    main->show();
+    QVERIFY(noCircuitWindows());
+    // The click arrives before the main window has painted: nothing has run the event loop.
+    QString opened;
+    bool active = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (dialog != nullptr) {
+            opened = dialog->objectName();
+            active = QTest::qWaitForWindowActive(dialog);
+            dialog->close();
+        }
+    });
+    QTest::mouseClick(main->findChild<QPushButton *>(button), Qt::LeftButton);
+    QCOMPARE(opened, window);
+    QVERIFY(active);
+    // The rest were made with it, and nothing is made twice when the deferred turn comes.
+    QVERIFY(everyCircuitWindow());
+    const QWidget *first = adder4f::fAdder4f;
+    QTest::qWait(50);
+    QCOMPARE(adder4f::fAdder4f, first);
+    QCOMPARE(dialogs(), 4);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,6 +1,7 @@
 #include "common/display.h"
 #include "common/subscripts.h"
 #include "widgets/application.h"
+#include "widgets/design.h"
 #include "widgets/image.h"
 #include "widgets/scale.h"
 #include "widgets/shape.h"
@@ -9,6 +10,7 @@
 
 #include "ui_testboard.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -64,6 +66,8 @@ private slots:
     void boardClickToggles_data();
     void boardClickToggles();
     void gridCells();
+    void labelsNarrowToTheWidestStretchThatFits_data();
+    void labelsNarrowToTheWidestStretchThatFits();
 };
 
 void TestDisplay::subscripts()
@@ -271,4 +275,53 @@ void TestDisplay::gridCells()
 }
 
 QTEST_MAIN(TestDisplay)
+void TestDisplay::labelsNarrowToTheWidestStretchThatFits_data()
+{
+    QTest::addColumn<double>("room"); // of the caption's natural width
+    QTest::newRow("fits as it is") << 1.02;
+    QTest::newRow("a step narrower") << 0.995;
+    QTest::newRow("a few steps") << 0.96;
+    QTest::newRow("a tenth") << 0.9;
+    QTest::newRow("a sixth") << 0.83;
+    QTest::newRow("near the narrowest") << 0.76;
+    QTest::newRow("past the narrowest") << 0.6;
+}
+
+// The label keeps the widest stretch from 99 down to 75 at which its caption fits, or 75,
+// as trying every stretch in turn finds it.
+void TestDisplay::labelsNarrowToTheWidestStretchThatFits()
+{
+    QFETCH(double, room);
+    const QString caption =
+        QStringLiteral("4-bit binary incrementer, based on a 4-bit full-adder.");
+    QFont font;
+    font.setPixelSize(20);
+    font.setBold(true);
+    QLabel probe(caption);
+    probe.setFont(font);
+    const int natural = probe.sizeHint().width();
+    // The label stands at Left 10 in a window of its own; it keeps a 4-pixel margin.
+    const int roomWidth = int(natural * room);
+    QWidget form;
+    form.resize(10 + roomWidth + 4, 60);
+    auto *label = new QLabel(caption, &form);
+    label->setGeometry(10, 10, 100, 30);
+    label->setFont(font);
+    label->setProperty("fontHeight", 20);
+    widgets::Design::apply(&form);
+    widgets::Design::settleFonts(&form);
+
+    int expected = QFont::AnyStretch;
+    if (natural > roomWidth) {
+        for (expected = 99; expected > 75; --expected) {
+            font.setStretch(expected);
+            probe.setFont(font);
+            if (probe.sizeHint().width() <= roomWidth) {
+                break;
+            }
+        }
+    }
+    QCOMPARE(label->font().stretch(), expected);
+}
+
 #include "tst_display.moc"

@@ -97,10 +97,14 @@ void TestStartup::aClickBeforeThemOpensItsWindow_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window");
-    QTest::newRow("incrementer") << "btSubtractor1h" << "TfAdder4f";
-    QTest::newRow("contraction") << "btSubtractor1f" << "TfAdder4fCt";
-    QTest::newRow("decrementer") << "btSubtractor4f" << "TfSubtractor4f";
-    QTest::newRow("incrementer-decrementer") << "btAddSub4f" << "TfAddSub4f";
+    QTest::newRow("incrementer") << "btSubtractor1h"
+                                 << "TfAdder4f";
+    QTest::newRow("contraction") << "btSubtractor1f"
+                                 << "TfAdder4fCt";
+    QTest::newRow("decrementer") << "btSubtractor4f"
+                                 << "TfSubtractor4f";
+    QTest::newRow("incrementer-decrementer") << "btAddSub4f"
+                                             << "TfAddSub4f";
 }
 
 void TestStartup::aClickBeforeThemOpensItsWindow()

@@ -31,6 +31,7 @@ void applyFont(QWidget *widget)
     const QVariant height = widget->property("fontHeight");
     if (height.isValid()) {
         QFont font = widget->font();
+        Fonts::askForStandIn(font);
         font.setPixelSize(Scale::of(widget).mapFont(height.toInt()));
         widget->setFont(font);
     }
@@ -116,11 +117,29 @@ void fitLabel(QLabel *label, const QRect &clientArea)
     const bool centred = label->alignment() & Qt::AlignHCenter;
     constexpr int margin = 4;
     const int room = (centred ? bounds.width() : bounds.x() + bounds.width() - r.x()) - margin;
-    // Glyph advances round, so narrow step by step until the caption fits.
-    QFont font = label->font();
-    for (int stretch = 99; label->sizeHint().width() > room && stretch >= 75; --stretch) {
-        font.setStretch(stretch);
-        label->setFont(font);
+    // Glyph advances round, so the widest stretch from 99 down to 75 that fits is measured:
+    // from an estimate in proportion, a step or so either way, since each stretch loads a
+    // font engine.
+    if (const int width = label->sizeHint().width(); width > room) {
+        QFont font = label->font();
+        const auto fits = [&](int stretch) {
+            font.setStretch(stretch);
+            label->setFont(font);
+            return label->sizeHint().width() <= room;
+        };
+        int stretch = std::clamp(100 * room / width, 75, 99);
+        if (fits(stretch)) {
+            while (stretch < 99 && fits(stretch + 1)) {
+                ++stretch;
+            }
+        } else {
+            while (stretch > 75 && !fits(--stretch)) {
+            }
+        }
+        if (font.stretch() != stretch) {
+            font.setStretch(stretch);
+            label->setFont(font);
+        }
     }
     const QSize hint = label->sizeHint();
     if (hint.width() > r.width()) {

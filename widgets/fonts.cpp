@@ -3,10 +3,11 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace widgets::Fonts {
@@ -15,13 +16,42 @@ namespace {
 
 const QString consolas = QStringLiteral("Consolas");
 
+const QStringList &standIns()
+{
+    static const QStringList faces{QStringLiteral("DejaVu Sans Mono"),
+                                   QStringLiteral("Liberation Mono"),
+                                   QStringLiteral("Noto Sans Mono"), QStringLiteral("Monospace")};
+    return faces;
+}
+
+// The face that takes Consolas's place on this machine; empty where Consolas is installed.
+const QString &standIn()
+{
+    static const QString face = [] {
+        if (QFontDatabase::hasFamily(consolas)) {
+            return QString();
+        }
+        const auto found = std::find_if(standIns().begin(), standIns().end(), [](const QString &f) {
+            return QFontDatabase::hasFamily(f);
+        });
+        return found != standIns().end() ? *found : standIns().back();
+    }();
+    return face;
+}
+
 } // namespace
 
 void installStandIns()
 {
-    QFont::insertSubstitutions(
-        consolas, {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
-                   QStringLiteral("Noto Sans Mono"), QStringLiteral("Monospace")});
+    QFont::insertSubstitutions(consolas, standIns());
+}
+
+void askForStandIn(QFont &font)
+{
+    const QStringList families = font.families();
+    if (!families.isEmpty() && families.front() == consolas && !standIn().isEmpty()) {
+        font.setFamilies({standIn(), consolas});
+    }
 }
 
 bool reportMissingFonts()
@@ -46,14 +76,21 @@ void narrowConsolasStandIn(QFont &font)
 {
     // Consolas advances 0.55 em.
     constexpr qreal consolasAdvance = 0.55;
-    if (!font.families().contains(consolas) || QFontInfo(font).family() == consolas) {
+    const QStringList families = font.families();
+    if (families.size() < 2 || families[1] != consolas || families[0] != standIn()) {
         return;
     }
-    font.setStretch(QFont::Unstretched);
-    const qreal advance = QFontMetricsF(font).horizontalAdvance(u'0') / font.pixelSize();
-    if (advance > consolasAdvance) {
-        font.setStretch(qRound(100 * consolasAdvance / advance));
+    // Measured once a size: each measurement loads a font engine.
+    static QHash<int, int> stretches;
+    int &stretch = stretches[font.pixelSize()];
+    if (stretch == 0) {
+        QFont unstretched = font;
+        unstretched.setStretch(QFont::Unstretched);
+        const qreal advance = QFontMetricsF(unstretched).horizontalAdvance(u'0') / font.pixelSize();
+        stretch = advance > consolasAdvance ? qRound(100 * consolasAdvance / advance)
+                                            : int(QFont::Unstretched);
     }
+    font.setStretch(stretch);
 }
 
 } // namespace widgets::Fonts

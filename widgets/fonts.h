@@ -14,7 +14,10 @@ void installStandIns();
 // Where the machine has no font at all, every text is drawn as boxes: one line on stderr
 // names what the program would use, and it runs on. Returns whether fonts were found.
 bool reportMissingFonts();
-// Narrows a font that asks for Consolas but gets a wider stand-in.
+// A font that asks for Consolas where it is missing asks for its stand-in by name instead,
+// Consolas kept second to say what it stands for: no search for a face that is not there.
+void askForStandIn(QFont &font);
+// Narrows a stand-in asked for that way to Consolas's advance.
 void narrowConsolasStandIn(QFont &font);
 
 } // namespace Fonts

@@ -38,7 +38,9 @@ std::optional<QString> informationRequested(const QStringList &arguments)
             "In a circuit window the keys 0, 1, 2 and 3 toggle the switches A0 to A3, M toggles\n"
             "the mode switch M, and Escape closes the window. In every window Ctrl+Plus and\n"
             "Ctrl+Minus zoom and Ctrl+0 returns to the actual size; in a circuit window F11\n"
-            "shows it full screen, Ctrl+C copies a picture of it and Ctrl+S saves one.\n"
+            "shows it full screen, Ctrl+C copies a picture of it and Ctrl+S saves one. L shows\n"
+            "the signal levels on the wires, R then lets the carry ripple one gate delay at a\n"
+            "time, and T and Shift+T walk the gates, each with its truth table.\n"
             "\n"
             "Options:\n"
             "  -h, --help     print this help and exit\n"
@@ -64,6 +66,10 @@ void initialize()
     QApplication::setOrganizationName(QStringLiteral("Vexilon"));
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXILON_APP_ID));
     widgets::Fonts::reportMissingFonts();
+}
+
+void setWindowIcon()
+{
     // The sizes a title bar and a task bar draw. Qt hands a window manager every size the
     // icon has, decoded, at each window's creation; the larger ones, for launchers and
     // software centres, come from the icon theme the installation fills.
@@ -96,6 +102,7 @@ void createProgram(widgets::Application &application, std::optional<double> fact
 {
     application.setRequireDefinitions(true);
     initialize();
+    setWindowIcon();
     if (factor) {
         widgets::Scale::setDefaultFactor(*factor);
     }
@@ -107,7 +114,10 @@ void startProgram(widgets::Application &application)
     application.setRequireDefinitions(true);
     initialize();
     application.createForm(incdec::fIncDec);
-    application.deferCreation([&application] { createCircuitWindows(application); });
+    application.deferCreation([&application] {
+        setWindowIcon();
+        createCircuitWindows(application);
+    });
 }
 
 } // namespace startup

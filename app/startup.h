@@ -18,16 +18,19 @@ inline constexpr QSize largestWindow{1472, 772};
 // What to print for --help or --version (with -h, -v), asked for among the arguments;
 // nothing for any other command line. Needs no display and no application object.
 std::optional<QString> informationRequested(const QStringList &arguments);
-// Names the program, gives every window its icon and picks the layout factor: 96/120, or
-// less where the screen is too small for the largest window.
+// Names the program and picks the layout factor: 96/120, or less where the screen is too
+// small for the largest window.
 void initialize();
+// Gives every window, present and to come, the program's icon.
+void setWindowIcon();
 // Creates every window of the program, hidden, the main window first.
 void createWindows(widgets::Application &application);
-// The whole start-up before the event loop: definitions required, initialize, every window
-// created; at the given layout factor instead of the screen's, where one is given.
+// The whole start-up before the event loop: definitions required, initialize, the icon,
+// every window created; at the given layout factor instead of the screen's, where one is given.
 void createProgram(widgets::Application &application, std::optional<double> factor = std::nullopt);
-// The program's own start: as createProgram, but the circuit windows are created (hidden,
-// in the same order) just after the main window's first paint, or when a click needs one.
+// The program's own start: as createProgram, but the icon and the circuit windows (hidden,
+// in the same order) come just after the main window's first paint, or when a click needs
+// a circuit window.
 void startProgram(widgets::Application &application);
 
 } // namespace startup

@@ -121,7 +121,6 @@ QList<int> parseCounts(const QString &text)
 int startupChild(bool program, const QList<int> &counts)
 {
     PaintWatch watch;
-    qApp->installEventFilter(&watch);
     // Ended on the spot, so that instruction counts stop at the first paint too.
     watch.firstPaint = [] {
         std::printf("firstpaint %lld\n", static_cast<long long>(nowNs()));
@@ -131,9 +130,13 @@ int startupChild(bool program, const QList<int> &counts)
     if (program) {
         widgets::Application application;
         startup::startProgram(application);
+        // Installed after the program's own filters, so that it runs first: its timer, due
+        // after the first paint, comes before whatever start-up leaves for after it.
+        qApp->installEventFilter(&watch);
         watch.window = application.mainForm();
         return application.run();
     }
+    qApp->installEventFilter(&watch);
     Floor floor(counts);
     watch.window = floor.mainWindow();
     floor.mainWindow()->show();

@@ -377,6 +377,9 @@ void SignalView::showTip(widgets::Image *gate)
         tip_ = new QLabel(window_, Qt::ToolTip);
         tip_->setObjectName(QStringLiteral("laTruthTable"));
         tip_->setPalette(QToolTip::palette());
+        tip_->setBackgroundRole(QPalette::ToolTipBase);
+        tip_->setForegroundRole(QPalette::ToolTipText);
+        tip_->setAutoFillBackground(true);
         tip_->setFont(QToolTip::font());
         tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
         tip_->setMargin(3);

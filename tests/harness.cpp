@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "widgets/image.h"
+#include "widgets/netlist.h"
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
 
@@ -163,6 +164,30 @@ void checkBitCaptions(QWidget *window, const QStringList &letters)
             QCOMPARE(label->text(), letter + QChar(0x2080 + bit));
         }
     }
+}
+
+int netOf(const widgets::Netlist &netlist, const QString &member)
+{
+    const qsizetype dot = member.indexOf(u'.');
+    if (dot > 0) {
+        for (const widgets::Netlist::Pin &pin : netlist.pins()) {
+            if (pin.picture->objectName() == member.left(dot) && pin.name == member.mid(dot + 1)) {
+                return pin.net;
+            }
+        }
+        return -1;
+    }
+    for (const widgets::Netlist::Led &led : netlist.leds()) {
+        if (led.led->objectName() == member) {
+            return led.net;
+        }
+    }
+    for (const widgets::Netlist::Terminal &terminal : netlist.terminals()) {
+        if (terminal.label->text() == member) {
+            return terminal.net;
+        }
+    }
+    return -1;
 }
 
 } // namespace harness

@@ -13,6 +13,10 @@ class QAbstractButton;
 class QDialog;
 class QWidget;
 
+namespace widgets {
+class Netlist;
+}
+
 namespace harness {
 
 // Every window of the program, created as start-up creates them, at factor 1 so that
@@ -58,5 +62,9 @@ void checkFrame(QWidget *window, const QString &caption, QSize size, QPoint posi
                 bool minimizeAndMaximize);
 // The bit labels la<letter>0 .. la<letter>3 read the letter and a subscript digit.
 void checkBitCaptions(QWidget *window, const QStringList &letters);
+
+// The net of one member of a drawn schematic, as the checks name it: a picture's pin
+// ("Image5.Cin"), an LED ("shLedA0") or a terminal's caption ("+Vs"); -1 for none.
+int netOf(const widgets::Netlist &netlist, const QString &member);
 
 } // namespace harness

@@ -20,32 +20,6 @@ using widgets::Netlist;
 
 namespace {
 
-// What is on one net, as the checks name it: a picture's pin ("Image5.Cin"), an LED
-// ("shLedA0") or a terminal's caption ("+Vs").
-int netOf(const Netlist &netlist, const QString &member)
-{
-    const qsizetype dot = member.indexOf(u'.');
-    if (dot > 0) {
-        for (const Netlist::Pin &pin : netlist.pins()) {
-            if (pin.picture->objectName() == member.left(dot) && pin.name == member.mid(dot + 1)) {
-                return pin.net;
-            }
-        }
-        return -1;
-    }
-    for (const Netlist::Led &led : netlist.leds()) {
-        if (led.led->objectName() == member) {
-            return led.net;
-        }
-    }
-    for (const Netlist::Terminal &terminal : netlist.terminals()) {
-        if (terminal.label->text() == member) {
-            return terminal.net;
-        }
-    }
-    return -1;
-}
-
 // Members that must share a net, "Image5.Cin=0V": the window's list of connections. The
 // pictures' functions are symmetric in their inputs, so only this tells an operand from a
 // carry; the simulation tells the rest.
@@ -206,8 +180,8 @@ void TestDrawing::connectionsAreTheCircuits()
     const Netlist netlist = Netlist::of(circuit->window());
     for (const QString &connection : connections(circuit)) {
         const QStringList pair = connection.split(u'=');
-        const int first = netOf(netlist, pair[0]);
-        const int second = netOf(netlist, pair[1]);
+        const int first = harness::netOf(netlist, pair[0]);
+        const int second = harness::netOf(netlist, pair[1]);
         QVERIFY2(first >= 0 && first == second,
                  qPrintable(QStringLiteral("%1 is on net %2, %3 on net %4")
                                 .arg(pair[0], netlist.describe(first), pair[1],

@@ -33,29 +33,6 @@ circuits::SignalView *viewOf(const Circuit *circuit)
     return circuit->window()->findChild<circuits::SignalView *>();
 }
 
-// The net of a pin ("Image4.Cout"), an LED ("shLedS2") or a terminal ("+Vs").
-int netOf(const Netlist &netlist, const QString &member)
-{
-    const qsizetype dot = member.indexOf(u'.');
-    for (const Netlist::Pin &pin : netlist.pins()) {
-        if (dot > 0 && pin.picture->objectName() == member.left(dot) &&
-            pin.name == member.mid(dot + 1)) {
-            return pin.net;
-        }
-    }
-    for (const Netlist::Led &led : netlist.leds()) {
-        if (led.led->objectName() == member) {
-            return led.net;
-        }
-    }
-    for (const Netlist::Terminal &terminal : netlist.terminals()) {
-        if (terminal.label->text() == member) {
-            return terminal.net;
-        }
-    }
-    return -1;
-}
-
 // Whether a control above the wiring covers the point.
 bool covered(QWidget *window, const widgets::Wiring *wiring, QPoint point)
 {
@@ -221,7 +198,7 @@ void TestSignals::wiresShowTheirLevels()
              {std::pair(high, widgets::Wiring::highColor().rgb()), std::pair(low, qRgb(0, 0, 0))}) {
             for (const QString &member : members) {
                 const QList<QRgb> colors =
-                    wireColors(window, netlist, netOf(netlist, member), shot);
+                    wireColors(window, netlist, harness::netOf(netlist, member), shot);
                 QVERIFY2(!colors.isEmpty(), qPrintable(member + QStringLiteral(": no wire seen")));
                 for (const QRgb c : colors) {
                     QVERIFY2(c == color,

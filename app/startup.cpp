@@ -6,13 +6,16 @@
 #include "circuits/addsub4f.h"
 #include "circuits/subtractor4f.h"
 #include "widgets/application.h"
+#include "widgets/design.h"
 #include "widgets/fonts.h"
 #include "widgets/scale.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -90,6 +93,22 @@ void createCircuitWindows(widgets::Application &application)
     application.createForm(adder4fct::fAdder4fCt);
 }
 
+// While the main window is read, each circuit window in turn, one per pass of the event
+// loop, settles its fonts and draws itself once unseen: its font engines are loaded and its
+// pictures rendered, so that its first opening is as quick as any later one.
+void prepare(QList<QPointer<QWidget>> windows)
+{
+    while (!windows.isEmpty()) {
+        const QPointer<QWidget> window = windows.takeFirst();
+        if (window != nullptr && !window->isVisible() && !widgets::Design::fontsSettled(window)) {
+            widgets::Design::settleFonts(window);
+            window->grab();
+            QTimer::singleShot(0, [windows] { prepare(windows); });
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void createWindows(widgets::Application &application)
@@ -117,6 +136,10 @@ void startProgram(widgets::Application &application)
     application.deferCreation([&application] {
         setWindowIcon();
         createCircuitWindows(application);
+        QTimer::singleShot(0, [] {
+            prepare({adder4f::fAdder4f, adder4fct::fAdder4fCt, subtractor4f::fSubtractor4f,
+                     addsub4f::fAddSub4f});
+        });
     });
 }
 

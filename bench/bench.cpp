@@ -5,7 +5,8 @@
 //   vexilon-bench rss program|floor        prints the peak RSS after showing every window
 //   vexilon-bench counts                   the child widgets of each circuit window, for the
 //                                          floor's dialogs: "n,n,n,n"
-//   vexilon-bench open program|floor I N  start, then open window I (0..3) N times; the
+//   vexilon-bench open program|floor I N  start, then open window I (0..3) N times, each
+//                                          one's time to its first paint printed; the
 //                                          process ends at the last one's first paint
 //   vexilon-bench clicks N [levels|ripple] N clicks in the incrementer window (callgrind),
 //                                          with signal levels shown, or with the carry
@@ -171,13 +172,20 @@ int openChild(bool program, const QList<int> &counts, int index, int times)
     }
     QCoreApplication::processEvents();
     widgets::Application::finishCreation();
-    QCoreApplication::processEvents();
+    // What start-up leaves for the idle time after it, one step a pass.
+    for (int pass = 0; pass < 10; ++pass) {
+        QCoreApplication::processEvents();
+    }
     for (int i = 0; i < times; ++i) {
         auto *d = qobject_cast<QDialog *>(program ? harness::circuits[size_t(index)]->window()
                                                   : floor->dialog(index));
         dialog = d;
         watch.window = dialog;
-        watch.firstPaint = [d] { d->close(); };
+        const qint64 start = nowNs();
+        watch.firstPaint = [d, start] {
+            std::printf("opened %lld\n", static_cast<long long>(nowNs() - start));
+            d->close();
+        };
         if (program) {
             QTest::mouseClick(
                 main->findChild<QPushButton *>(harness::circuits[size_t(index)]->button),
@@ -292,6 +300,39 @@ void startupFigures(const QString &label, const QProcessEnvironment &environment
     print(QStringLiteral("ratio.startup.%1").arg(label), p.median / f.median, "x");
 }
 
+// First openings and re-openings of each circuit window beside the floor's dialog, each
+// pair in a fresh process of its own, the program's and the floor's runs interleaved.
+void openingFigures(const QString &label, const QProcessEnvironment &environment,
+                    const QString &counts)
+{
+    for (int index = 0; index < int(harness::circuits.size()); ++index) {
+        QList<double> times[2][2]; // [program, floor][first, again]
+        for (int round = 0; round < rounds; ++round) {
+            for (const int who : {0, 1}) {
+                const QStringList lines =
+                    runChild({QStringLiteral("open"),
+                              who == 0 ? QStringLiteral("program") : QStringLiteral("floor"),
+                              QString::number(index), QStringLiteral("2"), counts},
+                             environment)
+                        .split(u'\n', Qt::SkipEmptyParts);
+                for (qsizetype n = 0; n < lines.size() && n < 2; ++n) {
+                    times[who][n].append(lines[n].section(u' ', 1, 1).toDouble() / 1e6);
+                }
+            }
+        }
+        const QString name = harness::circuits[size_t(index)]->name.mid(2).toLower();
+        for (const int n : {0, 1}) {
+            const QString kind = n == 0 ? QStringLiteral("first") : QStringLiteral("again");
+            const double program = stats(times[0][n]).median;
+            const double floor = stats(times[1][n]).median;
+            print(QStringLiteral("open.%1.%2.%3.program").arg(label, name, kind), program, "ms");
+            print(QStringLiteral("open.%1.%2.%3.floor").arg(label, name, kind), floor, "ms");
+            print(QStringLiteral("ratio.open.%1.%2.%3").arg(label, name, kind), program / floor,
+                  "x");
+        }
+    }
+}
+
 // A display of our own for the real-X11 figures, when Xvfb is installed.
 class VirtualDisplay {
 public:
@@ -347,6 +388,10 @@ int driver()
 
     const QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
     startupFigures(QStringLiteral("offscreen"), offscreen, countText);
+    openingFigures(QStringLiteral("0.8"), offscreen, countText);
+    QProcessEnvironment doubled = offscreen;
+    doubled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    openingFigures(QStringLiteral("2x"), doubled, countText);
     {
         const VirtualDisplay x11;
         if (x11.display().isEmpty()) {

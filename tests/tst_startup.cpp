@@ -6,6 +6,7 @@
 #include "circuits/addsub4f.h"
 #include "circuits/subtractor4f.h"
 #include "widgets/application.h"
+#include "widgets/design.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -89,6 +90,14 @@ void TestStartup::circuitWindowsComeAfterTheFirstPaint()
     QCOMPARE(dialogs(), 4);
     // Each is owned by the main window's application, as ever.
     QCOMPARE(adder4f::fAdder4f->objectName(), QStringLiteral("TfAdder4f"));
+    // Then, while the main window is read, each settles its fonts unseen, so that its first
+    // opening loads none.
+    const QList<QWidget *> circuits{adder4f::fAdder4f, adder4fct::fAdder4fCt,
+                                    subtractor4f::fSubtractor4f, addsub4f::fAddSub4f};
+    for (QWidget *circuit : circuits) {
+        QTRY_VERIFY2(widgets::Design::fontsSettled(circuit), qPrintable(circuit->objectName()));
+        QVERIFY(!circuit->isVisible());
+    }
     application.reset();
     QVERIFY(noCircuitWindows());
 }

@@ -35,13 +35,14 @@ QAction *newAction(QWidget *window, const QString &text, const QList<QKeySequenc
     return action;
 }
 
-QString bits(const QList<bool> &values, const QString &separator)
+// "101"
+QString bits(const QList<bool> &values)
 {
-    QStringList digits;
+    QString digits;
     for (const bool value : values) {
-        digits.append(value ? QStringLiteral("1") : QStringLiteral("0"));
+        digits.append(value ? u'1' : u'0');
     }
-    return digits.join(separator);
+    return digits;
 }
 
 QString listed(const QStringList &names)
@@ -329,8 +330,7 @@ QString SignalView::truthTable(const widgets::Image *gate, bool rich)
             table += QStringLiteral("</tr>");
         } else {
             table += QStringLiteral(" %1 gives %2%3;")
-                         .arg(bits(in, QString()), bits(out, QString()),
-                              marked ? tr(" (now)") : QString());
+                         .arg(bits(in), bits(out), marked ? tr(" (now)") : QString());
         }
     }
     if (rich) {

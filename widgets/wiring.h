@@ -62,7 +62,6 @@ public:
     // Which elements are at logic 1, in their order; empty (the default) draws every one
     // black. Only what changes is repainted.
     void setLevels(const QList<bool> &high);
-    const QList<bool> &levels() const { return levels_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

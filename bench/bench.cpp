@@ -1,17 +1,18 @@
 // Measures start-up, window creation, opening, clicks and memory of the program beside a
 // bare-Qt floor; see scripts/bench. One line per figure, "name value unit", then ratios.
 //   vexilon-bench                          all figures (runs the modes below as children)
-//   vexilon-bench startup program|floor    prints the steady-clock time of the first paint
-//   vexilon-bench rss program|floor        prints the peak RSS after showing every window
-//   vexilon-bench counts                   the child widgets of each circuit window, for the
-//                                          floor's dialogs: "n,n,n,n"
-//   vexilon-bench open program|floor I N  start, then open window I (0..3) N times, each
+//   vexilon-bench census FILE              writes what each window shows, for the floor
+//   vexilon-bench startup program|floor C  prints the steady-clock time of the first paint
+//   vexilon-bench rss program|floor C      prints the peak RSS after showing every window
+//   vexilon-bench open program|floor I N C start, then open window I (0..3) N times, each
 //                                          one's time to its first paint printed; the
 //                                          process ends at the last one's first paint
+//   (C: the census file the floor is built from, taken on the same screen)
 //   vexilon-bench clicks N [levels|ripple] N clicks in the incrementer window (callgrind),
 //                                          with signal levels shown, or with the carry
 //                                          rippling, every step painted; prints the steps
 #include "allocations.h"
+#include "census.h"
 #include "floor.h"
 
 #include "tests/harness.h"
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -100,26 +102,31 @@ protected:
     }
 };
 
-QList<int> childrenPerDialog()
+// The floor's windows, or none when its census cannot be read: a figure against no floor
+// must not pass for one.
+std::unique_ptr<Floor> floorOf(const QString &censusPath)
 {
-    QList<int> counts;
-    for (const harness::Circuit *circuit : harness::circuits) {
-        counts.append(int(circuit->window()->findChildren<QWidget *>().size()));
+    std::optional<Census> census = Census::load(censusPath);
+    if (!census || census->windowCount() != qsizetype(harness::circuits.size()) + 1) {
+        std::fprintf(stderr, "vexilon-bench: no census in \"%s\"\n", qPrintable(censusPath));
+        return nullptr;
     }
-    return counts;
+    return std::make_unique<Floor>(*std::move(census));
 }
 
-QList<int> parseCounts(const QString &text)
+int takeCensus(const QString &path)
 {
-    QList<int> counts;
-    for (const QString &n : text.split(u',', Qt::SkipEmptyParts)) {
-        counts.append(n.toInt());
+    widgets::Application application;
+    startup::createProgram(application);
+    QList<QWidget *> windows{application.mainForm()};
+    for (const harness::Circuit *circuit : harness::circuits) {
+        windows.append(circuit->window());
     }
-    return counts;
+    return Census::take(windows).save(path) ? 0 : 1;
 }
 
 // Child: start-up to the main window's first paint.
-int startupChild(bool program, const QList<int> &counts)
+int startupChild(bool program, const QString &census)
 {
     PaintWatch watch;
     // Ended on the spot, so that instruction counts stop at the first paint too.
@@ -137,17 +144,20 @@ int startupChild(bool program, const QList<int> &counts)
         watch.window = application.mainForm();
         return application.run();
     }
+    const std::unique_ptr<Floor> floor = floorOf(census);
+    if (!floor) {
+        return 2;
+    }
     qApp->installEventFilter(&watch);
-    Floor floor(counts);
-    watch.window = floor.mainWindow();
-    floor.mainWindow()->show();
+    watch.window = floor->mainWindow();
+    floor->mainWindow()->show();
     return QApplication::exec();
 }
 
 // Child: start-up, then circuit window I opened N times, each closed at its first paint; the
 // process ends there, so that callgrind's counts of N = 0, 1 and 2 give start-up, the first
 // opening and a re-opening. Whatever start-up leaves for after the first paint runs first.
-int openChild(bool program, const QList<int> &counts, int index, int times)
+int openChild(bool program, const QString &census, int index, int times)
 {
     std::unique_ptr<widgets::Application> application;
     std::unique_ptr<Floor> floor;
@@ -158,7 +168,10 @@ int openChild(bool program, const QList<int> &counts, int index, int times)
         startup::startProgram(*application);
         main = application->mainForm();
     } else {
-        floor = std::make_unique<Floor>(counts);
+        floor = floorOf(census);
+        if (!floor) {
+            return 2;
+        }
         main = floor->mainWindow();
     }
     main->show();
@@ -171,7 +184,11 @@ int openChild(bool program, const QList<int> &counts, int index, int times)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     QCoreApplication::processEvents();
-    widgets::Application::finishCreation();
+    if (program) {
+        widgets::Application::finishCreation();
+    } else {
+        floor->createDialogs();
+    }
     // What start-up leaves for the idle time after it, one step a pass.
     for (int pass = 0; pass < 10; ++pass) {
         QCoreApplication::processEvents();
@@ -199,7 +216,7 @@ int openChild(bool program, const QList<int> &counts, int index, int times)
 }
 
 // Child: peak RSS after creating every window and showing each once.
-int rssChild(bool program, const QList<int> &counts)
+int rssChild(bool program, const QString &census)
 {
     std::unique_ptr<widgets::Application> application;
     std::unique_ptr<Floor> floor;
@@ -207,7 +224,11 @@ int rssChild(bool program, const QList<int> &counts)
         application = std::make_unique<widgets::Application>();
         startup::createProgram(*application);
     } else {
-        floor = std::make_unique<Floor>(counts);
+        floor = floorOf(census);
+        if (!floor) {
+            return 2;
+        }
+        floor->createDialogs();
     }
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top->isWindow() && !top->inherits("QMenu")) {
@@ -278,7 +299,7 @@ QString runChild(const QStringList &arguments, const QProcessEnvironment &enviro
 }
 
 void startupFigures(const QString &label, const QProcessEnvironment &environment,
-                    const QString &counts)
+                    const QString &census)
 {
     QList<double> program;
     QList<double> floor;
@@ -287,7 +308,7 @@ void startupFigures(const QString &label, const QProcessEnvironment &environment
             const qint64 start = nowNs();
             const QString out =
                 runChild({QStringLiteral("startup"),
-                          ours ? QStringLiteral("program") : QStringLiteral("floor"), counts},
+                          ours ? QStringLiteral("program") : QStringLiteral("floor"), census},
                          environment);
             const qint64 painted = out.section(u' ', 1, 1).trimmed().toLongLong();
             (ours ? program : floor).append(double(painted - start) / 1e6);
@@ -303,7 +324,7 @@ void startupFigures(const QString &label, const QProcessEnvironment &environment
 // First openings and re-openings of each circuit window beside the floor's dialog, each
 // pair in a fresh process of its own, the program's and the floor's runs interleaved.
 void openingFigures(const QString &label, const QProcessEnvironment &environment,
-                    const QString &counts)
+                    const QString &census)
 {
     for (int index = 0; index < int(harness::circuits.size()); ++index) {
         QList<double> times[2][2]; // [program, floor][first, again]
@@ -312,7 +333,7 @@ void openingFigures(const QString &label, const QProcessEnvironment &environment
                 const QStringList lines =
                     runChild({QStringLiteral("open"),
                               who == 0 ? QStringLiteral("program") : QStringLiteral("floor"),
-                              QString::number(index), QStringLiteral("2"), counts},
+                              QString::number(index), QStringLiteral("2"), census},
                              environment)
                         .split(u'\n', Qt::SkipEmptyParts);
                 for (qsizetype n = 0; n < lines.size() && n < 2; ++n) {
@@ -374,24 +395,26 @@ private:
 
 int driver()
 {
-    QList<int> counts;
-    {
-        widgets::Application probe;
-        startup::createProgram(probe);
-        counts = childrenPerDialog();
-    }
-    QStringList countWords;
-    for (const int n : counts) {
-        countWords.append(QString::number(n));
-    }
-    const QString countText = countWords.join(u',');
-
+    const QTemporaryDir censuses;
+    // The floor is built from the program's windows as they come out on the same screen.
+    const auto census = [&](const QString &label, const QProcessEnvironment &environment) {
+        const QString path = censuses.filePath(label);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("census"), path});
+        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+            std::fprintf(stderr, "vexilon-bench: no census taken (%s)\n", qPrintable(label));
+            std::exit(1);
+        }
+        return path;
+    };
     const QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
-    startupFigures(QStringLiteral("offscreen"), offscreen, countText);
-    openingFigures(QStringLiteral("0.8"), offscreen, countText);
+    const QString ordinary = census(QStringLiteral("0.8"), offscreen);
+    startupFigures(QStringLiteral("offscreen"), offscreen, ordinary);
+    openingFigures(QStringLiteral("0.8"), offscreen, ordinary);
     QProcessEnvironment doubled = offscreen;
     doubled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    openingFigures(QStringLiteral("2x"), doubled, countText);
+    openingFigures(QStringLiteral("2x"), doubled, census(QStringLiteral("2x"), doubled));
     {
         const VirtualDisplay x11;
         if (x11.display().isEmpty()) {
@@ -400,7 +423,8 @@ int driver()
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("DISPLAY"), x11.display());
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-            startupFigures(QStringLiteral("x11"), environment, countText);
+            startupFigures(QStringLiteral("x11"), environment,
+                           census(QStringLiteral("x11"), environment));
         }
     }
 
@@ -416,7 +440,8 @@ int driver()
         }
         start = nowNs();
         {
-            const Floor floor(counts);
+            const std::unique_ptr<Floor> floor = floorOf(ordinary);
+            floor->createDialogs();
             createFloor.append(double(nowNs() - start) / 1e6);
         }
     }
@@ -525,12 +550,12 @@ int driver()
     }
 
     const long rssProgram =
-        runChild({QStringLiteral("rss"), QStringLiteral("program"), countText}, offscreen)
+        runChild({QStringLiteral("rss"), QStringLiteral("program"), ordinary}, offscreen)
             .section(u' ', 1, 1)
             .trimmed()
             .toLong();
     const long rssFloor =
-        runChild({QStringLiteral("rss"), QStringLiteral("floor"), countText}, offscreen)
+        runChild({QStringLiteral("rss"), QStringLiteral("floor"), ordinary}, offscreen)
             .section(u' ', 1, 1)
             .trimmed()
             .toLong();
@@ -575,23 +600,16 @@ int main(int argc, char **argv)
     QApplication platform(argc, argv);
     const bool program = arguments.value(1) == u"program";
     if (mode(arguments) == u"startup") {
-        return startupChild(program, parseCounts(arguments.value(2)));
+        return startupChild(program, arguments.value(2));
     }
     if (mode(arguments) == u"rss") {
-        return rssChild(program, parseCounts(arguments.value(2)));
+        return rssChild(program, arguments.value(2));
     }
-    if (mode(arguments) == u"counts") {
-        widgets::Application application;
-        startup::createProgram(application);
-        QStringList counts;
-        for (const int n : childrenPerDialog()) {
-            counts.append(QString::number(n));
-        }
-        std::printf("%s\n", qPrintable(counts.join(u',')));
-        return 0;
+    if (mode(arguments) == u"census") {
+        return takeCensus(arguments.value(1));
     }
     if (mode(arguments) == u"open") {
-        return openChild(arguments.value(1) == u"program", parseCounts(arguments.value(4)),
+        return openChild(arguments.value(1) == u"program", arguments.value(4),
                          arguments.value(2).toInt(), arguments.value(3).toInt());
     }
     if (mode(arguments) == u"clicks") {

@@ -28,12 +28,15 @@ const QStringList &standIns()
 const QString &standIn()
 {
     static const QString face = [] {
-        if (QFontDatabase::hasFamily(consolas)) {
+        // One list, looked up in: hasFamily() asks fontconfig to resolve each name first.
+        const QStringList installed = QFontDatabase::families();
+        const auto has = [&](const QString &f) {
+            return installed.contains(f, Qt::CaseInsensitive);
+        };
+        if (has(consolas)) {
             return QString();
         }
-        const auto found = std::find_if(standIns().begin(), standIns().end(), [](const QString &f) {
-            return QFontDatabase::hasFamily(f);
-        });
+        const auto found = std::find_if(standIns().begin(), standIns().end(), has);
         return found != standIns().end() ? *found : standIns().back();
     }();
     return face;

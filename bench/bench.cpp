@@ -294,7 +294,12 @@ QString runChild(const QStringList &arguments, const QProcessEnvironment &enviro
     QProcess child;
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), arguments);
-    child.waitForFinished(60000);
+    // A figure from a child that failed would be a figure of nothing.
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
+        std::fprintf(stderr, "vexilon-bench: \"%s\" failed\n", qPrintable(arguments.join(u' ')));
+        std::exit(1);
+    }
     return QString::fromLatin1(child.readAllStandardOutput());
 }
 
@@ -399,13 +404,7 @@ int driver()
     // The floor is built from the program's windows as they come out on the same screen.
     const auto census = [&](const QString &label, const QProcessEnvironment &environment) {
         const QString path = censuses.filePath(label);
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("census"), path});
-        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
-            std::fprintf(stderr, "vexilon-bench: no census taken (%s)\n", qPrintable(label));
-            std::exit(1);
-        }
+        runChild({QStringLiteral("census"), path}, environment);
         return path;
     };
     const QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();

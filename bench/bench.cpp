@@ -440,6 +440,9 @@ int driver()
         start = nowNs();
         {
             const std::unique_ptr<Floor> floor = floorOf(ordinary);
+            if (!floor) {
+                return 1;
+            }
             floor->createDialogs();
             createFloor.append(double(nowNs() - start) / 1e6);
         }

@@ -19,15 +19,10 @@ namespace {
 
 constexpr quint32 magic = 0x56584331; // "VXC1"
 
-Census::Control described(QWidget *widget, QWidget *client)
+// The control as the floor rebuilds it; none for a container, whose children are looked at.
+std::optional<Census::Control> described(QWidget *widget, QWidget *client)
 {
     Census::Control c;
-    c.geometry = QRect(widget->mapTo(client, QPoint()), widget->size());
-    c.font = widget->font();
-    if (widget->testAttribute(Qt::WA_SetPalette)) {
-        c.palette = widget->palette();
-    }
-    c.autoFill = widget->autoFillBackground();
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         c.kind = Census::Control::Label;
         c.text = label->text();
@@ -70,16 +65,16 @@ Census::Control described(QWidget *widget, QWidget *client)
         for (qsizetype i = 0; i < wiring->elements().size(); ++i) {
             (wiring->elements()[i].dot ? c.dots : c.wires).append(wiring->mapped(i));
         }
+    } else {
+        return std::nullopt;
     }
+    c.geometry = QRect(widget->mapTo(client, QPoint()), widget->size());
+    c.font = widget->font();
+    if (widget->testAttribute(Qt::WA_SetPalette)) {
+        c.palette = widget->palette();
+    }
+    c.autoFill = widget->autoFillBackground();
     return c;
-}
-
-bool known(QWidget *widget)
-{
-    return qobject_cast<QLabel *>(widget) || qobject_cast<QPushButton *>(widget) ||
-           qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<widgets::StringGrid *>(widget) ||
-           qobject_cast<widgets::Image *>(widget) || qobject_cast<widgets::Shape *>(widget) ||
-           qobject_cast<widgets::Wiring *>(widget);
 }
 
 // The visible controls under parent, in stacking order, containers looked into.
@@ -89,8 +84,8 @@ void collect(QWidget *parent, QWidget *client, QList<Census::Control> &controls)
         if (child->isWindow() || child->isHidden()) {
             continue;
         }
-        if (known(child)) {
-            controls.append(described(child, client));
+        if (std::optional<Census::Control> control = described(child, client)) {
+            controls.append(*std::move(control));
         } else {
             collect(child, client, controls);
         }

@@ -12,7 +12,6 @@
 
 #include <optional>
 
-class QIODevice;
 class QWidget;
 
 // What each of the program's windows shows, control by control, as it is laid out on the

@@ -137,12 +137,18 @@ void addControls(const Census::Window &window, QWidget *client)
         }
         widget->setAutoFillBackground(c.autoFill);
         // Text last, laid out once in its final font and width.
-        if (auto *label = qobject_cast<QLabel *>(widget); label && c.kind == c.Label) {
-            label->setText(c.text);
-        } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
-            button->setText(c.text);
-        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget)) {
-            memo->setPlainText(c.text);
+        switch (c.kind) {
+        case Census::Control::Label:
+            static_cast<QLabel *>(widget)->setText(c.text);
+            break;
+        case Census::Control::Button:
+            static_cast<QPushButton *>(widget)->setText(c.text);
+            break;
+        case Census::Control::Memo:
+            static_cast<QPlainTextEdit *>(widget)->setPlainText(c.text);
+            break;
+        default:
+            break;
         }
     }
 }

@@ -10,7 +10,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 
@@ -179,6 +181,7 @@ void SignalView::followClick()
         }
         show();
     }
+    refreshTip();
     if (QAccessible::isActive()) {
         describeGates();
     }
@@ -193,11 +196,17 @@ void SignalView::advance()
     }
     show();
     showCaption();
+    refreshTip();
 }
 
 void SignalView::reset()
 {
     levels_->setChecked(false);
+    // A gate that kept the focus would get it back with the showing, and its table too.
+    if (gates_.contains(window_->focusWidget())) {
+        window_->focusWidget()->clearFocus();
+    }
+    hideTip();
 }
 
 void SignalView::show()
@@ -347,6 +356,13 @@ QString SignalView::truthTable(const widgets::Image *gate, bool rich)
 
 bool SignalView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == window_) {
+        // The keyboard's table goes with its gate when the window moves.
+        if (event->type() == QEvent::Move && tipShown()) {
+            placeTip();
+        }
+        return QObject::eventFilter(watched, event);
+    }
     auto *gate = static_cast<widgets::Image *>(watched);
     switch (event->type()) {
     case QEvent::ToolTip:
@@ -360,8 +376,24 @@ bool SignalView::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusOut:
         gate->update();
-        if (tip_ != nullptr) {
-            tip_->hide();
+        hideTip();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // Zoom and full screen lay the gates out again.
+        if (tipShown()) {
+            placeTip();
+        }
+        break;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+        // Escape closes the open table before it closes the window or leaves full screen.
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && tipShown()) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                gate->clearFocus();
+            }
+            return true;
         }
         break;
     default:
@@ -383,11 +415,56 @@ void SignalView::showTip(widgets::Image *gate)
         tip_->setFont(QToolTip::font());
         tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
         tip_->setMargin(3);
+        window_->installEventFilter(this);
     }
+    tipGate_ = gate;
     tip_->setText(truthTable(gate, true));
     tip_->adjustSize();
-    tip_->move(gate->mapToGlobal(QPoint(0, gate->height() + 2)));
+    placeTip();
     tip_->show();
+}
+
+bool SignalView::tipShown() const
+{
+    return tip_ != nullptr && tip_->isVisible();
+}
+
+void SignalView::hideTip()
+{
+    if (tip_ != nullptr) {
+        tip_->hide();
+    }
+    tipGate_ = nullptr;
+}
+
+// The present row, after the inputs changed.
+void SignalView::refreshTip()
+{
+    if (tipShown() && tipGate_ != nullptr) {
+        tip_->setText(truthTable(tipGate_, true));
+        tip_->adjustSize();
+        placeTip();
+    }
+}
+
+// Below its gate, or above it where the screen ends, and always within the screen.
+void SignalView::placeTip()
+{
+    if (tip_ == nullptr || tipGate_ == nullptr) {
+        return;
+    }
+    const QRect gate(tipGate_->mapToGlobal(QPoint(0, 0)), tipGate_->size());
+    const QRect room = tipGate_->screen()->availableGeometry();
+    constexpr int gap = 2;
+    QRect tip(QPoint(gate.left(), gate.bottom() + 1 + gap), tip_->frameGeometry().size());
+    if (tip.bottom() > room.bottom()) {
+        tip.moveBottom(gate.top() - 1 - gap);
+    }
+    tip.moveLeft(
+        std::clamp(tip.left(), room.left(), std::max(room.left(), room.right() + 1 - tip.width())));
+    tip.moveTop(
+        std::clamp(tip.top(), room.top(), std::max(room.top(), room.bottom() + 1 - tip.height())));
+    tip_->move(tip.topLeft());
 }
 
 void SignalView::focusGate(int direction)

@@ -59,6 +59,10 @@ private:
     void describeGates();
     QString truthTable(const widgets::Image *gate, bool rich);
     void showTip(widgets::Image *gate);
+    bool tipShown() const;
+    void hideTip();
+    void refreshTip();
+    void placeTip();
     void focusGate(int direction);
 
     widgets::Dialog *window_;
@@ -71,6 +75,7 @@ private:
     QTimer *timer_; // a child, so that a test may run the clock faster
     QLabel *caption_ = nullptr;
     QLabel *tip_ = nullptr; // a gate's truth table while the keyboard is on it
+    widgets::Image *tipGate_ = nullptr;
     std::optional<widgets::Simulation> simulation_;
     QList<int> ledNets_; // the net of each of leds_
     QList<widgets::Image *> gates_;

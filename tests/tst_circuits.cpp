@@ -1,6 +1,6 @@
 // What the four circuit windows have in common, as one table over the catalogue, checked
 // against the integer model: the frame, the first showing, every input state, reopening,
-// closing by the title bar and activation.
+// closing by the title bar, activation and the first frame of a showing.
 #include "harness.h"
 
 #include "widgets/design.h"
@@ -9,7 +9,9 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -36,6 +38,8 @@ private slots:
     void titleBarCloseIsLikeClose();
     void activation_data();
     void activation();
+    void firstFrameShowsTheReset_data() { harness::everyCircuit(); }
+    void firstFrameShowsTheReset();
     void minimiseAndRestoreKeepTheSwitches_data() { harness::everyCircuit(); }
     void minimiseAndRestoreKeepTheSwitches();
     void clickOnTheBlockedMainWindowKeepsTheSwitches_data() { harness::everyCircuit(); }
@@ -142,38 +146,79 @@ void TestCircuits::titleBarCloseIsLikeClose()
 void TestCircuits::activation_data()
 {
     QTest::addColumn<const Circuit *>("circuit");
-    QTest::addColumn<bool>("otherProgram");
     for (const Circuit *circuit : harness::circuits) {
-        QTest::addRow("%s, back from another program keeps the switches", qPrintable(circuit->name))
-            << circuit << true;
-        QTest::addRow("%s, back from another window of ours resets", qPrintable(circuit->name))
-            << circuit << false;
+        QTest::addRow("%s", qPrintable(circuit->name)) << circuit;
     }
 }
 
 void TestCircuits::activation()
 {
     QFETCH(const Circuit *, circuit);
-    QFETCH(bool, otherProgram);
     Model model(*circuit);
     circuit->whileShown([&] {
+        QWidget *window = circuit->window();
         model.set(9, circuit->hasM);
-        // The platform's sequence: the window loses the focus, the program perhaps too,
-        // then the window gets it back.
+        // The platform's sequence when the user comes back from another program: the window
+        // loses the focus, the program too, then the window gets it back.
         QEvent deactivate(QEvent::WindowDeactivate);
-        QApplication::sendEvent(circuit->window(), &deactivate);
-        if (otherProgram) {
-            emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-            emit qApp->applicationStateChanged(Qt::ApplicationActive);
-        }
+        QApplication::sendEvent(window, &deactivate);
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
         QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(circuit->window(), &activate);
-        // Activation resets the switches and LEDs, never the grid.
-        if (!otherProgram) {
-            model.show();
-        }
+        QApplication::sendEvent(window, &activate);
+        QCOMPARE(harness::mismatch(model), QString());
+
+        // A dialog of the program's own over it (a file dialog, a message box) comes and goes.
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Over the circuit"),
+                        QStringLiteral("A dialog of ours"), QMessageBox::Ok, window);
+        QTimer::singleShot(0, &box, [&box] {
+            QTRY_VERIFY(box.isActiveWindow());
+            box.accept();
+        });
+        box.exec();
+        QCOMPARE(harness::mismatch(model), QString());
+        // It has the keyboard again.
+        QTRY_VERIFY(window->isActiveWindow());
+        QTest::keyClick(window, Qt::Key_1);
+        model.click(1);
         QCOMPARE(harness::mismatch(model), QString());
     });
+}
+
+void TestCircuits::firstFrameShowsTheReset()
+{
+    QFETCH(const Circuit *, circuit);
+    Model model(*circuit);
+    circuit->whileShown([&] { model.set(15, circuit->hasM); });
+    model.show();
+    // The LEDs as the window's first frame after the showing paints them.
+    struct FirstPaint : QObject {
+        Model *model;
+        QString seen;
+        bool painted = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && !painted) {
+                painted = true;
+                seen = harness::mismatch(*model);
+            }
+            // On X11 the activation comes after the first frame, or never when no window
+            // manager gives it: here it never comes.
+            return event->type() == QEvent::WindowActivate;
+        }
+    } first;
+    first.model = &model;
+    QWidget *window = circuit->window();
+    QWidget *led = harness::control<QWidget>(window, circuit->carryLed);
+    QVERIFY(led != nullptr);
+    led->installEventFilter(&first);
+    window->installEventFilter(&first);
+    window->show();
+    QTRY_VERIFY(first.painted);
+    window->close();
+    window->removeEventFilter(&first);
+    led->removeEventFilter(&first);
+    QCOMPARE(first.seen, QString());
 }
 
 void TestCircuits::minimiseAndRestoreKeepTheSwitches()

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -139,6 +140,7 @@ private slots:
     void truthTables_data();
     void truthTables();
     void keysWalkTheGates();
+    void keyboardTableFollowsItsGate();
     void windowDescriptionNamesTheViews();
 
 private:
@@ -510,12 +512,74 @@ void TestSignals::keysWalkTheGates()
         QVERIFY(tip->text().startsWith(QStringLiteral("<b>Full adder</b>")));
         QTest::keyClick(window, Qt::Key_T, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image2"));
-        // The switch keys go on working, and so does Escape.
+        // The switch keys go on working; Escape closes the table first, then the window.
         QTest::keyClick(window, Qt::Key_0);
         QVERIFY(harness::lit(window, QStringLiteral("shLedA0")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(!window->isVisible());
         QVERIFY(!tip->isVisible());
+        QVERIFY(window->isVisible());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    });
+}
+
+void TestSignals::keyboardTableFollowsItsGate()
+{
+    const Circuit *circuit = &harness::adder4f;
+    QLabel *tip = nullptr;
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        QTest::keyClick(window, Qt::Key_T);
+        auto *gate = qobject_cast<QWidget *>(QApplication::focusWidget());
+        QCOMPARE(gate->objectName(), QStringLiteral("Image5"));
+        tip = window->findChild<QLabel *>(QStringLiteral("laTruthTable"));
+        QVERIFY(tip != nullptr && tip->isVisible());
+        // Beside its gate (below it, or above where the screen ends) and on the screen.
+        const auto placed = [&] {
+            const QRect at(gate->mapToGlobal(QPoint(0, 0)), gate->size());
+            const QRect table = tip->frameGeometry();
+            const bool beside = (table.top() > at.bottom() && table.top() - at.bottom() <= 4) ||
+                                (table.bottom() < at.top() && at.top() - table.bottom() <= 4);
+            // Laid out with the window, it would lose its size.
+            return beside && tip->isVisible() && tip->size() == tip->sizeHint() &&
+                   gate->screen()->availableGeometry().contains(table);
+        };
+        const auto marked = [&] {
+            for (const QString &row : tooltipRows(tip->text())) {
+                if (row.startsWith(u'▶')) {
+                    return row.mid(1).trimmed();
+                }
+            }
+            return QString();
+        };
+        QTRY_VERIFY(placed());
+        // FA0 at A = 0000: A0 0, B0 1, Cin 0; a click on A0 moves the mark.
+        QCOMPARE(marked(), QStringLiteral("0 1 0 → 1 0"));
+        QTest::keyClick(window, Qt::Key_0);
+        QCOMPARE(marked(), QStringLiteral("1 1 0 → 0 1"));
+        // Zoom and full screen lay the gate out anew; the table goes with it.
+        QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
+        QTRY_VERIFY(placed());
+        QTest::keyClick(window, Qt::Key_F11);
+        QTRY_VERIFY(window->isFullScreen());
+        QTRY_VERIFY(placed());
+        QTest::keyClick(window, Qt::Key_F11);
+        QTRY_VERIFY(!window->isFullScreen());
+        QTRY_VERIFY(placed());
+        QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+        // At the foot of the screen it stands above its gate.
+        const QRect room = window->screen()->availableGeometry();
+        window->move(window->x(), room.bottom() - window->frameGeometry().height());
+        QTRY_VERIFY(placed());
+        QVERIFY(tip->frameGeometry().bottom() < gate->mapToGlobal(QPoint(0, gate->height())).y());
+        // Closed as by the title bar, the gate keeping the focus.
+        window->close();
+    });
+    QVERIFY(tip != nullptr);
+    // The next showing is the plain window: no table, no gate with the focus.
+    circuit->whileShown([&] {
+        QVERIFY(!tip->isVisible());
+        QVERIFY(!qobject_cast<widgets::Image *>(QApplication::focusWidget()));
     });
 }
 

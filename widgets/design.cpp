@@ -269,6 +269,9 @@ void relayout(QWidget *form, const Scale &scale)
     QWidget *client = clientOf(form);
     const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *widget : controls) {
+        if (widget->isWindow()) {
+            continue; // a popup of the window's, placed by its owner
+        }
         if (auto *control = qobject_cast<Control *>(widget)) {
             control->setDesignGeometry(control->designGeometry());
         } else {

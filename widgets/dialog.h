@@ -19,8 +19,10 @@ public:
 signals:
     // Once, after the definition is loaded and laid out.
     void created();
-    // On every showing, and when the window becomes this program's active window again;
-    // not when the desktop merely hands the focus back from another program.
+    // On every showing by the program, before the window's first frame, so that the frame
+    // already shows what the handler sets. The window becomes active on nothing else: the
+    // program's own dialogs, menus and popups over it, a restore from the task bar and the
+    // focus coming back from another program leave it as it was.
     void activated();
 
 protected:
@@ -30,9 +32,6 @@ protected:
 
 private:
     QPointer<QWidget> owner_;
-    bool shownSinceActivation_ = false;
-    bool leftToNoWindowOfOurs_ = false;
-    int inactiveEpochAtDeactivation_ = 0;
 };
 
 } // namespace widgets

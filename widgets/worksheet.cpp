@@ -1,13 +1,12 @@
 #include "widgets/worksheet.h"
 
+#include "widgets/picturefiledialog.h"
 #include "widgets/scale.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -18,13 +17,6 @@
 #include <QWidget>
 
 namespace widgets {
-
-namespace {
-
-const QString pngFilter = QStringLiteral("PNG image (*.png)");
-const QString svgFilter = QStringLiteral("SVG drawing (*.svg)");
-
-} // namespace
 
 Worksheet::Worksheet(QWidget *window)
     : QObject(window), window_(window), copy_(new QAction(tr("Copy picture"), window)),
@@ -68,27 +60,17 @@ void Worksheet::copy() const
 
 void Worksheet::saveAs()
 {
-    QFileDialog dialog(window_, tr("Save picture"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({pngFilter, svgFilter});
-    dialog.selectFile(window_->objectName().mid(2).toLower() + QStringLiteral(".png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
+    PictureFileDialog dialog(window_,
+                             window_->objectName().mid(2).toLower() + QStringLiteral(".png"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        save(dialog.selectedFiles().constFirst(), dialog.format());
     }
-    QString path = dialog.selectedFiles().constFirst();
-    // The name's suffix decides; without one, the filter chosen.
-    QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (format != "png" && format != "svg") {
-        format = dialog.selectedNameFilter() == svgFilter ? "svg" : "png";
-        path += u'.' + QString::fromLatin1(format);
-    }
-    save(path, format);
 }
 
 bool Worksheet::save(const QString &path, const QByteArray &format)
 {
-    // Written under a temporary name and renamed when complete: a failure leaves nothing.
+    // Written under a temporary name and renamed when complete: a failure leaves nothing,
+    // and a file of that name as it was.
     QSaveFile file(path);
     QString failure;
     if (!file.open(QIODevice::WriteOnly)) {
@@ -105,9 +87,15 @@ bool Worksheet::save(const QString &path, const QByteArray &format)
     } else {
         // Twice the design size, so that it prints sharply.
         QImageWriter writer(&file, "png");
-        if (!writer.write(image(2.0 / Scale::of(window_).factor()))) {
+        if (!writer.write(image(2.0 / Scale::of(window_).factor())) &&
+            file.error() == QFileDevice::NoError) {
             failure = writer.errorString();
         }
+    }
+    // A write the system refused (a full disk) is the file's error, which commit() would
+    // clear before it reports the failure.
+    if (failure.isEmpty() && file.error() != QFileDevice::NoError) {
+        failure = file.errorString();
     }
     if (failure.isEmpty() && !file.commit()) {
         failure = file.errorString();

@@ -136,42 +136,77 @@ void Zoom::setFullScreen(bool on)
     if (enter_ == nullptr || on == fullScreen_) {
         return;
     }
-    if (on) {
-        windowed_ = Scale::of(window_);
-        windowedGeometry_ = window_->geometry();
-        const QRect area = screen()->geometry();
-        const QSize design = Design::designSize(window_);
-        const double factor = std::min(double(area.width()) / design.width(),
-                                       double(area.height()) / design.height());
-        const QSize content = Scale(factor).map(design);
-        // Centred on the window's own background.
-        const QPoint origin((area.width() - content.width()) / 2,
-                            (area.height() - content.height()) / 2);
-        window_->setMinimumSize(0, 0);
-        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        Design::relayout(window_, Scale(factor, origin));
-        window_->showFullScreen();
-    } else {
-        window_->showNormal();
-        Design::relayout(window_, windowed_);
-        window_->setFixedSize(Design::windowSize(window_, windowed_));
-        window_->setGeometry(windowedGeometry_);
-    }
     fullScreen_ = on;
     enter_->setEnabled(!on);
     leave_->setEnabled(on);
+    if (on) {
+        windowed_ = Scale::of(window_);
+        windowedGeometry_ = window_->geometry();
+        const QRect frame = window_->frameGeometry();
+        frameMargins_ = QMargins(
+            windowedGeometry_.left() - frame.left(), windowedGeometry_.top() - frame.top(),
+            frame.right() - windowedGeometry_.right(), frame.bottom() - windowedGeometry_.bottom());
+        // Most window managers refuse full screen to a window of fixed size.
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window_->showFullScreen();
+        coverScreen();
+        fitContent();
+    } else {
+        window_->showNormal();
+        Design::relayout(window_, windowed_);
+        const QSize size = Design::windowSize(window_, windowed_);
+        window_->setFixedSize(size);
+        // Where it was, unless the screen changed under it.
+        const QRect frame = keptOn(QRect(windowedGeometry_.topLeft(), size) + frameMargins_);
+        window_->setGeometry(frame - frameMargins_);
+        window_->update();
+    }
+}
+
+// Without a window manager nobody resizes a full-screen window; with one, this is the size it
+// gives. Through the platform window: a widget's own geometry would end its full screen.
+void Zoom::coverScreen()
+{
+    if (QWindow *handle = window_->windowHandle()) {
+        handle->setGeometry(screen()->geometry());
+    }
+}
+
+void Zoom::fitContent()
+{
+    const QSize design = Design::designSize(window_);
+    const QSize area = window_->size();
+    const double factor =
+        std::min(double(area.width()) / design.width(), double(area.height()) / design.height());
+    const QSize content = Scale(factor).map(design);
+    // Centred on the window's own background.
+    const Scale fitted(factor, QPoint((area.width() - content.width()) / 2,
+                                      (area.height() - content.height()) / 2));
+    const Scale now = Scale::of(window_);
+    if (std::abs(now.factor() - fitted.factor()) >= sameFactor || now.origin() != fitted.origin()) {
+        Design::relayout(window_, fitted);
+        window_->update();
+    }
 }
 
 void Zoom::refit()
 {
     Scale::setDefaultFactor(Scale::fitting(QGuiApplication::primaryScreen()));
-    setFullScreen(false);
     const double factor = Scale::fitting(screen());
-    if (std::abs(factor - Scale::of(window_).factor()) < sameFactor && fits(factor)) {
+    if (fullScreen_) {
+        // Full screen on the new screen; back in a window at the factor that fits it.
+        if (!fits(windowed_.factor())) {
+            windowed_ = Scale(factor);
+        }
+        coverScreen();
+        fitContent();
         return;
     }
+    if (std::abs(factor - Scale::of(window_).factor()) >= sameFactor || !fits(factor)) {
+        resize(Scale(factor));
+    }
     // The default factor always fits: the window is moved onto the screen if need be.
-    resize(Scale(factor));
     window_->move(keptOn(window_->frameGeometry()).topLeft());
 }
 
@@ -208,6 +243,9 @@ bool Zoom::eventFilter(QObject *watched, QEvent *event)
             }
             return true;
         }
+    } else if (watched == window_ && event->type() == QEvent::Resize && fullScreen_) {
+        // The size the window manager gave, whenever it comes.
+        fitContent();
     } else if (watched == window_ && event->type() == QEvent::Show &&
                window_->windowHandle() != nullptr) {
         connect(window_->windowHandle(), &QWindow::screenChanged, this, &Zoom::followScreen,

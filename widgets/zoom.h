@@ -2,6 +2,7 @@
 
 #include "widgets/scale.h"
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -51,6 +52,9 @@ private:
     void resize(const Scale &scale);
     // The frame moved as little as needed to lie within the screen's available area.
     QRect keptOn(QRect frame) const;
+    void coverScreen();
+    // Lays the content out as large as fits the window's present size, centred.
+    void fitContent();
     void refit();
     void followScreen();
     void watchScreens();
@@ -64,6 +68,7 @@ private:
     bool fullScreen_ = false;
     Scale windowed_;
     QRect windowedGeometry_;
+    QMargins frameMargins_;
     QPointer<QScreen> watched_;
 };
 

@@ -1,0 +1,91 @@
+#include "widgets/picturefiledialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace widgets {
+
+namespace {
+
+const QStringList suffixes{QStringLiteral("png"), QStringLiteral("svg")};
+
+bool known(const QString &suffix)
+{
+    return suffixes.contains(suffix.toLower());
+}
+
+// Where the file name's own suffix begins (its last dot), or -1.
+qsizetype suffixDot(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const qsizetype slash = name.lastIndexOf(u'/');
+    return dot > slash + 1 ? dot : -1;
+}
+
+} // namespace
+
+PictureFileDialog::PictureFileDialog(QWidget *parent, const QString &proposedName)
+    : QFileDialog(parent, tr("Save picture"))
+{
+    // The same dialog on every desktop, and one the tests can drive.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setNameFilters({tr("PNG image (*.png)"), tr("SVG drawing (*.svg)")});
+    setDefaultSuffix(suffixes.front());
+    selectFile(proposedName);
+    connect(this, &QFileDialog::filterSelected, this, &PictureFileDialog::followFilter);
+}
+
+QString PictureFileDialog::settled(const QString &name, const QString &filterSuffix)
+{
+    const qsizetype dot = suffixDot(name);
+    if (dot >= 0 && known(name.mid(dot + 1))) {
+        return name;
+    }
+    return (dot >= 0 ? name.left(dot) : name) + u'.' + filterSuffix;
+}
+
+QString PictureFileDialog::filterSuffix() const
+{
+    const qsizetype at = nameFilters().indexOf(selectedNameFilter());
+    return suffixes.value(at, suffixes.front());
+}
+
+QByteArray PictureFileDialog::format() const
+{
+    const QStringList files = selectedFiles();
+    const QString suffix = files.isEmpty() ? QString() : QFileInfo(files.front()).suffix();
+    return known(suffix) ? suffix.toLower().toLatin1() : filterSuffix().toLatin1();
+}
+
+void PictureFileDialog::accept()
+{
+    // The name field is Qt's own; selectFile() leaves it alone while it has the focus.
+    if (auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        name != nullptr && !name->text().isEmpty() &&
+        !QFileInfo(directory().filePath(name->text())).isDir()) {
+        const QString fixed = settled(name->text(), filterSuffix());
+        if (fixed != name->text()) {
+            name->setText(fixed);
+        }
+    }
+    QFileDialog::accept();
+}
+
+// A proposed or typed name follows a change of filter from one known suffix to the other.
+void PictureFileDialog::followFilter()
+{
+    setDefaultSuffix(filterSuffix());
+    auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr) {
+        return;
+    }
+    const QString text = name->text();
+    const qsizetype dot = suffixDot(text);
+    if (dot >= 0 && known(text.mid(dot + 1))) {
+        name->setText(text.left(dot + 1) + filterSuffix());
+    }
+}
+
+} // namespace widgets

@@ -81,6 +81,15 @@ void whileShown(const QString &button, const QString &name, const std::function<
     QVERIFY2(active, qPrintable(name + QStringLiteral(" never became the active window")));
 }
 
+void whenModal(const std::function<void(QWidget *)> &answer)
+{
+    QTimer::singleShot(0, [answer] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr &&
+                    QApplication::activeModalWidget()->isVisible());
+        answer(QApplication::activeModalWidget());
+    });
+}
+
 void clickSwitch(QWidget *window, const QString &image)
 {
     auto *target = control<widgets::Image>(window, image);

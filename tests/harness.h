@@ -42,6 +42,9 @@ template <class T> T *control(QWidget *window, const QString &name)
 // A window that never becomes active fails the test, body not run.
 void whileShown(const QString &button, const QString &window, const std::function<void()> &body);
 
+// Answers the next modal dialog, once it is up, with the given function.
+void whenModal(const std::function<void(QWidget *)> &answer);
+
 void clickSwitch(QWidget *window, const QString &image);
 bool lit(QWidget *window, const QString &led);
 int top(QWidget *window, const QString &control);

@@ -97,16 +97,6 @@ void press(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::Contr
     QTest::keyClick(window, Qt::Key(key), modifiers);
 }
 
-// Answers the next modal dialog, once it is up, with the given function.
-void whenModal(const std::function<void(QWidget *)> &answer)
-{
-    QTimer::singleShot(0, [answer] {
-        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr &&
-                    QApplication::activeModalWidget()->isVisible());
-        answer(QApplication::activeModalWidget());
-    });
-}
-
 } // namespace
 
 class TestZoom : public QObject {
@@ -337,7 +327,7 @@ void TestZoom::savePicture()
     harness::adder4f.whileShown([&] {
         QWidget *window = harness::adder4f.window();
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
-        whenModal([&](QWidget *modal) {
+        harness::whenModal([&](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             QVERIFY(dialog != nullptr);
             if (!filter.isEmpty()) {
@@ -382,10 +372,10 @@ void TestZoom::unwritablePath()
     harness::adder4f.whileShown([&] {
         QWidget *window = harness::adder4f.window();
         QString told;
-        whenModal([&](QWidget *modal) {
+        harness::whenModal([&](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             QVERIFY(dialog != nullptr);
-            whenModal([&](QWidget *box) {
+            harness::whenModal([&](QWidget *box) {
                 auto *message = qobject_cast<QMessageBox *>(box);
                 QVERIFY(message != nullptr);
                 told = message->text();

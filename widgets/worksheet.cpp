@@ -85,17 +85,14 @@ bool Worksheet::save(const QString &path, const QByteArray &format)
         QPainter painter(&generator);
         window_->render(&painter, QPoint(), QRegion(source));
     } else {
-        // Twice the design size, so that it prints sharply.
+        // Twice the design size, so that it prints sharply. A write the system refused (a
+        // full disk) is the file's error, with its reason, told by commit(); the writer only
+        // knows that it failed.
         QImageWriter writer(&file, "png");
         if (!writer.write(image(2.0 / Scale::of(window_).factor())) &&
             file.error() == QFileDevice::NoError) {
             failure = writer.errorString();
         }
-    }
-    // A write the system refused (a full disk) is the file's error, which commit() would
-    // clear before it reports the failure.
-    if (failure.isEmpty() && file.error() != QFileDevice::NoError) {
-        failure = file.errorString();
     }
     if (failure.isEmpty() && !file.commit()) {
         failure = file.errorString();

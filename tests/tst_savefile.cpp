@@ -1,0 +1,211 @@
+// Saving a picture through the real file dialog, typed as a user types: the name's suffix is
+// settled before the dialog asks whether to replace a file, so the question is about the
+// file written; and a disk that is full gives the system's reason and keeps the old file.
+#include "harness.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cerrno>
+#include <memory>
+
+namespace {
+
+const QByteArray oldContent = "the picture saved before";
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// As a keyboard types it, letters beyond ASCII included (QTest::keyClicks takes ASCII only).
+void type(QWidget *into, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(into, &press);
+        QApplication::sendEvent(into, &release);
+    }
+}
+
+// The message boxes that come up while it lives: what they said, replacing answered Yes.
+class Answers : public QObject {
+public:
+    Answers()
+    {
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return;
+            }
+            said.append(box->text());
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes)) {
+                yes->click();
+            } else {
+                box->accept();
+            }
+        });
+        poll_.start(5);
+    }
+    QStringList said;
+
+private:
+    QTimer poll_;
+};
+
+// Ctrl+S in the incrementer, the name typed into the dialog under the filter given and
+// confirmed with Return; what the message boxes said.
+QStringList save(const QString &folder, const QString &typed, int filter)
+{
+    Answers answers;
+    harness::adder4f.whileShown([&] {
+        QWidget *window = harness::adder4f.window();
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        harness::whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog != nullptr);
+            dialog->setDirectory(folder);
+            dialog->selectNameFilter(dialog->nameFilters().value(filter));
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name != nullptr);
+            // Typed into the focused field, as a user does: the dialog does not rewrite it then.
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            name->setFocus();
+            QTRY_VERIFY(name->hasFocus());
+            name->clear();
+            type(name, typed);
+            QCOMPARE(name->text(), typed);
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible()) {
+                dialog->reject();
+                QFAIL("the dialog did not take the name");
+            }
+        });
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    });
+    return answers.said;
+}
+
+} // namespace
+
+class TestSaveFile : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { windows = std::make_unique<harness::Windows>(); }
+    void cleanupTestCase() { windows.reset(); }
+    void suffixes_data();
+    void suffixes();
+    void fullDisk();
+
+private:
+    std::unique_ptr<harness::Windows> windows;
+};
+
+void TestSaveFile::suffixes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter"); // 0 PNG, 1 SVG
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("askedAbout");
+    QTest::newRow("no suffix, PNG") << "board" << 0 << QStringList{} << "board.png" << "";
+    QTest::newRow("no suffix, SVG") << "board" << 1 << QStringList{} << "board.svg" << "";
+    QTest::newRow("a typed .png kept under the SVG filter")
+        << "board.png" << 1 << QStringList{} << "board.png" << "";
+    QTest::newRow("an upper-case suffix kept") << "Board.SVG" << 0 << QStringList{} << "Board.SVG"
+                                               << "";
+    QTest::newRow("another format's suffix replaced")
+        << "board.jpg" << 0 << QStringList{} << "board.png" << "";
+    QTest::newRow("a bare dot") << "board." << 1 << QStringList{} << "board.svg" << "";
+    QTest::newRow("an existing picture asked about, then replaced")
+        << "board" << 0 << QStringList{"board.png"} << "board.png" << "board.png";
+    QTest::newRow("a file of the typed name itself left alone")
+        << "full" << 0 << QStringList{"full"} << "full.png" << "";
+    QTest::newRow("spaces and letters beyond ASCII")
+        << "Schaltung für Übung 1" << 0 << QStringList{} << "Schaltung für Übung 1.png" << "";
+}
+
+void TestSaveFile::suffixes()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, filter);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, written);
+    QFETCH(QString, askedAbout);
+    QTemporaryDir dir;
+    for (const QString &name : existing) {
+        writeFile(dir.filePath(name), oldContent);
+    }
+    const QStringList said = save(dir.path(), typed, filter);
+    if (askedAbout.isEmpty()) {
+        QCOMPARE(said, QStringList());
+    } else {
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.front().startsWith(askedAbout + u' '), qPrintable(said.front()));
+    }
+    QStringList files = existing;
+    if (!files.contains(written)) {
+        files.append(written);
+    }
+    files.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), files);
+    // Written in the format its suffix names; the other files as they were.
+    const QByteArray content = contentOf(dir.filePath(written));
+    if (written.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QVERIFY(content.contains("<svg"));
+    } else {
+        QVERIFY(content.startsWith("\x89PNG"));
+    }
+    for (const QString &name : existing) {
+        if (name != written) {
+            QCOMPARE(contentOf(dir.filePath(name)), oldContent);
+        }
+    }
+}
+
+void TestSaveFile::fullDisk()
+{
+    const QString disk = qEnvironmentVariable("VEXILON_FULL_DISK");
+    QVERIFY2(!disk.isEmpty(), "needs tests/with-full-disk, which mounts a small file system");
+    QCOMPARE(QStorageInfo(disk).rootPath(), disk);
+    const QString path = QDir(disk).filePath(QStringLiteral("board.png"));
+    writeFile(path, oldContent);
+    // Filled to the last block.
+    QFile filler(QDir(disk).filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    filler.close();
+
+    const QStringList said = save(disk, QStringLiteral("board"), 0);
+    QCOMPARE(said.size(), 2); // replace? then the failure
+    const QString failure = said.back();
+    QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
+    QVERIFY2(failure.contains(qt_error_string(ENOSPC)), qPrintable(failure));
+    QCOMPARE(contentOf(path), oldContent);
+    QCOMPARE(QDir(disk).entryList(QDir::Files, QDir::Name),
+             (QStringList{"board.png", "filler"}));
+}
+
+QTEST_MAIN(TestSaveFile)
+#include "tst_savefile.moc"

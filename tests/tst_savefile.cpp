@@ -127,21 +127,29 @@ void TestSaveFile::suffixes_data()
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("askedAbout");
-    QTest::newRow("no suffix, PNG") << "board" << 0 << QStringList{} << "board.png" << "";
-    QTest::newRow("no suffix, SVG") << "board" << 1 << QStringList{} << "board.svg" << "";
+    QTest::newRow("no suffix, PNG") << "board" << 0 << QStringList{} << "board.png"
+                                    << "";
+    QTest::newRow("no suffix, SVG") << "board" << 1 << QStringList{} << "board.svg"
+                                    << "";
     QTest::newRow("a typed .png kept under the SVG filter")
-        << "board.png" << 1 << QStringList{} << "board.png" << "";
+        << "board.png" << 1 << QStringList{} << "board.png"
+        << "";
     QTest::newRow("an upper-case suffix kept") << "Board.SVG" << 0 << QStringList{} << "Board.SVG"
                                                << "";
     QTest::newRow("another format's suffix replaced")
-        << "board.jpg" << 0 << QStringList{} << "board.png" << "";
-    QTest::newRow("a bare dot") << "board." << 1 << QStringList{} << "board.svg" << "";
+        << "board.jpg" << 0 << QStringList{} << "board.png"
+        << "";
+    QTest::newRow("a bare dot") << "board." << 1 << QStringList{} << "board.svg"
+                                << "";
     QTest::newRow("an existing picture asked about, then replaced")
-        << "board" << 0 << QStringList{"board.png"} << "board.png" << "board.png";
+        << "board" << 0 << QStringList{"board.png"} << "board.png"
+        << "board.png";
     QTest::newRow("a file of the typed name itself left alone")
-        << "full" << 0 << QStringList{"full"} << "full.png" << "";
+        << "full" << 0 << QStringList{"full"} << "full.png"
+        << "";
     QTest::newRow("spaces and letters beyond ASCII")
-        << "Schaltung für Übung 1" << 0 << QStringList{} << "Schaltung für Übung 1.png" << "";
+        << "Schaltung für Übung 1" << 0 << QStringList{} << "Schaltung für Übung 1.png"
+        << "";
 }
 
 void TestSaveFile::suffixes()
@@ -203,8 +211,7 @@ void TestSaveFile::fullDisk()
     QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
     QVERIFY2(failure.contains(qt_error_string(ENOSPC)), qPrintable(failure));
     QCOMPARE(contentOf(path), oldContent);
-    QCOMPARE(QDir(disk).entryList(QDir::Files, QDir::Name),
-             (QStringList{"board.png", "filler"}));
+    QCOMPARE(QDir(disk).entryList(QDir::Files, QDir::Name), (QStringList{"board.png", "filler"}));
 }
 
 QTEST_MAIN(TestSaveFile)

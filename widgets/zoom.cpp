@@ -149,11 +149,13 @@ void Zoom::setFullScreen(bool on)
         // Most window managers refuse full screen to a window of fixed size.
         window_->setMinimumSize(0, 0);
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setPlainWindow(true);
         window_->showFullScreen();
         coverScreen();
         fitContent();
     } else {
         window_->showNormal();
+        setPlainWindow(false);
         Design::relayout(window_, windowed_);
         const QSize size = Design::windowSize(window_, windowed_);
         window_->setFixedSize(size);
@@ -164,11 +166,24 @@ void Zoom::setFullScreen(bool on)
     }
 }
 
-// Without a window manager nobody resizes a full-screen window; with one, this is the size it
-// gives. Through the platform window: a widget's own geometry would end its full screen.
-void Zoom::coverScreen()
+// GNOME's and Xfce's window managers refuse full screen to a dialog: while full screen it is a
+// plain window to them. Through the platform window, since new flags on the widget would hide
+// it and end its modal showing.
+void Zoom::setPlainWindow(bool plain)
 {
     if (QWindow *handle = window_->windowHandle()) {
+        const Qt::WindowFlags flags = window_->windowFlags();
+        handle->setFlags(plain ? (flags & ~Qt::WindowType_Mask) | Qt::Window : flags);
+    }
+}
+
+// A window without a frame has no window manager to make it full screen: it covers the screen
+// itself. (A window manager takes a client's own geometry as leaving full screen.) Through the
+// platform window: a widget's own geometry would end its full-screen state.
+void Zoom::coverScreen()
+{
+    QWindow *handle = window_->windowHandle();
+    if (handle != nullptr && frameMargins_.isNull()) {
         handle->setGeometry(screen()->geometry());
     }
 }

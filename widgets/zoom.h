@@ -52,6 +52,7 @@ private:
     void resize(const Scale &scale);
     // The frame moved as little as needed to lie within the screen's available area.
     QRect keptOn(QRect frame) const;
+    void setPlainWindow(bool plain);
     void coverScreen();
     // Lays the content out as large as fits the window's present size, centred.
     void fitContent();

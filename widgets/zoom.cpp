@@ -162,7 +162,6 @@ void Zoom::setFullScreen(bool on)
         // Where it was, unless the screen changed under it.
         const QRect frame = keptOn(QRect(windowedGeometry_.topLeft(), size) + frameMargins_);
         window_->setGeometry(frame - frameMargins_);
-        window_->update();
     }
 }
 
@@ -201,7 +200,6 @@ void Zoom::fitContent()
     const Scale now = Scale::of(window_);
     if (std::abs(now.factor() - fitted.factor()) >= sameFactor || now.origin() != fitted.origin()) {
         Design::relayout(window_, fitted);
-        window_->update();
     }
 }
 
@@ -258,9 +256,11 @@ bool Zoom::eventFilter(QObject *watched, QEvent *event)
             }
             return true;
         }
-    } else if (watched == window_ && event->type() == QEvent::Resize && fullScreen_) {
+    } else if (watched == window_ && event->type() == QEvent::Resize) {
         // The size the window manager gave, whenever it comes.
-        fitContent();
+        if (fullScreen_) {
+            fitContent();
+        }
     } else if (watched == window_ && event->type() == QEvent::Show &&
                window_->windowHandle() != nullptr) {
         connect(window_->windowHandle(), &QWindow::screenChanged, this, &Zoom::followScreen,

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <array>
 #include <memory>
@@ -20,6 +21,7 @@ private slots:
     void initTestCase() { windows = std::make_unique<harness::Windows>(); }
     void cleanupTestCase() { windows.reset(); }
     void session();
+    void keysAmongMenusAndFullScreen();
 
 private:
     std::unique_ptr<harness::Windows> windows;
@@ -100,6 +102,73 @@ void TestSoak::session()
     if (cycles >= 1000) {
         QVERIFY(clicks >= 100000);
         QVERIFY2(rssEnd - rssStart <= 1024, "memory grew by more than 1 MB");
+    }
+}
+
+// Keys sent as the platform sends them, to the window rather than a widget, among context
+// menus, full screen and zoom steps: every switch key must arrive and toggle exactly once.
+void TestSoak::keysAmongMenusAndFullScreen()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("SOAK_SEED")
+                             ? qEnvironmentVariable("SOAK_SEED").toUInt()
+                             : QRandomGenerator::global()->generate();
+    const int actions = qEnvironmentVariableIsSet("SOAK_CYCLES")
+                            ? qEnvironmentVariableIntValue("SOAK_CYCLES") * 10
+                            : 20000;
+    QRandomGenerator random(seed);
+    // Every menu closes as soon as it is up, as a user's Escape does.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    });
+    closer.start(0);
+    long keys = 0;
+    long menus = 0;
+    long fullScreens = 0;
+    // One model a window: the grid keeps the last result across showings.
+    std::array<harness::Model, 4> models{
+        harness::Model(harness::adder4f), harness::Model(harness::adder4fct),
+        harness::Model(harness::subtractor4f), harness::Model(harness::addsub4f)};
+    for (int done = 0; done < actions && !QTest::currentTestFailed();) {
+        harness::Model &model = models[random.bounded(4)];
+        const harness::Circuit &circuit = *model.circuit;
+        model.show();
+        circuit.whileShown([&] {
+            QWindow *window = circuit.window()->windowHandle();
+            for (int step = 0; step < 200 && done < actions; ++step, ++done) {
+                const quint32 what = random.bounded(20);
+                if (what < 14) {
+                    const int bit = int(random.bounded(4));
+                    QTest::keyClick(window, Qt::Key(Qt::Key_0 + bit));
+                    model.click(bit);
+                    ++keys;
+                } else if (what < 17) {
+                    QTest::mouseClick(window, Qt::RightButton, {}, QPoint(20, 120));
+                    ++menus;
+                } else if (what < 19) {
+                    QTest::keyClick(window, Qt::Key_F11);
+                    ++fullScreens;
+                } else {
+                    QTest::keyClick(window, random.bounded(2) ? Qt::Key_Minus : Qt::Key_0,
+                                    Qt::ControlModifier);
+                }
+                const QString wrong = harness::mismatch(model);
+                QVERIFY2(
+                    wrong.isEmpty(),
+                    qPrintable(
+                        QStringLiteral("seed %1, action %2: %3").arg(seed).arg(done).arg(wrong)));
+            }
+            if (circuit.window()->isFullScreen()) {
+                QTest::keyClick(window, Qt::Key_F11);
+            }
+        });
+    }
+    if (!QTest::currentTestFailed()) {
+        qInfo("soak: seed %u, %d actions: %ld switch keys, %ld context menus, %ld full-screen "
+              "toggles, no key lost",
+              seed, actions, keys, menus, fullScreens);
     }
 }
 

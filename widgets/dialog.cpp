@@ -50,6 +50,10 @@ void Dialog::contextMenuEvent(QContextMenuEvent *event)
         }
     }
     menu.exec(event->globalPos());
+    // A platform that gave the menu the activation (offscreen does) may not give it back.
+    if (isVisible() && !isActiveWindow()) {
+        activateWindow();
+    }
 }
 
 } // namespace widgets

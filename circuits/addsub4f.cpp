@@ -62,7 +62,9 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
     QLabel *operation = fAddSub4f->operationCaption();
     operation->setText(m ? QStringLiteral("4 bits binary SUBTRACTION:")
                          : QStringLiteral("4 bits binary ADDITION:"));
-    operation->adjustSize();
+    // It grows to its caption, and keeps its defined height, so that the text does not jump
+    // on the first click, and a relayout (zoom, full screen) lays it out the same.
+    operation->resize(operation->size().expandedTo(operation->sizeHint()));
 
     // M inverts B through the XOR gates and is the carry into the lowest stage.
     common::RippleCarry(LedStatus, m, m);

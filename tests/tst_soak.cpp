@@ -131,6 +131,13 @@ void TestSoak::keysAmongMenusAndFullScreen()
     std::array<harness::Model, 4> models{
         harness::Model(harness::adder4f), harness::Model(harness::adder4fct),
         harness::Model(harness::subtractor4f), harness::Model(harness::addsub4f)};
+    // Each grid from a click of this session, whatever an earlier one left in it.
+    for (harness::Model &model : models) {
+        model.circuit->whileShown([&] {
+            model.set(1);
+            model.set(0);
+        });
+    }
     for (int done = 0; done < actions && !QTest::currentTestFailed();) {
         harness::Model &model = models[random.bounded(4)];
         const harness::Circuit &circuit = *model.circuit;

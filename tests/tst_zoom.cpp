@@ -222,6 +222,16 @@ void TestZoom::fullScreen()
         QCOMPARE(factorOf(window), factor);
         QCOMPARE(misplaced(window), QString());
         QCOMPARE(harness::mismatch(model), QString());
+        // Pixel for pixel as it was, with the captions clicks changed. (Not against the first
+        // frame: a memo of a window created with the others at once, as here, shows idle
+        // scroll bars until its first relayout.)
+        model.set(9, circuit->hasM);
+        const QImage clicked = window->grab().toImage();
+        press(window, Qt::Key_F11, {});
+        QTRY_VERIFY(window->isFullScreen());
+        press(window, Qt::Key_F11, {});
+        QTRY_COMPARE(window->geometry(), windowed);
+        QCOMPARE(window->grab().toImage(), clicked);
     });
 }
 

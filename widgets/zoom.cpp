@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -265,6 +266,21 @@ bool Zoom::eventFilter(QObject *watched, QEvent *event)
                window_->windowHandle() != nullptr) {
         connect(window_->windowHandle(), &QWindow::screenChanged, this, &Zoom::followScreen,
                 Qt::UniqueConnection);
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            window_->windowHandle()->installEventFilter(this);
+        }
+    } else if (event->type() == QEvent::Expose && watched == window_->windowHandle()) {
+        // Qt Wayland 6.4 leaves the opaque controls (board, grid, memo, labels on a fill)
+        // unpainted in the buffer it takes after full screen, however the window is marked
+        // dirty; painting each once more, once this expose is handled, mends it.
+        QTimer::singleShot(0, window_, [this] {
+            for (QWidget *control : window_->findChildren<QWidget *>()) {
+                if (control->testAttribute(Qt::WA_OpaquePaintEvent) ||
+                    control->autoFillBackground()) {
+                    control->repaint();
+                }
+            }
+        });
     }
     return QObject::eventFilter(watched, event);
 }

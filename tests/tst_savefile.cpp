@@ -114,6 +114,7 @@ private slots:
     void cleanupTestCase() { windows.reset(); }
     void suffixes_data();
     void suffixes();
+    void fullDisk_data();
     void fullDisk();
 
 private:
@@ -190,13 +191,24 @@ void TestSaveFile::suffixes()
     }
 }
 
+void TestSaveFile::fullDisk_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << 0 << "board.png";
+    QTest::newRow("SVG") << 1 << "board.svg";
+}
+
 void TestSaveFile::fullDisk()
 {
+    QFETCH(int, filter);
+    QFETCH(QString, name);
     const QString disk = qEnvironmentVariable("VEXILON_FULL_DISK");
     QVERIFY2(!disk.isEmpty(), "needs tests/with-full-disk, which mounts a small file system");
     QCOMPARE(QStorageInfo(disk).rootPath(), disk);
-    const QString path = QDir(disk).filePath(QStringLiteral("board.png"));
+    const QString path = QDir(disk).filePath(name);
     writeFile(path, oldContent);
+    QCOMPARE(contentOf(path), oldContent);
     // Filled to the last block.
     QFile filler(QDir(disk).filePath(QStringLiteral("filler")));
     QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -205,13 +217,16 @@ void TestSaveFile::fullDisk()
     }
     filler.close();
 
-    const QStringList said = save(disk, QStringLiteral("board"), 0);
+    const QStringList said = save(disk, QStringLiteral("board"), filter);
     QCOMPARE(said.size(), 2); // replace? then the failure
     const QString failure = said.back();
     QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
     QVERIFY2(failure.contains(qt_error_string(ENOSPC)), qPrintable(failure));
     QCOMPARE(contentOf(path), oldContent);
-    QCOMPARE(QDir(disk).entryList(QDir::Files, QDir::Name), (QStringList{"board.png", "filler"}));
+    QCOMPARE(QDir(disk).entryList(QDir::Files, QDir::Name), (QStringList{name, "filler"}));
+    // Room again for the next case.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::remove(filler.fileName()));
 }
 
 QTEST_MAIN(TestSaveFile)

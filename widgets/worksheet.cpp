@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -85,14 +86,21 @@ bool Worksheet::save(const QString &path, const QByteArray &format)
         QPainter painter(&generator);
         window_->render(&painter, QPoint(), QRegion(source));
     } else {
-        // Twice the design size, so that it prints sharply. A write the system refused (a
-        // full disk) is the file's error, with its reason, told by commit(); the writer only
-        // knows that it failed.
-        QImageWriter writer(&file, "png");
-        if (!writer.write(image(2.0 / Scale::of(window_).factor())) &&
-            file.error() == QFileDevice::NoError) {
+        // Twice the design size, so that it prints sharply. Encoded in memory, since libpng
+        // gives up on a failed write by a long jump that leaks Qt's image.
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        QImageWriter writer(&png, "png");
+        if (!writer.write(image(2.0 / Scale::of(window_).factor()))) {
             failure = writer.errorString();
+        } else {
+            file.write(png.data());
         }
+    }
+    // A write the system refused (a full disk) is the file's error, with its reason, which
+    // commit() would forget.
+    if (failure.isEmpty() && file.error() != QFileDevice::NoError) {
+        failure = file.errorString();
     }
     if (failure.isEmpty() && !file.commit()) {
         failure = file.errorString();

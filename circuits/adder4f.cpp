@@ -13,7 +13,8 @@ using namespace common::place;
 TfAdder4f *fAdder4f = nullptr;
 
 TfAdder4f::TfAdder4f(QWidget *parent)
-    : CircuitWindow(SwitchPositions, ToggleSwitch, parent), ui(std::make_unique<Ui::TfAdder4f>())
+    : CircuitWindow(SwitchPositions, ToggleSwitch, QStringLiteral("incrementer"), false, parent),
+      ui(std::make_unique<Ui::TfAdder4f>())
 {
     ui->setupUi(this);
     setResultGrid(ui->sgAdd);

@@ -23,7 +23,9 @@ constexpr qsizetype carryOut = 8;
 TfAdder4fCt *fAdder4fCt = nullptr;
 
 TfAdder4fCt::TfAdder4fCt(QWidget *parent)
-    : CircuitWindow(SwitchPositions, ToggleSwitch, parent), ui(std::make_unique<Ui::TfAdder4fCt>())
+    : CircuitWindow(SwitchPositions, ToggleSwitch, QStringLiteral("incrementer-contraction"), false,
+                    parent),
+      ui(std::make_unique<Ui::TfAdder4fCt>())
 {
     ui->setupUi(this);
     setResultGrid(ui->sgAdd);

@@ -12,7 +12,9 @@ using namespace common::place;
 TfAddSub4f *fAddSub4f = nullptr;
 
 TfAddSub4f::TfAddSub4f(QWidget *parent)
-    : CircuitWindow(SwitchPositions, ToggleSwitch, parent), ui(std::make_unique<Ui::TfAddSub4f>())
+    : CircuitWindow(SwitchPositions, ToggleSwitch, QStringLiteral("incrementer-decrementer"), true,
+                    parent),
+      ui(std::make_unique<Ui::TfAddSub4f>())
 {
     ui->setupUi(this);
     setResultGrid(ui->sgSub);

@@ -1,8 +1,10 @@
 #include "circuits/circuitwindow.h"
 
 #include "circuits/signalview.h"
+#include "common/places.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace circuits {
 
@@ -18,10 +20,24 @@ void resetStatus(common::TStatus &status, std::initializer_list<qsizetype> set)
 } // namespace
 
 CircuitWindow::CircuitWindow(std::span<const common::TSwitchData> switchPositions, Toggle toggle,
-                             QWidget *parent)
+                             QString circuit, bool hasMode, QWidget *parent)
     : widgets::Dialog(parent), switchPositions_(switchPositions), toggle_(toggle),
+      circuit_(std::move(circuit)), hasMode_(hasMode),
       signalView_(new SignalView(this, Leds, LedStatus))
 {
+}
+
+QString CircuitWindow::pictureName() const
+{
+    QString name = circuit_ + QStringLiteral("-A");
+    for (qsizetype bit = 3; bit >= 0; --bit) {
+        name += SwitchStatus.value(common::place::a + bit) ? u'1' : u'0';
+    }
+    if (hasMode_) {
+        name +=
+            QStringLiteral("-M") + (SwitchStatus.value(common::place::modeSwitch) ? u'1' : u'0');
+    }
+    return name;
 }
 
 void CircuitWindow::toggle(qint32 Index)

@@ -25,10 +25,13 @@ public:
     // The grid ToggleSwitch writes through the window's global instance.
     widgets::StringGrid *resultGrid() const { return resultGrid_; }
     SignalView *signalView() const { return signalView_; }
+    // The circuit and its inputs as they stand: "incrementer-A0101", "…-M1".
+    QString pictureName() const override;
 
 protected:
+    // circuit: what pictures of it are called, before their inputs; hasMode: a switch M.
     CircuitWindow(std::span<const common::TSwitchData> switchPositions, Toggle toggle,
-                  QWidget *parent);
+                  QString circuit, bool hasMode, QWidget *parent);
 
     void setResultGrid(widgets::StringGrid *grid) { resultGrid_ = grid; }
     // What a click on switch Index does: the module's ToggleSwitch on this window's arrays.
@@ -48,6 +51,8 @@ protected slots:
 private:
     std::span<const common::TSwitchData> switchPositions_;
     Toggle toggle_;
+    QString circuit_;
+    bool hasMode_;
     widgets::StringGrid *resultGrid_ = nullptr;
     SignalView *signalView_;
 };

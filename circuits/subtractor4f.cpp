@@ -13,7 +13,7 @@ using namespace common::place;
 TfSubtractor4f *fSubtractor4f = nullptr;
 
 TfSubtractor4f::TfSubtractor4f(QWidget *parent)
-    : CircuitWindow(SwitchPositions, ToggleSwitch, parent),
+    : CircuitWindow(SwitchPositions, ToggleSwitch, QStringLiteral("decrementer"), false, parent),
       ui(std::make_unique<Ui::TfSubtractor4f>())
 {
     ui->setupUi(this);

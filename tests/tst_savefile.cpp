@@ -114,6 +114,8 @@ private slots:
     void cleanupTestCase() { windows.reset(); }
     void suffixes_data();
     void suffixes();
+    void proposedName_data();
+    void proposedName();
     void fullDisk_data();
     void fullDisk();
 
@@ -189,6 +191,40 @@ void TestSaveFile::suffixes()
             QCOMPARE(contentOf(dir.filePath(name)), oldContent);
         }
     }
+}
+
+void TestSaveFile::proposedName_data()
+{
+    QTest::addColumn<const harness::Circuit *>("circuit");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("incrementer") << &harness::adder4f << 5 << "incrementer-A0101.png";
+    QTest::newRow("contraction") << &harness::adder4fct << 12
+                                 << "incrementer-contraction-A1100.png";
+    QTest::newRow("decrementer") << &harness::subtractor4f << 0 << "decrementer-A0000.png";
+    QTest::newRow("incrementer-decrementer")
+        << &harness::addsub4f << 10 << "incrementer-decrementer-A1010-M1.png";
+}
+
+// The dialog proposes a name that says what the picture shows: the circuit and its inputs.
+void TestSaveFile::proposedName()
+{
+    QFETCH(const harness::Circuit *, circuit);
+    QFETCH(int, a);
+    QFETCH(QString, proposed);
+    harness::Model model(*circuit);
+    QString shown;
+    circuit->whileShown([&] {
+        model.set(a, circuit->hasM);
+        harness::whenModal([&](QWidget *modal) {
+            auto *name = modal->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name != nullptr);
+            shown = name->text();
+            static_cast<QDialog *>(modal)->reject();
+        });
+        QTest::keyClick(circuit->window(), Qt::Key_S, Qt::ControlModifier);
+    });
+    QCOMPARE(shown, proposed);
 }
 
 void TestSaveFile::fullDisk_data()

@@ -7,6 +7,8 @@
 #include "widgets/design.h"
 #include "widgets/scale.h"
 #include "widgets/shape.h"
+#include "widgets/wiring.h"
+#include "widgets/worksheet.h"
 #include "widgets/zoom.h"
 
 #include <QAbstractButton>
@@ -66,16 +68,10 @@ QString misplaced(const QWidget *window)
     return wrong.join(u' ');
 }
 
-// What a worksheet picture shows: the window's controls but its buttons.
+// Where the window's pictures are taken from, in its coordinates.
 QRect pictureArea(const QWidget *window)
 {
-    QRect area;
-    for (const QWidget *w : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isWindow() && qobject_cast<const QAbstractButton *>(w) == nullptr) {
-            area |= w->geometry();
-        }
-    }
-    return area;
+    return window->findChild<widgets::Worksheet *>()->area();
 }
 
 // The colour a picture of the window has at the centre of one of its controls.
@@ -304,9 +300,28 @@ void TestZoom::copyPicture()
         press(window, Qt::Key_C);
         const QImage image = QGuiApplication::clipboard()->image();
         QVERIFY(!image.isNull());
-        // As shown on the screen, the Close button left out.
-        const QRect area = pictureArea(window);
-        QCOMPARE(image.size(), area.size() * window->devicePixelRatioF());
+        // The board and the side panel as shown on the screen, down to the board's foot and
+        // not to the hint and the Close button below it.
+        const double ratio = window->devicePixelRatioF();
+        // From the topmost control (the wiring spans the window, but draws only wires).
+        int top = window->height();
+        for (const QWidget *w : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isWindow() && qobject_cast<const widgets::Wiring *>(w) == nullptr) {
+                top = std::min(top, w->y());
+            }
+        }
+        const auto *board = harness::control<QWidget>(window, QStringLiteral("Shape1"));
+        QLabel *hint = nullptr;
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->text() ==
+                QLatin1String("Click the switches to give voltage to the inputs.")) {
+                hint = label;
+            }
+        }
+        QVERIFY(board != nullptr && hint != nullptr);
+        const double height = image.height() / ratio;
+        QVERIFY2(height >= board->geometry().bottom() + 1 - top && height <= hint->y() - top,
+                 qPrintable(QStringLiteral("%1 px high").arg(height)));
         auto *led = harness::control<widgets::Shape>(window, QStringLiteral("shLedA0"));
         QCOMPARE(colourAt(window, image, led), led->brushColor());
     });

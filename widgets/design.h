@@ -15,6 +15,7 @@ namespace widgets {
 //   position (QPoint)     the window's screen position
 //   borderIcons (string)  "systemMenu", "minimize", "maximize", separated by spaces
 //   shortcut (string)     on a click image: a key of the window that clicks it
+//   inPictures (bool)     false on a control that pictures of the window leave out
 // The window's size in the definition is its client area, below a menu bar if it has one.
 namespace Design {
 

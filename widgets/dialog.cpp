@@ -11,6 +11,11 @@ namespace widgets {
 
 Dialog::Dialog(QWidget *parent) : QDialog(parent) {}
 
+QString Dialog::pictureName() const
+{
+    return windowTitle();
+}
+
 bool Dialog::event(QEvent *event)
 {
     switch (event->type()) {

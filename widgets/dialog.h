@@ -15,6 +15,8 @@ public:
     // The window it is shown over: window managers keep it above that one and treat the two
     // as one application window.
     void setOwner(QWidget *owner) { owner_ = owner; }
+    // What a picture of it is called, without a suffix: what it shows, as it stands.
+    virtual QString pictureName() const;
 
 signals:
     // Once, after the definition is loaded and laid out.

@@ -1,7 +1,9 @@
 #include "widgets/worksheet.h"
 
+#include "widgets/dialog.h"
 #include "widgets/picturefiledialog.h"
 #include "widgets/scale.h"
+#include "widgets/wiring.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -37,7 +39,17 @@ QRect Worksheet::area() const
 {
     QRect area;
     for (const QWidget *w : window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isWindow() && qobject_cast<const QAbstractButton *>(w) == nullptr) {
+        // Not the buttons, nor a hint how to use the window: a worksheet has no use for them.
+        // The wiring spans the client area; what it draws is its wires.
+        if (const auto *wiring = qobject_cast<const Wiring *>(w)) {
+            for (qsizetype i = 0; i < wiring->elements().size(); ++i) {
+                area |= wiring->mapped(i);
+            }
+            continue;
+        }
+        const QVariant shown = w->property("inPictures");
+        if (!w->isWindow() && qobject_cast<const QAbstractButton *>(w) == nullptr &&
+            (!shown.isValid() || shown.toBool())) {
             area |= w->geometry();
         }
     }
@@ -61,8 +73,10 @@ void Worksheet::copy() const
 
 void Worksheet::saveAs()
 {
-    PictureFileDialog dialog(window_,
-                             window_->objectName().mid(2).toLower() + QStringLiteral(".png"));
+    const auto *circuit = qobject_cast<const Dialog *>(window_);
+    PictureFileDialog dialog(
+        window_, (circuit != nullptr ? circuit->pictureName() : window_->windowTitle()) +
+                     QStringLiteral(".png"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         save(dialog.selectedFiles().constFirst(), dialog.format());
     }

@@ -101,6 +101,8 @@ private slots:
     void initTestCase();
     void steps_data() { harness::everyWindow(); }
     void steps();
+    void refusedSteps_data() { harness::everyWindow(); }
+    void refusedSteps();
     void fullScreen_data() { harness::everyCircuit(); }
     void fullScreen();
     void wheel();
@@ -183,6 +185,72 @@ void TestZoom::steps()
         model.set(5, circuit->hasM);
         run(circuit->window(), [&] { return harness::mismatch(model); });
     });
+}
+
+// The menu offers a zoom step only where it would act; a key that would not says why.
+void TestZoom::refusedSteps()
+{
+    QFETCH(const Circuit *, circuit);
+    const auto run = [&](QWidget *window) {
+        const auto enabled = [window] {
+            QString states;
+            for (const QAction *a : window->actions()) {
+                if (a->text().startsWith(QLatin1String("Zoom")) || a->text() == "Actual size") {
+                    states += a->text() +
+                              (a->isEnabled() ? QStringLiteral(" on, ") : QStringLiteral(" off, "));
+                }
+            }
+            return states;
+        };
+        const auto told = [window] {
+            auto *caption = harness::control<QLabel>(window, QStringLiteral("laZoomRefused"));
+            return caption != nullptr && caption->isVisible() ? caption->text() : QString();
+        };
+        const double start = factorOf(window);
+        QCOMPARE(enabled(), QStringLiteral("Zoom in on, Zoom out on, Actual size off, "));
+        for (int i = 0; i <= int(widgets::Zoom::steps.size()); ++i) {
+            press(window, Qt::Key_Plus);
+        }
+        QVERIFY2(enabled().startsWith(QLatin1String("Zoom in off, Zoom out on, Actual size on")),
+                 qPrintable(enabled()));
+        QVERIFY2(told().endsWith(QLatin1String("would not fit this screen")) ||
+                     told() == QLatin1String("300 % is the largest size"),
+                 qPrintable(told()));
+        for (int i = 0; i <= int(widgets::Zoom::steps.size()); ++i) {
+            press(window, Qt::Key_Minus);
+        }
+        QCOMPARE(factorOf(window), widgets::Zoom::steps.front());
+        QCOMPARE(enabled(), QStringLiteral("Zoom in on, Zoom out off, Actual size on, "));
+        QCOMPARE(told(), QStringLiteral("50 % is the smallest size"));
+        press(window, Qt::Key_0);
+        QCOMPARE(factorOf(window), start);
+        press(window, Qt::Key_0);
+        QCOMPARE(told(), QStringLiteral("The window is at the screen's own size"));
+        if (circuit != nullptr) {
+            // Full screen offers none of them.
+            press(window, Qt::Key_F11, {});
+            QTRY_VERIFY(window->isFullScreen());
+            QCOMPARE(enabled(), QStringLiteral("Zoom in off, Zoom out off, Actual size off, "));
+            press(window, Qt::Key_Plus);
+            QCOMPARE(told(), QStringLiteral("Zoom acts on the window: F11 leaves full screen"));
+            press(window, Qt::Key_F11, {});
+            QTRY_VERIFY(!window->isFullScreen());
+            QCOMPARE(enabled(), QStringLiteral("Zoom in on, Zoom out on, Actual size off, "));
+        }
+        // Gone with the next step that acts.
+        press(window, Qt::Key_Minus);
+        QCOMPARE(told(), QString());
+        press(window, Qt::Key_0);
+    };
+    if (circuit == nullptr) {
+        QWidget *main = harness::window(QStringLiteral("TfIncDec"));
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        run(main);
+        return;
+    }
+    circuit->whileShown([&] { run(circuit->window()); });
 }
 
 void TestZoom::fullScreen()
@@ -284,10 +352,9 @@ void TestZoom::contextMenu()
         QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, board->geometry().center());
         QTRY_VERIFY(!items.isEmpty());
         QCOMPARE(items,
-                 (QStringList{"Zoom in Ctrl++", "Zoom out Ctrl+-", "Actual size Ctrl+0",
-                              "Full screen F11", "Copy picture Ctrl+C", "Save picture… Ctrl+S",
-                              "Signal levels L", "Next gate's truth table T",
-                              "Previous gate's truth table Shift+T"}));
+                 (QStringList{"Zoom in Ctrl++", "Zoom out Ctrl+-", "Full screen F11",
+                              "Copy picture Ctrl+C", "Save picture… Ctrl+S", "Signal levels L",
+                              "Next gate's truth table T", "Previous gate's truth table Shift+T"}));
     });
 }
 
@@ -306,7 +373,8 @@ void TestZoom::copyPicture()
         // From the topmost control (the wiring spans the window, but draws only wires).
         int top = window->height();
         for (const QWidget *w : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (!w->isWindow() && qobject_cast<const widgets::Wiring *>(w) == nullptr) {
+            if (!w->isWindow() && !w->isHidden() &&
+                qobject_cast<const widgets::Wiring *>(w) == nullptr) {
                 top = std::min(top, w->y());
             }
         }

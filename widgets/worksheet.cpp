@@ -48,7 +48,8 @@ QRect Worksheet::area() const
             continue;
         }
         const QVariant shown = w->property("inPictures");
-        if (!w->isWindow() && qobject_cast<const QAbstractButton *>(w) == nullptr &&
+        if (!w->isWindow() && !w->isHidden() &&
+            qobject_cast<const QAbstractButton *>(w) == nullptr &&
             (!shown.isValid() || shown.toBool())) {
             area |= w->geometry();
         }

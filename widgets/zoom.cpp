@@ -7,8 +7,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -67,25 +72,91 @@ QScreen *Zoom::screen() const
     return screen != nullptr ? screen : QGuiApplication::primaryScreen();
 }
 
-bool Zoom::zoomIn()
+std::optional<double> Zoom::nextStep(int direction) const
 {
     const double now = Scale::of(window_).factor();
-    const auto next = std::find_if(steps.begin(), steps.end(),
-                                   [now](double step) { return step > now + sameFactor; });
-    return next != steps.end() && setFactor(*next);
+    if (direction > 0) {
+        const auto next = std::find_if(steps.begin(), steps.end(),
+                                       [now](double step) { return step > now + sameFactor; });
+        return next != steps.end() ? std::optional(*next) : std::nullopt;
+    }
+    const auto next = std::find_if(steps.rbegin(), steps.rend(),
+                                   [now](double step) { return step < now - sameFactor; });
+    return next != steps.rend() ? std::optional(*next) : std::nullopt;
+}
+
+bool Zoom::zoomIn()
+{
+    if (const std::optional<double> next = nextStep(1); next && setFactor(*next)) {
+        return true;
+    }
+    refuse(zoomIn_);
+    return false;
 }
 
 bool Zoom::zoomOut()
 {
-    const double now = Scale::of(window_).factor();
-    const auto next = std::find_if(steps.rbegin(), steps.rend(),
-                                   [now](double step) { return step < now - sameFactor; });
-    return next != steps.rend() && setFactor(*next);
+    if (const std::optional<double> next = nextStep(-1); next && setFactor(*next)) {
+        return true;
+    }
+    refuse(zoomOut_);
+    return false;
 }
 
 bool Zoom::actualSize()
 {
     return setFactor(Scale::fitting(screen()));
+}
+
+// Each acts only where it would change something.
+void Zoom::updateActions()
+{
+    const std::optional<double> up = nextStep(1);
+    const double now = Scale::of(window_).factor();
+    zoomIn_->setEnabled(!fullScreen_ && up && fits(*up));
+    zoomOut_->setEnabled(!fullScreen_ && nextStep(-1).has_value());
+    actualSize_->setEnabled(!fullScreen_ && std::abs(Scale::fitting(screen()) - now) >= sameFactor);
+}
+
+// Says on the window why a zoom key did nothing, for a moment.
+void Zoom::refuse(const QAction *action)
+{
+    QString why;
+    if (fullScreen_) {
+        why = tr("Zoom acts on the window: F11 leaves full screen");
+    } else if (action == zoomIn_) {
+        const std::optional<double> up = nextStep(1);
+        why = up ? tr("%1 % would not fit this screen").arg(qRound(*up * 100))
+                 : tr("%1 % is the largest size").arg(qRound(steps.back() * 100));
+    } else if (action == zoomOut_) {
+        why = tr("%1 % is the smallest size").arg(qRound(steps.front() * 100));
+    } else {
+        why = tr("The window is at the screen's own size");
+    }
+    if (refusal_ == nullptr) {
+        auto *mainWindow = qobject_cast<QMainWindow *>(window_);
+        refusal_ = new QLabel(mainWindow != nullptr ? mainWindow->centralWidget() : window_);
+        refusal_->setObjectName(QStringLiteral("laZoomRefused"));
+        refusal_->setAlignment(Qt::AlignCenter);
+        refusal_->setAutoFillBackground(true);
+        refusal_->setPalette(QToolTip::palette());
+        refusal_->setBackgroundRole(QPalette::ToolTipBase);
+        refusal_->setForegroundRole(QPalette::ToolTipText);
+        refusal_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        refusal_->setProperty("inPictures", false);
+        // Across the top of the window, over its title.
+        const QSize design = Design::designSize(window_);
+        refusal_->setProperty("designGeometry", QRect(design.width() / 2 - 300, 8, 600, 30));
+        refusal_->setProperty("fontHeight", 17);
+        Design::placeAdded(refusal_);
+        refusalTimer_.setSingleShot(true);
+        refusalTimer_.setInterval(refusalShown);
+        connect(&refusalTimer_, &QTimer::timeout, refusal_, &QWidget::hide);
+    }
+    refusal_->setText(why);
+    refusal_->show();
+    refusal_->raise();
+    refusalTimer_.start();
 }
 
 bool Zoom::fits(double factor) const
@@ -115,6 +186,11 @@ bool Zoom::setFactor(double factor)
 
 void Zoom::resize(const Scale &scale)
 {
+    // Laid out anew below; the new size's own actions after, and no refusal left standing.
+    const auto updated = qScopeGuard([this] { updateActions(); });
+    if (refusal_ != nullptr) {
+        refusal_->hide();
+    }
     Design::relayout(window_, scale);
     const QSize size = Design::windowSize(window_, scale);
     if (qobject_cast<QDialog *>(window_) != nullptr) {
@@ -140,6 +216,7 @@ void Zoom::setFullScreen(bool on)
     fullScreen_ = on;
     enter_->setEnabled(!on);
     leave_->setEnabled(on);
+    updateActions();
     if (on) {
         windowed_ = Scale::of(window_);
         windowedGeometry_ = window_->geometry();
@@ -246,6 +323,16 @@ void Zoom::watchScreens()
 
 bool Zoom::eventFilter(QObject *watched, QEvent *event)
 {
+    // A zoom key whose action would not act comes as a plain key press: say why.
+    if (watched == window_ && event->type() == QEvent::KeyPress) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (const QAction *action : {zoomIn_, zoomOut_, actualSize_}) {
+            if (!action->isEnabled() && action->shortcuts().contains(pressed)) {
+                refuse(action);
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
@@ -264,6 +351,7 @@ bool Zoom::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == window_ && event->type() == QEvent::Show &&
                window_->windowHandle() != nullptr) {
+        updateActions();
         connect(window_->windowHandle(), &QWindow::screenChanged, this, &Zoom::followScreen,
                 Qt::UniqueConnection);
         if (QGuiApplication::platformName() == QLatin1String("wayland")) {

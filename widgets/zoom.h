@@ -6,10 +6,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 
 #include <array>
+#include <chrono>
+#include <optional>
 
 class QAction;
+class QLabel;
 class QScreen;
 class QWidget;
 
@@ -30,6 +34,9 @@ public:
 
     // Each refuses (and returns false) a factor at which the window would not fit its
     // screen's available area.
+    // How long a refused step says so on the window.
+    static constexpr std::chrono::milliseconds refusalShown{2500};
+
     bool zoomIn();
     bool zoomOut();
     bool actualSize();
@@ -48,6 +55,10 @@ protected:
 
 private:
     QScreen *screen() const;
+    // The step above (1) or below (-1) the window's factor, if there is one.
+    std::optional<double> nextStep(int direction) const;
+    void updateActions();
+    void refuse(const QAction *action);
     bool fits(double factor) const;
     void resize(const Scale &scale);
     // The frame moved as little as needed to lie within the screen's available area.
@@ -71,6 +82,8 @@ private:
     QRect windowedGeometry_;
     QMargins frameMargins_;
     QPointer<QScreen> watched_;
+    QLabel *refusal_ = nullptr;
+    QTimer refusalTimer_;
 };
 
 } // namespace widgets

@@ -2,6 +2,7 @@
 
 #include "circuits/signalview.h"
 #include "common/places.h"
+#include "widgets/stringgrid.h"
 
 #include <algorithm>
 #include <utility>
@@ -25,6 +26,7 @@ CircuitWindow::CircuitWindow(std::span<const common::TSwitchData> switchPosition
       circuit_(std::move(circuit)), hasMode_(hasMode),
       signalView_(new SignalView(this, Leds, LedStatus))
 {
+    connect(signalView_, &SignalView::settled, this, [this] { resultGrid_->setHeld(false); });
 }
 
 QString CircuitWindow::pictureName() const
@@ -42,6 +44,10 @@ QString CircuitWindow::pictureName() const
 
 void CircuitWindow::toggle(qint32 Index)
 {
+    // With the carry rippling, the grid shows the click's result when the LEDs do.
+    if (signalView_->rippleOn()) {
+        resultGrid_->setHeld(true);
+    }
     toggle_(switchPositions_, Switches, SwitchStatus, Leds, LedStatus, Index);
     signalView_->followClick();
 }

@@ -160,6 +160,7 @@ void SignalView::setRipple(bool on)
             timer_->stop();
             simulation_->settle();
             show();
+            emit settled();
         }
         if (caption_ != nullptr) {
             caption_->hide();
@@ -193,6 +194,7 @@ void SignalView::advance()
         ++delays_;
     } else {
         timer_->stop();
+        emit settled();
     }
     show();
     showCaption();

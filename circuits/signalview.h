@@ -44,6 +44,10 @@ public:
     // A new showing: every view off, the window as it is described.
     void reset();
 
+signals:
+    // The carry has rippled through: what the LEDs show is the click's result.
+    void settled();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -7,6 +7,7 @@
 #include "widgets/image.h"
 #include "widgets/netlist.h"
 #include "widgets/shape.h"
+#include "widgets/stringgrid.h"
 #include "widgets/wiring.h"
 
 #include <QAccessible>
@@ -135,6 +136,7 @@ private slots:
     void rippleEndsWhereTheWindowDoes_data() { harness::everyCircuit(); }
     void rippleEndsWhereTheWindowDoes();
     void aClickDuringARippleStartsFromTheLevelsShown();
+    void theGridWaitsForTheRipple();
     void captionStandsClearOfTheDrawing_data() { harness::everyCircuit(); }
     void captionStandsClearOfTheDrawing();
     void truthTables_data();
@@ -377,6 +379,49 @@ void TestSignals::aClickDuringARippleStartsFromTheLevelsShown()
         QVERIFY(!view->rippling());
         QVERIFY(view->rippleDelays() > 0);
         QCOMPARE(harness::mismatch(model), QString());
+    });
+}
+
+// While the carry ripples the grid keeps the result from before the click; settled, it shows
+// what the plain window writes.
+void TestSignals::theGridWaitsForTheRipple()
+{
+    const Circuit *circuit = &harness::adder4f;
+    harness::Model model(*circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        circuits::SignalView *view = viewOf(circuit);
+        auto *grid = harness::control<widgets::StringGrid>(window, circuit->grid);
+        const auto shown = [grid] {
+            QStringList cells;
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                for (int column = 0; column < grid->columnCount(); ++column) {
+                    cells.append(grid->shownCell(column, row));
+                }
+            }
+            return cells;
+        };
+        model.set(14);
+        const QStringList before = shown();
+        QTest::keyClick(window, Qt::Key_L);
+        QTest::keyClick(window, Qt::Key_R);
+        Clock clock(view, std::chrono::hours(1));
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        model.click(0);
+        for (int step = 0; step < 20 && view->rippling(); ++step) {
+            QCOMPARE(shown(), before);
+            clock.tick();
+        }
+        QVERIFY(!view->rippling());
+        QVERIFY(shown() != before);
+        QCOMPARE(harness::mismatch(model), QString());
+        QStringList written;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                written.append(grid->cell(column, row));
+            }
+        }
+        QCOMPARE(shown(), written);
     });
 }
 

@@ -65,8 +65,10 @@ void StringGrid::setCell(int column, int row, const QString &text)
     QString &current = cells_[index(column, row)];
     if (current != text) {
         current = text;
-        layouts_[index(column, row)].setText(text);
-        update(cellRect(column, row));
+        if (!held_) {
+            layouts_[index(column, row)].setText(text);
+            update(cellRect(column, row));
+        }
         if (QAccessible::isActive()) {
             QAccessibleTableModelChangeEvent change(this,
                                                     QAccessibleTableModelChangeEvent::DataChanged);
@@ -137,6 +139,31 @@ void StringGrid::resizeCells()
         layout.setTextFormat(Qt::PlainText);
     }
     update();
+}
+
+void StringGrid::setHeld(bool held)
+{
+    held_ = held;
+    if (held) {
+        return;
+    }
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (QStaticText &shown = layouts_[index(column, row)];
+                shown.text() != cells_[index(column, row)]) {
+                shown.setText(cells_[index(column, row)]);
+                update(cellRect(column, row));
+            }
+        }
+    }
+}
+
+QString StringGrid::shownCell(int column, int row) const
+{
+    if (column < 0 || row < 0 || column >= columnCount() || row >= rowCount()) {
+        return {};
+    }
+    return layouts_[index(column, row)].text();
 }
 
 void StringGrid::paintEvent(QPaintEvent *event)

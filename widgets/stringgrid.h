@@ -24,6 +24,10 @@ public:
 
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString &text);
+    // While held the grid goes on showing what it showed, cell() reading what was written
+    // since; let go, it shows that.
+    void setHeld(bool held);
+    QString shownCell(int column, int row) const;
     // The cell's rectangle in this control's pixels, grid line included.
     QRect cellRect(int column, int row) const;
 
@@ -46,6 +50,7 @@ private:
     QStringList cells_;
     // Laid out once per text, not on every paint.
     QList<QStaticText> layouts_;
+    bool held_ = false;
 };
 
 } // namespace widgets

@@ -103,6 +103,8 @@ private slots:
     void steps();
     void refusedSteps_data() { harness::everyWindow(); }
     void refusedSteps();
+    void resizedWindowsFitTheirContent_data();
+    void resizedWindowsFitTheirContent();
     void fullScreen_data() { harness::everyCircuit(); }
     void fullScreen();
     void wheel();
@@ -241,6 +243,73 @@ void TestZoom::refusedSteps()
         press(window, Qt::Key_Minus);
         QCOMPARE(told(), QString());
         press(window, Qt::Key_0);
+    };
+    if (circuit == nullptr) {
+        QWidget *main = harness::window(QStringLiteral("TfIncDec"));
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        run(main);
+        return;
+    }
+    circuit->whileShown([&] { run(circuit->window()); });
+}
+
+void TestZoom::resizedWindowsFitTheirContent_data()
+{
+    QTest::addColumn<const Circuit *>("circuit");
+    QTest::addColumn<bool>("resizable");
+    QTest::newRow("main window") << static_cast<const Circuit *>(nullptr) << true;
+    for (const Circuit *circuit : harness::circuits) {
+        QTest::addRow("%s", qPrintable(circuit->name))
+            << circuit << (circuit == &harness::adder4fct);
+    }
+}
+
+// The main window and the contracted incrementer have resizable frames: resized or maximised,
+// the content is as large as fits, centred; the other circuit windows are fixed.
+void TestZoom::resizedWindowsFitTheirContent()
+{
+    QFETCH(const Circuit *, circuit);
+    QFETCH(bool, resizable);
+    const auto run = [&](QWidget *window) {
+        QCOMPARE(window->minimumSize() != window->maximumSize(), resizable);
+        if (!resizable) {
+            return;
+        }
+        const double start = factorOf(window);
+        const QSize windowed = window->size();
+        const QSize design = widgets::Design::designSize(window);
+        const int menu = widgets::Design::windowSize(window, Scale(1.0)).height() - design.height();
+        const auto fitted = [&](QSize size) {
+            const QSize area(size.width(), size.height() - menu);
+            const double factor = std::min(double(area.width()) / design.width(),
+                                           double(area.height()) / design.height());
+            const QSize content = Scale(factor).map(design);
+            const QPoint origin = Scale::of(window).origin();
+            return std::abs(factorOf(window) - factor) < 1e-3 &&
+                   std::abs(2 * origin.x() + content.width() - area.width()) <= 1 &&
+                   std::abs(2 * origin.y() + content.height() - area.height()) <= 1;
+        };
+        for (const QSize size : {windowed + QSize(300, 40), windowed + QSize(20, 200)}) {
+            window->resize(size);
+            QTRY_COMPARE(window->size(), size);
+            QVERIFY2(fitted(size), qPrintable(QStringLiteral("at %1 x %2: factor %3")
+                                                  .arg(size.width())
+                                                  .arg(size.height())
+                                                  .arg(factorOf(window))));
+            QCOMPARE(misplaced(window), QString());
+        }
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+        QTRY_VERIFY(fitted(window->size()));
+        QCOMPARE(misplaced(window), QString());
+        window->showNormal();
+        window->resize(windowed);
+        QTRY_COMPARE(window->size(), windowed);
+        press(window, Qt::Key_0);
+        QCOMPARE(factorOf(window), start);
+        QCOMPARE(misplaced(window), QString());
     };
     if (circuit == nullptr) {
         QWidget *main = harness::window(QStringLiteral("TfIncDec"));
@@ -499,7 +568,7 @@ void TestZoom::followTheScreen()
     const auto relaid = [](QWidget *window, double factor) {
         widgets::Design::relayout(window, Scale(factor));
         const QSize size = widgets::Design::windowSize(window, Scale(factor));
-        if (qobject_cast<QDialog *>(window) != nullptr) {
+        if (window->minimumSize() == window->maximumSize()) {
             window->setFixedSize(size);
         } else {
             window->resize(size);

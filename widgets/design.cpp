@@ -229,9 +229,10 @@ void apply(QWidget *form)
         form->setWindowFlags(frameFlags(icons.toString(), qobject_cast<QDialog *>(form)));
     }
     form->resize(windowSize(form, scale));
-    // A circuit window is a dialog of fixed size: the drawing does not stretch, and window
-    // managers keep it with its owner rather than hide it alone and leave the owner blocked.
-    if (qobject_cast<QDialog *>(form) != nullptr) {
+    // A circuit window is a dialog of fixed size, unless it offers maximise: window managers
+    // keep a fixed one with its owner rather than hide it alone and leave the owner blocked.
+    if (qobject_cast<QDialog *>(form) != nullptr &&
+        !(form->windowFlags() & Qt::WindowMaximizeButtonHint)) {
         form->setFixedSize(form->size());
     }
     const QVariant position = form->property("position");

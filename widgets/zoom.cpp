@@ -26,6 +26,11 @@ namespace {
 
 constexpr double sameFactor = 1e-3;
 
+bool sameScale(const Scale &a, const Scale &b)
+{
+    return std::abs(a.factor() - b.factor()) < sameFactor && a.origin() == b.origin();
+}
+
 QAction *action(QWidget *window, const QString &text, const QList<QKeySequence> &keys)
 {
     auto *a = new QAction(text, window);
@@ -38,7 +43,8 @@ QAction *action(QWidget *window, const QString &text, const QList<QKeySequence> 
 } // namespace
 
 Zoom::Zoom(QWidget *window)
-    : QObject(window), window_(window),
+    : QObject(window), window_(window), resizable_(window->minimumSize() != window->maximumSize()),
+      given_(Scale::of(window)),
       zoomIn_(action(window, tr("Zoom in"),
                      {QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))})),
       zoomOut_(action(window, tr("Zoom out"), {QKeySequence::ZoomOut})),
@@ -192,12 +198,7 @@ void Zoom::resize(const Scale &scale)
         refusal_->hide();
     }
     Design::relayout(window_, scale);
-    const QSize size = Design::windowSize(window_, scale);
-    if (qobject_cast<QDialog *>(window_) != nullptr) {
-        window_->setFixedSize(size);
-    } else {
-        window_->resize(size);
-    }
+    setSize(scale);
 }
 
 QRect Zoom::keptOn(QRect frame) const
@@ -235,8 +236,8 @@ void Zoom::setFullScreen(bool on)
         window_->showNormal();
         setPlainWindow(false);
         Design::relayout(window_, windowed_);
+        setSize(windowed_);
         const QSize size = Design::windowSize(window_, windowed_);
-        window_->setFixedSize(size);
         // Where it was, unless the screen changed under it.
         const QRect frame = keptOn(QRect(windowedGeometry_.topLeft(), size) + frameMargins_);
         window_->setGeometry(frame - frameMargins_);
@@ -265,18 +266,29 @@ void Zoom::coverScreen()
     }
 }
 
+void Zoom::setSize(const Scale &scale)
+{
+    given_ = scale;
+    const QSize size = Design::windowSize(window_, scale);
+    if (resizable_) {
+        window_->resize(size);
+    } else {
+        window_->setFixedSize(size);
+    }
+}
+
 void Zoom::fitContent()
 {
     const QSize design = Design::designSize(window_);
-    const QSize area = window_->size();
+    // Below the menu bar, if there is one.
+    const QSize area = window_->size() - (Design::windowSize(window_, Scale(1.0)) - design);
     const double factor =
         std::min(double(area.width()) / design.width(), double(area.height()) / design.height());
     const QSize content = Scale(factor).map(design);
     // Centred on the window's own background.
     const Scale fitted(factor, QPoint((area.width() - content.width()) / 2,
                                       (area.height() - content.height()) / 2));
-    const Scale now = Scale::of(window_);
-    if (std::abs(now.factor() - fitted.factor()) >= sameFactor || now.origin() != fitted.origin()) {
+    if (!sameScale(Scale::of(window_), fitted)) {
         Design::relayout(window_, fitted);
     }
 }
@@ -345,9 +357,17 @@ bool Zoom::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     } else if (watched == window_ && event->type() == QEvent::Resize) {
-        // The size the window manager gave, whenever it comes.
+        // The size the window manager gave, whenever it comes; a window the user resized or
+        // maximised shows its content as large as fits, centred, and at the size it was given
+        // last, that size's own factor again.
         if (fullScreen_) {
             fitContent();
+        } else if (resizable_) {
+            if (window_->size() != Design::windowSize(window_, given_)) {
+                fitContent();
+            } else if (!sameScale(Scale::of(window_), given_)) {
+                Design::relayout(window_, given_);
+            }
         }
     } else if (watched == window_ && event->type() == QEvent::Show &&
                window_->windowHandle() != nullptr) {

@@ -63,6 +63,8 @@ private:
     void resize(const Scale &scale);
     // The frame moved as little as needed to lie within the screen's available area.
     QRect keptOn(QRect frame) const;
+    // The window's size at the scale: fixed, or resizable as its definition has it.
+    void setSize(const Scale &scale);
     void setPlainWindow(bool plain);
     void coverScreen();
     // Lays the content out as large as fits the window's present size, centred.
@@ -72,6 +74,8 @@ private:
     void watchScreens();
 
     QWidget *window_;
+    bool resizable_;
+    Scale given_; // the scale whose size the window was given last
     QAction *zoomIn_;
     QAction *zoomOut_;
     QAction *actualSize_;

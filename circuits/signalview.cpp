@@ -5,6 +5,7 @@
 #include "widgets/image.h"
 #include "widgets/picture.h"
 #include "widgets/scale.h"
+#include "widgets/shape.h"
 #include "widgets/wiring.h"
 
 #include <QAccessible>
@@ -130,6 +131,12 @@ widgets::Simulation &SignalView::simulation()
                 std::find_if(all.begin(), all.end(), [led](const auto &l) { return l.led == led; });
             ledNets_.append(it == all.end() ? -1 : it->net);
         }
+        // The blades, to colour; the netlist knows them as what it reads.
+        const QList<widgets::Shape *> shapes = window_->findChildren<widgets::Shape *>();
+        for (const widgets::Netlist::Switch &s : simulation_->netlist().switches()) {
+            widgets::Shape *blade = *std::find(shapes.begin(), shapes.end(), s.blade);
+            blades_.append({blade, blade->brushColor(), blade->penColor()});
+        }
     }
     return *simulation_;
 }
@@ -148,6 +155,10 @@ void SignalView::setLevelsShown(bool shown)
         }
         for (widgets::Image *gate : gates_) {
             gate->setLeadLevels({});
+        }
+        for (const Blade &blade : blades_) {
+            blade.shape->setBrushColor(blade.brush);
+            blade.shape->setPenColor(blade.pen);
         }
     }
     describeWindow();
@@ -231,6 +242,14 @@ void SignalView::show()
             }
         }
         gate->setLeadLevels(high);
+    }
+    // A closed switch's blade carries its contacts' level.
+    for (qsizetype i = 0; i < blades_.size(); ++i) {
+        const widgets::Netlist::Switch &s = netlist.switches()[i];
+        const bool high = s.closed() && sim.level(s.left).value_or(false);
+        const Blade &blade = blades_[i];
+        blade.shape->setBrushColor(high ? widgets::Wiring::highColor() : blade.brush);
+        blade.shape->setPenColor(high ? widgets::Wiring::highColor() : blade.pen);
     }
     // While the carry ripples the LEDs follow their nets; settled, they are the window's.
     common::TStatus status = ledStatus_;

@@ -3,6 +3,7 @@
 #include "common/display.h"
 #include "widgets/simulation.h"
 
+#include <QColor>
 #include <QObject>
 
 #include <chrono>
@@ -15,6 +16,7 @@ class QLabel;
 namespace widgets {
 class Dialog;
 class Image;
+class Shape;
 } // namespace widgets
 
 namespace circuits {
@@ -82,6 +84,13 @@ private:
     widgets::Image *tipGate_ = nullptr;
     std::optional<widgets::Simulation> simulation_;
     QList<int> ledNets_; // the net of each of leds_
+    // The switches' blades, in the netlist's order, with their own colours.
+    struct Blade {
+        widgets::Shape *shape;
+        QColor brush;
+        QColor pen;
+    };
+    QList<Blade> blades_;
     QList<widgets::Image *> gates_;
     QString description_; // the window's own accessible description
     int delays_ = 0;

@@ -211,6 +211,19 @@ void TestSignals::wiresShowTheirLevels()
                 }
             }
         }
+        // A closed switch's blade carries the level of its contacts, an open one is black.
+        for (const QString &image : circuit->switches()) {
+            const QString name = image.mid(8); // "A0", "M"
+            const bool closed = name == u"M" ? m : ((a >> name.mid(1).toInt()) & 1) != 0;
+            auto *blade =
+                harness::control<QWidget>(window, QStringLiteral("shSwitch%1a").arg(name));
+            QVERIFY(blade != nullptr);
+            const QRgb seen = shot.pixel(blade->geometry().center() * shot.devicePixelRatio());
+            const QRgb want = closed ? widgets::Wiring::highColor().rgb() : qRgb(0, 0, 0);
+            QVERIFY2(seen == want,
+                     qPrintable(QStringLiteral("blade of %1 is %2, not %3")
+                                    .arg(name, QColor(seen).name(), QColor(want).name())));
+        }
         // The LEDs keep their meaning.
         QCOMPARE(harness::mismatch(model), QString());
     });

@@ -83,6 +83,20 @@ QColor colourAt(const QWidget *window, const QImage &picture, const QWidget *con
     return picture.pixelColor(at.toPoint());
 }
 
+// Runs the body on the main window, shown and active, or on the circuit window while shown.
+void inWindow(const Circuit *circuit, const std::function<void(QWidget *)> &body)
+{
+    if (circuit == nullptr) {
+        QWidget *main = harness::window(QStringLiteral("TfIncDec"));
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        body(main);
+        return;
+    }
+    circuit->whileShown([&] { body(circuit->window()); });
+}
+
 bool onScreen(const QWidget *window)
 {
     return window->screen()->availableGeometry().contains(window->frameGeometry());
@@ -244,15 +258,7 @@ void TestZoom::refusedSteps()
         QCOMPARE(told(), QString());
         press(window, Qt::Key_0);
     };
-    if (circuit == nullptr) {
-        QWidget *main = harness::window(QStringLiteral("TfIncDec"));
-        main->show();
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        run(main);
-        return;
-    }
-    circuit->whileShown([&] { run(circuit->window()); });
+    inWindow(circuit, run);
 }
 
 void TestZoom::resizedWindowsFitTheirContent_data()
@@ -311,15 +317,7 @@ void TestZoom::resizedWindowsFitTheirContent()
         QCOMPARE(factorOf(window), start);
         QCOMPARE(misplaced(window), QString());
     };
-    if (circuit == nullptr) {
-        QWidget *main = harness::window(QStringLiteral("TfIncDec"));
-        main->show();
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        run(main);
-        return;
-    }
-    circuit->whileShown([&] { run(circuit->window()); });
+    inWindow(circuit, run);
 }
 
 void TestZoom::fullScreen()

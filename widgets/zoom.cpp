@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
@@ -140,21 +139,7 @@ void Zoom::refuse(const QAction *action)
         why = tr("The window is at the screen's own size");
     }
     if (refusal_ == nullptr) {
-        auto *mainWindow = qobject_cast<QMainWindow *>(window_);
-        refusal_ = new QLabel(mainWindow != nullptr ? mainWindow->centralWidget() : window_);
-        refusal_->setObjectName(QStringLiteral("laZoomRefused"));
-        refusal_->setAlignment(Qt::AlignCenter);
-        refusal_->setAutoFillBackground(true);
-        refusal_->setPalette(QToolTip::palette());
-        refusal_->setBackgroundRole(QPalette::ToolTipBase);
-        refusal_->setForegroundRole(QPalette::ToolTipText);
-        refusal_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        refusal_->setProperty("inPictures", false);
-        // Across the top of the window, over its title.
-        const QSize design = Design::designSize(window_);
-        refusal_->setProperty("designGeometry", QRect(design.width() / 2 - 300, 8, 600, 30));
-        refusal_->setProperty("fontHeight", 17);
-        Design::placeAdded(refusal_);
+        refusal_ = newRefusalCaption();
         refusalTimer_.setSingleShot(true);
         refusalTimer_.setInterval(refusalShown);
         connect(&refusalTimer_, &QTimer::timeout, refusal_, &QWidget::hide);
@@ -163,6 +148,26 @@ void Zoom::refuse(const QAction *action)
     refusal_->show();
     refusal_->raise();
     refusalTimer_.start();
+}
+
+// Across the top of the window, over its title, in the tooltips' colours; in no picture.
+QLabel *Zoom::newRefusalCaption() const
+{
+    auto *mainWindow = qobject_cast<QMainWindow *>(window_);
+    auto *caption = new QLabel(mainWindow != nullptr ? mainWindow->centralWidget() : window_);
+    caption->setObjectName(QStringLiteral("laZoomRefused"));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setAutoFillBackground(true);
+    caption->setPalette(QToolTip::palette());
+    caption->setBackgroundRole(QPalette::ToolTipBase);
+    caption->setForegroundRole(QPalette::ToolTipText);
+    caption->setFrameStyle(QFrame::Box | QFrame::Plain);
+    caption->setProperty("inPictures", false);
+    const QSize design = Design::designSize(window_);
+    caption->setProperty("designGeometry", QRect(design.width() / 2 - 300, 8, 600, 30));
+    caption->setProperty("fontHeight", 17);
+    Design::placeAdded(caption);
+    return caption;
 }
 
 bool Zoom::fits(double factor) const
@@ -192,13 +197,13 @@ bool Zoom::setFactor(double factor)
 
 void Zoom::resize(const Scale &scale)
 {
-    // Laid out anew below; the new size's own actions after, and no refusal left standing.
-    const auto updated = qScopeGuard([this] { updateActions(); });
+    // No refusal left standing once a step acted.
     if (refusal_ != nullptr) {
         refusal_->hide();
     }
     Design::relayout(window_, scale);
     setSize(scale);
+    updateActions();
 }
 
 QRect Zoom::keptOn(QRect frame) const

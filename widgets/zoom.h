@@ -59,6 +59,7 @@ private:
     std::optional<double> nextStep(int direction) const;
     void updateActions();
     void refuse(const QAction *action);
+    QLabel *newRefusalCaption() const;
     bool fits(double factor) const;
     void resize(const Scale &scale);
     // The frame moved as little as needed to lie within the screen's available area.

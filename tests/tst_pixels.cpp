@@ -9,12 +9,15 @@
 #include "widgets/scale.h"
 #include "widgets/wiring.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -106,6 +109,39 @@ QList<QRect> controlsOf(QWidget *window)
     return rects;
 }
 
+// The thinnest stroke a picture draws outside its leads, in its own units.
+double thinnestOutline(const QString &picture)
+{
+    QFile file(QStringLiteral(":/pictures/%1.svg").arg(picture));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    QXmlStreamReader svg(&file);
+    QList<double> widths{1.0}; // SVG's default, inherited down the groups
+    QList<bool> inLeads{false};
+    double thinnest = std::numeric_limits<double>::max();
+    while (!svg.atEnd()) {
+        if (svg.readNext() == QXmlStreamReader::StartElement) {
+            const QXmlStreamAttributes a = svg.attributes();
+            widths.append(a.hasAttribute(QLatin1String("stroke-width"))
+                              ? a.value(QLatin1String("stroke-width")).toDouble()
+                              : widths.back());
+            inLeads.append(inLeads.back() ||
+                           a.value(QLatin1String("id")) == QLatin1String("leads"));
+            const bool stroked =
+                a.hasAttribute(QLatin1String("stroke")) || svg.name() == QLatin1String("path");
+            if (svg.name() != QLatin1String("g") && svg.name() != QLatin1String("svg") && stroked &&
+                !inLeads.back() && a.value(QLatin1String("stroke")) != QLatin1String("none")) {
+                thinnest = std::min(thinnest, widths.back());
+            }
+        } else if (svg.isEndElement()) {
+            widths.removeLast();
+            inLeads.removeLast();
+        }
+    }
+    return thinnest;
+}
+
 } // namespace
 
 class TestPixels : public QObject {
@@ -119,6 +155,8 @@ private slots:
     void leadsContinueTheirWires();
     void cornersHaveNoSpurs_data() { harness::everyCircuit(); }
     void cornersHaveNoSpurs();
+    void smallGatesAsHeavyAsLarge_data();
+    void smallGatesAsHeavyAsLarge();
 
 private:
     std::unique_ptr<harness::Windows> windows;
@@ -276,6 +314,29 @@ void TestPixels::cornersHaveNoSpurs()
         QVERIFY2(corners > 0, "no corner found");
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     });
+}
+
+void TestPixels::smallGatesAsHeavyAsLarge_data()
+{
+    QTest::addColumn<QString>("small");
+    QTest::addColumn<QString>("large");
+    QTest::newRow("XOR") << "xorsmall"
+                         << "xor";
+    QTest::newRow("NOT") << "notsmall"
+                         << "not";
+}
+
+// Both are drawn at their natural size, beside the same wires: the small one's thinnest
+// outline is no lighter than the large one's.
+void TestPixels::smallGatesAsHeavyAsLarge()
+{
+    QFETCH(QString, small);
+    QFETCH(QString, large);
+    const double thin = thinnestOutline(small);
+    QVERIFY2(
+        thin >= thinnestOutline(large),
+        qPrintable(
+            QStringLiteral("%1: %2 against %3").arg(small).arg(thin).arg(thinnestOutline(large))));
 }
 
 QTEST_MAIN(TestPixels)

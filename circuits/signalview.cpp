@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 
@@ -386,10 +387,11 @@ bool SignalView::eventFilter(QObject *watched, QEvent *event)
     }
     auto *gate = static_cast<widgets::Image *>(watched);
     switch (event->type()) {
-    case QEvent::ToolTip:
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), truthTable(gate, true),
-                           gate);
+    case QEvent::ToolTip: {
+        const QString table = truthTable(gate, true);
+        QToolTip::showText(besideGate(gate, table), table, gate);
         return true;
+    }
     case QEvent::FocusIn:
         gate->update();
         gate->setAccessibleDescription(truthTable(gate, false));
@@ -421,6 +423,35 @@ bool SignalView::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+// Where a tooltip showing the table goes: right of its gate, else left of it, else below or
+// above, on the first side where it covers no other gate. Qt sets a tooltip 2 px across and
+// the pointer's height down from the point it is given (16 px but for a larger cursor
+// theme), which is taken off again.
+QPoint SignalView::besideGate(const widgets::Image *gate, const QString &table) const
+{
+    QLabel measure;
+    measure.setFont(QToolTip::font());
+    measure.setMargin(1 + gate->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth));
+    measure.setText(table);
+    const QSize size = measure.sizeHint();
+    const QRect at(gate->mapToGlobal(QPoint(0, 0)), gate->size());
+    constexpr int gap = 4;
+    const QList<QRect> sides{
+        QRect(QPoint(at.right() + 1 + gap, at.top()), size),
+        QRect(QPoint(at.left() - gap - size.width(), at.top()), size),
+        QRect(QPoint(at.left(), at.bottom() + 1 + gap), size),
+        QRect(QPoint(at.left(), at.top() - gap - size.height()), size),
+    };
+    const auto free = [&](const QRect &place) {
+        return std::none_of(gates_.begin(), gates_.end(), [&](const widgets::Image *other) {
+            return other != gate &&
+                   place.intersects(QRect(other->mapToGlobal(QPoint(0, 0)), other->size()));
+        });
+    };
+    const auto side = std::find_if(sides.begin(), sides.end(), free);
+    return (side != sides.end() ? *side : sides.front()).topLeft() - QPoint(2, 16);
 }
 
 // Not QToolTip: the tooltip would vanish with the release of the key that focused the gate.

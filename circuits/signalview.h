@@ -64,6 +64,7 @@ private:
     void describeWindow();
     void describeGates();
     QString truthTable(const widgets::Image *gate, bool rich);
+    QPoint besideGate(const widgets::Image *gate, const QString &table) const;
     void showTip(widgets::Image *gate);
     bool tipShown() const;
     void hideTip();

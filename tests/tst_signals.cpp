@@ -527,6 +527,23 @@ void TestSignals::truthTables()
         QHelpEvent hover(QEvent::ToolTip, at, picture->mapToGlobal(at));
         QApplication::sendEvent(picture, &hover);
         QTRY_VERIFY(QToolTip::isVisible());
+        // Beside its gate, covering no other gate.
+        const QWidget *tipWindow = nullptr;
+        for (const QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->inherits("QTipLabel") && w->isVisible()) {
+                tipWindow = w;
+            }
+        }
+        QVERIFY(tipWindow != nullptr);
+        const QStringList gateTitles{"Full adder", "AND gate", "XOR gate", "NOT gate"};
+        for (const widgets::Image *other : window->findChildren<widgets::Image *>()) {
+            const QRect at(other->mapToGlobal(QPoint(0, 0)), other->size());
+            if (other != picture && gateTitles.contains(other->accessibleName())) {
+                QVERIFY2(
+                    !tipWindow->frameGeometry().intersects(at),
+                    qPrintable(QStringLiteral("the table covers %1").arg(other->objectName())));
+            }
+        }
         const QString tip = QToolTip::text();
         QVERIFY2(tip.startsWith(QStringLiteral("<b>%1</b>").arg(title)), qPrintable(tip));
         QStringList shown = tooltipRows(tip);

@@ -265,15 +265,15 @@ void TestZoom::resizedWindowsFitTheirContent_data()
 {
     QTest::addColumn<const Circuit *>("circuit");
     QTest::addColumn<bool>("resizable");
-    QTest::newRow("main window") << static_cast<const Circuit *>(nullptr) << true;
+    QTest::newRow("main window") << static_cast<const Circuit *>(nullptr) << false;
     for (const Circuit *circuit : harness::circuits) {
         QTest::addRow("%s", qPrintable(circuit->name))
             << circuit << (circuit == &harness::adder4fct);
     }
 }
 
-// The main window and the contracted incrementer have resizable frames: resized or maximised,
-// the content is as large as fits, centred; the other circuit windows are fixed.
+// The contracted incrementer alone offers maximise and has a resizable frame: resized or
+// maximised, its content is as large as fits, centred; the other windows are fixed.
 void TestZoom::resizedWindowsFitTheirContent()
 {
     QFETCH(const Circuit *, circuit);

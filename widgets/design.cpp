@@ -229,10 +229,11 @@ void apply(QWidget *form)
         form->setWindowFlags(frameFlags(icons.toString(), qobject_cast<QDialog *>(form)));
     }
     form->resize(windowSize(form, scale));
-    // A circuit window is a dialog of fixed size, unless it offers maximise: window managers
-    // keep a fixed one with its owner rather than hide it alone and leave the owner blocked.
-    if (qobject_cast<QDialog *>(form) != nullptr &&
-        !(form->windowFlags() & Qt::WindowMaximizeButtonHint)) {
+    // A window that offers no maximise has a fixed size. Some window managers (openbox) offer
+    // maximise to any window whose minimum and maximum sizes differ, whatever its hints say;
+    // and they keep a fixed dialog with its owner rather than hide it alone and leave the
+    // owner blocked.
+    if (!(form->windowFlags() & Qt::WindowMaximizeButtonHint)) {
         form->setFixedSize(form->size());
     }
     const QVariant position = form->property("position");

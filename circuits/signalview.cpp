@@ -300,9 +300,25 @@ void SignalView::describeGates()
     }
 }
 
+const SignalNames &SignalView::names()
+{
+    if (!names_) {
+        const auto *wiring = window_->findChild<const widgets::Wiring *>();
+        names_.emplace(window_, simulation().netlist(),
+                       wiring != nullptr ? wiring->elements() : QList<widgets::Wiring::Element>(),
+                       QList<const widgets::Image *>(gates_.begin(), gates_.end()));
+        for (widgets::Image *gate : gates_) {
+            gate->setAccessibleName(Simulation::kind(gate->picture())->title + u' ' +
+                                    names_->of(gate).place);
+        }
+    }
+    return *names_;
+}
+
 QString SignalView::truthTable(const widgets::Image *gate, bool rich)
 {
     const Simulation::Kind &kind = *Simulation::kind(gate->picture());
+    const SignalNames::Gate named = names().of(gate);
     Simulation &sim = simulation();
     if (!levelsShown()) {
         sim.followSwitches();
@@ -311,10 +327,10 @@ QString SignalView::truthTable(const widgets::Image *gate, bool rich)
     // The present inputs, as the simulation has them now.
     int present = 0;
     QStringList now;
-    for (const QString &input : kind.inputs) {
+    for (qsizetype i = 0; i < kind.inputs.size(); ++i) {
         std::optional<bool> level;
         for (const widgets::Netlist::Pin &pin : sim.netlist().pins()) {
-            if (pin.picture == gate && pin.name == input) {
+            if (pin.picture == gate && pin.name == kind.inputs[i]) {
                 level = sim.level(pin.net);
             }
         }
@@ -323,21 +339,22 @@ QString SignalView::truthTable(const widgets::Image *gate, bool rich)
             continue;
         }
         present = present * 2 + int(*level);
-        now.append(input + u' ' + (*level ? u'1' : u'0'));
+        now.append(named.inputs[i] + u' ' + (*level ? u'1' : u'0'));
     }
 
     const qsizetype inputs = kind.inputs.size();
     QString table;
     if (rich) {
-        table = QStringLiteral("<b>%1</b><table cellspacing=\"0\" cellpadding=\"2\"><tr><th></th>")
-                    .arg(kind.title);
-        for (const QString &name : kind.inputs + QStringList{QString()} + kind.outputs) {
+        table =
+            QStringLiteral("<b>%1 %2</b><table cellspacing=\"0\" cellpadding=\"2\"><tr><th></th>")
+                .arg(kind.title, named.place);
+        for (const QString &name : named.inputs + QStringList{QString()} + named.outputs) {
             table += QStringLiteral("<th>%1</th>").arg(name);
         }
         table += QStringLiteral("</tr>");
     } else {
-        table = tr("%1 truth table, %2 to %3:")
-                    .arg(kind.title, listed(kind.inputs), listed(kind.outputs));
+        table = tr("%1 %2 truth table, %3 to %4:")
+                    .arg(kind.title, named.place, listed(named.inputs), listed(named.outputs));
     }
     for (int row = 0; row < (1 << inputs); ++row) {
         QList<bool> in;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "circuits/signalnames.h"
 #include "common/display.h"
 #include "widgets/simulation.h"
 
@@ -63,6 +64,7 @@ private:
     void showCaption();
     void describeWindow();
     void describeGates();
+    const SignalNames &names();
     QString truthTable(const widgets::Image *gate, bool rich);
     QPoint besideGate(const widgets::Image *gate, const QString &table) const;
     void showTip(widgets::Image *gate);
@@ -84,7 +86,8 @@ private:
     QLabel *tip_ = nullptr; // a gate's truth table while the keyboard is on it
     widgets::Image *tipGate_ = nullptr;
     std::optional<widgets::Simulation> simulation_;
-    QList<int> ledNets_; // the net of each of leds_
+    std::optional<SignalNames> names_; // of the gates' pins, once a table needs them
+    QList<int> ledNets_;               // the net of each of leds_
     // The switches' blades, in the netlist's order, with their own colours.
     struct Blade {
         widgets::Shape *shape;

@@ -480,31 +480,53 @@ void TestSignals::truthTables_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("description");
-    // The adder of bit 1 at A = 0011: A1 = 1, B1 = 0 and the carry from bit 0.
-    QTest::newRow("full adder") << &harness::adder4f << "Image4" << 3 << false << "Full adder"
-                                << QStringList{"A B Cin → S Cout", "0 0 0 → 0 0", "0 0 1 → 1 0",
-                                               "0 1 0 → 1 0",      "0 1 1 → 0 1", "1 0 0 → 1 0",
-                                               "▶ 1 0 1 → 0 1",    "1 1 0 → 0 1", "1 1 1 → 1 1"}
-                                << "Full adder truth table, A, B and Cin to S and Cout: 000 "
-                                   "gives 00; 001 gives 10; 010 gives 10; 011 gives 01; 100 gives "
-                                   "10; 101 gives 01 (now); 110 gives 01; 111 gives 11. Now A 1, "
-                                   "B 0, Cin 1.";
-    // The AND of A2 (pin A) and the carry A1·A0 (pin B) at A = 0011.
-    QTest::newRow("and") << &harness::adder4fct << "Image4" << 3 << false << "AND gate"
-                         << QStringList{"A B → Y", "0 0 → 0", "▶ 0 1 → 0", "1 0 → 0", "1 1 → 1"}
-                         << "AND gate truth table, A and B to Y: 00 gives 0; 01 gives 0 (now); "
-                            "10 gives 0; 11 gives 1. Now A 0, B 1.";
-    QTest::newRow("xor") << &harness::addsub4f << "Image9" << 0 << true << "XOR gate"
-                         << QStringList{"A B → Y", "0 0 → 0", "0 1 → 1", "1 0 → 1", "▶ 1 1 → 0"}
-                         << "XOR gate truth table, A and B to Y: 00 gives 0; 01 gives 1; 10 "
-                            "gives 1; 11 gives 0 (now). Now A 1, B 1.";
-    QTest::newRow("not") << &harness::subtractor4f << "Image9" << 0 << false << "NOT gate"
-                         << QStringList{"A → Y", "0 → 1", "▶ 1 → 0"}
-                         << "NOT gate truth table, A to Y: 0 gives 1; 1 gives 0 (now). Now A 1.";
-    QTest::newRow("not, small") << &harness::adder4fct << "Image3" << 1 << false << "NOT gate"
-                                << QStringList{"A → Y", "0 → 1", "▶ 1 → 0"}
-                                << "NOT gate truth table, A to Y: 0 gives 1; 1 gives 0 (now). "
-                                   "Now A 1.";
+    // Each gate named by its place, its columns by the signals on its pins. The adder of bit
+    // 1 at A = 0011: A₁ = 1, B₁ = 0 and the carry from bit 0.
+    QTest::newRow("full adder")
+        << &harness::adder4f << "Image4" << 3 << false << "Full adder FA₁"
+        << QStringList{"A₁ B₁ C₁ → S₁ C₂", "0 0 0 → 0 0", "0 0 1 → 1 0",
+                       "0 1 0 → 1 0",      "0 1 1 → 0 1", "1 0 0 → 1 0",
+                       "▶ 1 0 1 → 0 1",    "1 1 0 → 0 1", "1 1 1 → 1 1"}
+        << "Full adder FA₁ truth table, A₁, B₁ and C₁ to S₁ and C₂: 000 gives 00; 001 gives "
+           "10; 010 gives 10; 011 gives 01; 100 gives 10; 101 gives 01 (now); 110 gives 01; "
+           "111 gives 11. Now A₁ 1, B₁ 0, C₁ 1.";
+    // The first stage's carry-in is the label by it, not the LED B₀ on the same rail.
+    QTest::newRow("full adder, carry in")
+        << &harness::subtractor4f << "Image5" << 1 << false << "Full adder FA₀"
+        << QStringList{"A₀ B₀′ Cin → S₀ C₁", "0 0 0 → 0 0", "0 0 1 → 1 0",
+                       "0 1 0 → 1 0",        "0 1 1 → 0 1", "1 0 0 → 1 0",
+                       "▶ 1 0 1 → 0 1",      "1 1 0 → 0 1", "1 1 1 → 1 1"}
+        << "Full adder FA₀ truth table, A₀, B₀′ and Cin to S₀ and C₁: 000 gives 00; 001 gives "
+           "10; 010 gives 10; 011 gives 01; 100 gives 10; 101 gives 01 (now); 110 gives 01; "
+           "111 gives 11. Now A₀ 1, B₀′ 0, Cin 1.";
+    // The AND of A₂ and the carry A₁·A₀ at A = 0011.
+    QTest::newRow("and") << &harness::adder4fct << "Image4" << 3 << false << "AND gate AND₂"
+                         << QStringList{"A₂ C₂ → C₃", "0 0 → 0", "▶ 0 1 → 0", "1 0 → 0", "1 1 → 1"}
+                         << "AND gate AND₂ truth table, A₂ and C₂ to C₃: 00 gives 0; 01 gives 0 "
+                            "(now); 10 gives 0; 11 gives 1. Now A₂ 0, C₂ 1.";
+    // The carry into bit 1 is A₀ itself: the wire is A₀'s.
+    QTest::newRow("and, first") << &harness::adder4fct << "Image1" << 3 << false << "AND gate AND₁"
+                                << QStringList{"A₁ A₀ → C₂", "0 0 → 0", "0 1 → 0", "1 0 → 0",
+                                               "▶ 1 1 → 1"}
+                                << "AND gate AND₁ truth table, A₁ and A₀ to C₂: 00 gives 0; 01 "
+                                   "gives 0; 10 gives 0; 11 gives 1 (now). Now A₁ 1, A₀ 1.";
+    QTest::newRow("xor") << &harness::addsub4f << "Image9" << 0 << true << "XOR gate XOR₀"
+                         << QStringList{"B₀ M → B₀′", "0 0 → 0", "0 1 → 1", "1 0 → 1", "▶ 1 1 → 0"}
+                         << "XOR gate XOR₀ truth table, B₀ and M to B₀′: 00 gives 0; 01 gives 1; "
+                            "10 gives 1; 11 gives 0 (now). Now B₀ 1, M 1.";
+    QTest::newRow("xor, sum") << &harness::adder4fct << "Image2" << 3 << false << "XOR gate XOR₂"
+                              << QStringList{"A₂ C₂ → S₂", "0 0 → 0", "▶ 0 1 → 1", "1 0 → 1",
+                                             "1 1 → 0"}
+                              << "XOR gate XOR₂ truth table, A₂ and C₂ to S₂: 00 gives 0; 01 "
+                                 "gives 1 (now); 10 gives 1; 11 gives 0. Now A₂ 0, C₂ 1.";
+    QTest::newRow("not") << &harness::subtractor4f << "Image9" << 0 << false << "NOT gate NOT₀"
+                         << QStringList{"B₀ → B₀′", "0 → 1", "▶ 1 → 0"}
+                         << "NOT gate NOT₀ truth table, B₀ to B₀′: 0 gives 1; 1 gives 0 (now). "
+                            "Now B₀ 1.";
+    QTest::newRow("not, small") << &harness::adder4fct << "Image3" << 1 << false << "NOT gate NOT₀"
+                                << QStringList{"A₀ → S₀", "0 → 1", "▶ 1 → 0"}
+                                << "NOT gate NOT₀ truth table, A₀ to S₀: 0 gives 1; 1 gives 0 "
+                                   "(now). Now A₀ 1.";
 }
 
 void TestSignals::truthTables()
@@ -535,10 +557,11 @@ void TestSignals::truthTables()
             }
         }
         QVERIFY(tipWindow != nullptr);
-        const QStringList gateTitles{"Full adder", "AND gate", "XOR gate", "NOT gate"};
+        static const QRegularExpression gateName(
+            QStringLiteral("^(Full adder|AND gate|XOR gate|NOT gate) "));
         for (const widgets::Image *other : window->findChildren<widgets::Image *>()) {
             const QRect at(other->mapToGlobal(QPoint(0, 0)), other->size());
-            if (other != picture && gateTitles.contains(other->accessibleName())) {
+            if (other != picture && gateName.match(other->accessibleName()).hasMatch()) {
                 QVERIFY2(
                     !tipWindow->frameGeometry().intersects(at),
                     qPrintable(QStringLiteral("the table covers %1").arg(other->objectName())));
@@ -584,7 +607,7 @@ void TestSignals::keysWalkTheGates()
         QCOMPARE(walked, (QStringList{"Image5", "Image4", "Image3", "Image2", "Image5"}));
         auto *tip = window->findChild<QLabel *>(QStringLiteral("laTruthTable"));
         QVERIFY(tip != nullptr && tip->isVisible());
-        QVERIFY(tip->text().startsWith(QStringLiteral("<b>Full adder</b>")));
+        QVERIFY(tip->text().startsWith(QStringLiteral("<b>Full adder FA₀</b>")));
         QTest::keyClick(window, Qt::Key_T, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image2"));
         // The switch keys go on working; Escape closes the table first, then the window.

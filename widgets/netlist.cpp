@@ -165,7 +165,7 @@ Netlist Netlist::of(const QWidget *window)
             if (!wired) {
                 netlist.unwired_.append(image->objectName() + u'.' + pin.name);
             }
-            netlist.pins_.append({image, pin.name, pin.output});
+            netlist.pins_.append({image, pin.name, pin.output, lead});
             pinNodes.append(wired ? node : -1);
         }
     }

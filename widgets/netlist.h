@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,7 @@ public:
         const Image *picture = nullptr;
         QString name;
         bool output = false;
+        QRect lead;   // in the window's design pixels
         int net = -1; // -1: no wire meets it
     };
     struct Led {

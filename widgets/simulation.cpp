@@ -58,28 +58,37 @@ const Simulation::Kind *Simulation::kind(const QString &picture)
     static const std::map<QString, Kind> kinds = [] {
         const QStringList ab{QStringLiteral("A"), QStringLiteral("B")};
         const QStringList y{QStringLiteral("Y")};
-        const auto gate = [&](const QString &title, Kind::Op op) {
+        const auto gate = [&](const QString &title, const QString &symbol, Kind::Op op) {
             return Kind{title,
+                        symbol,
                         op == Kind::Not ? QStringList{QStringLiteral("A")} : ab,
                         y,
+                        op == Kind::And ? QStringLiteral("Y") : QString(),
                         {{op, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Y")}}};
         };
         std::map<QString, Kind> k;
         k.emplace(
             QStringLiteral("fulladder"),
             Kind{QStringLiteral("Full adder"),
+                 QStringLiteral("FA"),
                  {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Cin")},
                  {QStringLiteral("S"), QStringLiteral("Cout")},
+                 QStringLiteral("Cout"),
                  {{Kind::Xor, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("x")},
                   {Kind::Xor, QStringLiteral("x"), QStringLiteral("Cin"), QStringLiteral("S")},
                   {Kind::And, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("c1")},
                   {Kind::And, QStringLiteral("x"), QStringLiteral("Cin"), QStringLiteral("c2")},
                   {Kind::Or, QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("Cout")}}});
-        k.emplace(QStringLiteral("and"), gate(QStringLiteral("AND gate"), Kind::And));
-        k.emplace(QStringLiteral("xor"), gate(QStringLiteral("XOR gate"), Kind::Xor));
-        k.emplace(QStringLiteral("xorsmall"), gate(QStringLiteral("XOR gate"), Kind::Xor));
-        k.emplace(QStringLiteral("not"), gate(QStringLiteral("NOT gate"), Kind::Not));
-        k.emplace(QStringLiteral("notsmall"), gate(QStringLiteral("NOT gate"), Kind::Not));
+        k.emplace(QStringLiteral("and"),
+                  gate(QStringLiteral("AND gate"), QStringLiteral("AND"), Kind::And));
+        k.emplace(QStringLiteral("xor"),
+                  gate(QStringLiteral("XOR gate"), QStringLiteral("XOR"), Kind::Xor));
+        k.emplace(QStringLiteral("xorsmall"),
+                  gate(QStringLiteral("XOR gate"), QStringLiteral("XOR"), Kind::Xor));
+        k.emplace(QStringLiteral("not"),
+                  gate(QStringLiteral("NOT gate"), QStringLiteral("NOT"), Kind::Not));
+        k.emplace(QStringLiteral("notsmall"),
+                  gate(QStringLiteral("NOT gate"), QStringLiteral("NOT"), Kind::Not));
         return k;
     }();
     const auto it = kinds.find(QFileInfo(picture).baseName());

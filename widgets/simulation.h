@@ -19,9 +19,11 @@ class Simulation {
 public:
     // One kind of picture with pins, as its file is named ("fulladder", "xorsmall", ...).
     struct Kind {
-        QString title; // "Full adder"
+        QString title;  // "Full adder"
+        QString symbol; // "FA", as a gate is named by its place: "FA₁"
         QStringList inputs;
         QStringList outputs;
+        QString carry; // the output that carries to the next stage, if any
         // The outputs for the inputs, in the order of the lists.
         QList<bool> evaluate(const QList<bool> &inputs) const;
 

@@ -40,8 +40,7 @@ struct Candidate {
 // sit on them. Along a wire, points are as far apart as they are in the drawing.
 class Net {
 public:
-    Net(const Netlist &netlist, const QList<Wiring::Element> &wires, int net)
-        : elements_(wires)
+    Net(const Netlist &netlist, const QList<Wiring::Element> &wires, int net) : elements_(wires)
     {
         for (qsizetype i = 0; i < wires.size(); ++i) {
             if (!wires[i].dot && netlist.wireNets().value(i) == net) {
@@ -104,8 +103,8 @@ public:
                     return from.wires.contains(w);
                 });
                 if (!done[i] && shared) {
-                    distance[i] = std::min(distance[i],
-                                           distance[next] + (to.at - from.at).manhattanLength());
+                    distance[i] =
+                        std::min(distance[i], distance[next] + (to.at - from.at).manhattanLength());
                 }
             }
         }
@@ -182,8 +181,7 @@ public:
             return a.first.distance < b.first.distance;
         };
         const auto best = std::min_element(candidates.begin(), candidates.end(), nearer);
-        if (best == candidates.end() ||
-            best->first.distance == std::numeric_limits<int>::max()) {
+        if (best == candidates.end() || best->first.distance == std::numeric_limits<int>::max()) {
             return std::nullopt;
         }
         return best->first.name;

@@ -18,9 +18,9 @@ namespace circuits {
 // kind and stage ("FA₁", "XOR₀"), a pin by the signal on its wire ("A₁", "M", "C₂", "B₀′").
 // A wire is named by the LED on it nearest the pin along the wires, else by the one-word
 // label nearest beside it; on a supply rail, which joins constants of several names, by
-// whichever of the two is nearer. A gate's output that nothing names is the carry into the next stage ("C₂")
-// or its first input passed on changed ("B₀′"). The stage is the highest subscript among a
-// gate's inputs.
+// whichever of the two is nearer. A gate's output that nothing names is the carry into the next
+// stage ("C₂") or its first input passed on changed ("B₀′"). The stage is the highest subscript
+// among a gate's inputs.
 class SignalNames {
 public:
     struct Gate {

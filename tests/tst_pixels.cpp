@@ -9,9 +9,11 @@
 #include "widgets/scale.h"
 #include "widgets/wiring.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -142,6 +144,34 @@ double thinnestOutline(const QString &picture)
     return thinnest;
 }
 
+// Each text of a picture, with the font size it inherits down the groups.
+QList<std::pair<QString, double>> textsOf(const QString &file)
+{
+    QFile svgFile(file);
+    if (!svgFile.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QXmlStreamReader svg(&svgFile);
+    QList<double> sizes{0.0}; // none until a group or the text gives one
+    QList<std::pair<QString, double>> texts;
+    while (!svg.atEnd()) {
+        if (svg.readNext() == QXmlStreamReader::StartElement) {
+            const QXmlStreamAttributes a = svg.attributes();
+            sizes.append(a.hasAttribute(QLatin1String("font-size"))
+                             ? a.value(QLatin1String("font-size")).toDouble()
+                             : sizes.back());
+            if (svg.name() == QLatin1String("text")) {
+                const double size = sizes.back();
+                texts.append({svg.readElementText(QXmlStreamReader::IncludeChildElements), size});
+                sizes.removeLast();
+            }
+        } else if (svg.isEndElement()) {
+            sizes.removeLast();
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestPixels : public QObject {
@@ -157,6 +187,8 @@ private slots:
     void cornersHaveNoSpurs();
     void smallGatesAsHeavyAsLarge_data();
     void smallGatesAsHeavyAsLarge();
+    void picturesTextsLegible_data();
+    void picturesTextsLegible();
 
 private:
     std::unique_ptr<harness::Windows> windows;
@@ -337,6 +369,31 @@ void TestPixels::smallGatesAsHeavyAsLarge()
         thin >= thinnestOutline(large),
         qPrintable(
             QStringLiteral("%1: %2 against %3").arg(small).arg(thin).arg(thinnestOutline(large))));
+}
+
+void TestPixels::picturesTextsLegible_data()
+{
+    QTest::addColumn<QString>("file");
+    const QDir pictures(QStringLiteral(":/pictures"));
+    for (const QString &name : pictures.entryList({QStringLiteral("*.svg")})) {
+        QTest::newRow(qPrintable(name)) << pictures.filePath(name);
+    }
+}
+
+// Every text at least 9 design pixels (7 at the usual 0.8), subscripts included: a subscript
+// is a text of its own, lowered, not one of Unicode's subscript glyphs, which a font draws at
+// a fraction of its size.
+void TestPixels::picturesTextsLegible()
+{
+    QFETCH(QString, file);
+    static const QRegularExpression subscriptGlyph(
+        QStringLiteral("[\\x{2080}-\\x{209C}\\x{1D62}-\\x{1D6A}]"));
+    const QList<std::pair<QString, double>> texts = textsOf(file);
+    for (const auto &[text, size] : texts) {
+        QVERIFY2(size >= 9, qPrintable(QStringLiteral("\"%1\" at %2 px").arg(text).arg(size)));
+        QVERIFY2(!subscriptGlyph.match(text).hasMatch(),
+                 qPrintable(QStringLiteral("\"%1\" has a subscript glyph").arg(text)));
+    }
 }
 
 QTEST_MAIN(TestPixels)

@@ -172,6 +172,8 @@ int main(int argc, char **argv)
         }
         incrementer->findChild<widgets::Worksheet *>()->save(
             out.filePath(QStringLiteral("adder4f-worksheet.png")), "png");
+        incrementer->findChild<widgets::Worksheet *>()->save(
+            out.filePath(QStringLiteral("adder4f-worksheet.svg")), "svg");
         auto *zoom = incrementer->findChild<widgets::Zoom *>();
         zoom->setFullScreen(true);
         QTest::qWait(50);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -19,6 +20,7 @@ private slots:
     void initTestCase() { windows = std::make_unique<harness::Windows>(); }
     void cleanupTestCase() { windows.reset(); }
     void creation();
+    void derivationNeedsNoScrollBar();
     void derivationText();
     void edgeCases_data();
     void edgeCases();
@@ -35,6 +37,17 @@ void TestAdder4fCt::creation()
     auto *memo = harness::control<QPlainTextEdit>(w, QStringLiteral("edContraction"));
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
+}
+
+// From the first showing on: the memo's text fits it, in the font the window settles on.
+void TestAdder4fCt::derivationNeedsNoScrollBar()
+{
+    adder.whileShown([] {
+        auto *memo =
+            harness::control<QPlainTextEdit>(adder.window(), QStringLiteral("edContraction"));
+        QVERIFY(!memo->horizontalScrollBar()->isVisible());
+        QVERIFY(!memo->verticalScrollBar()->isVisible());
+    });
 }
 
 void TestAdder4fCt::derivationText()

@@ -7,6 +7,8 @@
 #include "widgets/scale.h"
 #include "widgets/shape.h"
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
@@ -327,6 +329,11 @@ void settleFonts(QWidget *form)
         }
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             fitLabel(label, clientArea);
+        } else if (qobject_cast<QAbstractScrollArea *>(widget) != nullptr) {
+            // A memo laid out again in its new font keeps the scroll bars the old one
+            // needed until its layout is asked for.
+            QEvent request(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(widget, &request);
         }
     }
 }

@@ -2,14 +2,45 @@
 
 #include "widgets/scale.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace widgets {
+
+namespace {
+
+// The part of a line inside an ellipse, for painting where nothing clips.
+std::optional<QLineF> chordOf(const QLineF &line, const QRectF &ellipse)
+{
+    const QPointF c = ellipse.center();
+    const qreal rx = ellipse.width() / 2;
+    const qreal ry = ellipse.height() / 2;
+    const qreal x0 = (line.x1() - c.x()) / rx;
+    const qreal y0 = (line.y1() - c.y()) / ry;
+    const qreal dx = line.dx() / rx;
+    const qreal dy = line.dy() / ry;
+    const qreal a = dx * dx + dy * dy;
+    const qreal b = 2 * (x0 * dx + y0 * dy);
+    const qreal disc = b * b - 4 * a * (x0 * x0 + y0 * y0 - 1);
+    if (a <= 0 || disc <= 0) {
+        return std::nullopt;
+    }
+    const qreal t1 = std::max<qreal>(0, (-b - std::sqrt(disc)) / (2 * a));
+    const qreal t2 = std::min<qreal>(1, (-b + std::sqrt(disc)) / (2 * a));
+    if (t1 >= t2) {
+        return std::nullopt;
+    }
+    return QLineF(line.pointAt(t1), line.pointAt(t2));
+}
+
+} // namespace
 
 Shape::Shape(QWidget *parent) : Control(parent)
 {
@@ -70,8 +101,14 @@ void Shape::paintEvent(QPaintEvent *)
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         return;
     }
-    // LEDs come in a handful of looks; each is drawn once per process and reused.
-    const qreal ratio = devicePixelRatioF();
+    // A drawing gets the LED's shapes themselves.
+    if (painter.paintEngine()->type() == QPaintEngine::SVG) {
+        paintCircle(painter, false);
+        return;
+    }
+    // LEDs come in a handful of looks; each is drawn once per process and reused, at the
+    // resolution of what is painted on (a picture may be finer than the screen).
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     const QString key = QStringLiteral("vexilon-circle-%1-%2-%3-%4x%5@%6")
                             .arg(brushColor_.rgba())
                             .arg(int(brushStyle_))
@@ -84,15 +121,15 @@ void Shape::paintEvent(QPaintEvent *)
         picture = QPixmap(size() * ratio);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
-        paintCircle(picture);
+        QPainter onPicture(&picture);
+        paintCircle(onPicture, true);
         QPixmapCache::insert(key, picture);
     }
     painter.drawPixmap(0, 0, picture);
 }
 
-void Shape::paintCircle(QPaintDevice &device) const
+void Shape::paintCircle(QPainter &painter, bool clipped) const
 {
-    QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outline = QRectF(0, 0, width(), height()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath area;
@@ -101,14 +138,21 @@ void Shape::paintCircle(QPaintDevice &device) const
         // Qt's own pattern is one device pixel wide at any size, too faint for the pale
         // LED colours; this hatch scales with the layout and keeps the colour visible.
         painter.save();
-        painter.setClipPath(area);
+        if (clipped) {
+            painter.setClipPath(area);
+        }
         const double factor = Scale::of(this).factor();
         painter.setPen(QPen(brushColor_, std::max(1.0, 1.6 * factor)));
         const qreal step = 7.0 * factor;
         const qreal h = height();
         for (qreal x = -h; x < width(); x += step) {
-            painter.drawLine(QLineF(x, 0, x + h, h));
-            painter.drawLine(QLineF(x, h, x + h, 0));
+            for (const QLineF &line : {QLineF(x, 0, x + h, h), QLineF(x, h, x + h, 0)}) {
+                if (clipped) {
+                    painter.drawLine(line);
+                } else if (const std::optional<QLineF> chord = chordOf(line, outline)) {
+                    painter.drawLine(*chord);
+                }
+            }
         }
         painter.restore();
     } else if (brushStyle_ != Qt::NoBrush) {

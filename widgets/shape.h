@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+class QPainter;
+
 namespace widgets {
 
 // A filled rectangle or circle with a 1 px outline: wires, switch parts, LEDs, boards.
@@ -33,7 +35,8 @@ protected:
 
 private:
     void updateOpacity();
-    void paintCircle(QPaintDevice &device) const;
+    // With clipped false, nothing is painted outside the circle even where nothing clips.
+    void paintCircle(QPainter &painter, bool clipped) const;
 
     Kind kind_ = Rectangle;
     QColor brushColor_ = Qt::white;

@@ -1,8 +1,10 @@
 #include "widgets/worksheet.h"
 
+#include "widgets/design.h"
 #include "widgets/dialog.h"
 #include "widgets/picturefiledialog.h"
 #include "widgets/scale.h"
+#include "widgets/svgdrawing.h"
 #include "widgets/wiring.h"
 
 #include <QAbstractButton>
@@ -16,7 +18,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <QWidget>
 
 namespace widgets {
@@ -37,13 +38,18 @@ Worksheet::Worksheet(QWidget *window)
 
 QRect Worksheet::area() const
 {
+    return collect(false);
+}
+
+QRect Worksheet::collect(bool design) const
+{
     QRect area;
     for (const QWidget *w : window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         // Not the buttons, nor a hint how to use the window: a worksheet has no use for them.
         // The wiring spans the client area; what it draws is its wires.
         if (const auto *wiring = qobject_cast<const Wiring *>(w)) {
             for (qsizetype i = 0; i < wiring->elements().size(); ++i) {
-                area |= wiring->mapped(i);
+                area |= design ? wiring->elements()[i].rect : wiring->mapped(i);
             }
             continue;
         }
@@ -51,7 +57,7 @@ QRect Worksheet::area() const
         if (!w->isWindow() && !w->isHidden() &&
             qobject_cast<const QAbstractButton *>(w) == nullptr &&
             (!shown.isValid() || shown.toBool())) {
-            area |= w->geometry();
+            area |= design ? Design::designGeometry(w) : w->geometry();
         }
     }
     return area;
@@ -92,14 +98,17 @@ bool Worksheet::save(const QString &path, const QByteArray &format)
     if (!file.open(QIODevice::WriteOnly)) {
         failure = file.errorString();
     } else if (format == "svg") {
+        // The page is the picture's design size at the design resolution, whatever the zoom.
         const QRect source = area();
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(source.size());
-        generator.setViewBox(QRect(QPoint(), source.size()));
-        generator.setTitle(window_->windowTitle());
-        QPainter painter(&generator);
-        window_->render(&painter, QPoint(), QRegion(source));
+        const QSizeF page = QSizeF(collect(true).size()) / Scale::designDpi * 25.4;
+        SvgDrawing drawing(source.size(), page, window_->windowTitle());
+        {
+            QPainter painter(&drawing);
+            painter.fillRect(QRect(QPoint(), source.size()),
+                             window_->palette().color(QPalette::Window));
+            window_->render(&painter, QPoint(), QRegion(source));
+        }
+        file.write(drawing.document());
     } else {
         // Twice the design size, so that it prints sharply. Encoded in memory, since libpng
         // gives up on a failed write by a long jump that leaks Qt's image.

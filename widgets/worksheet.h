@@ -32,6 +32,9 @@ public:
     QAction *saveAction() const { return save_; }
 
 private:
+    // What the picture shows, in the window's pixels or in design pixels.
+    QRect collect(bool design) const;
+
     QWidget *window_;
     QAction *copy_;
     QAction *save_;

@@ -499,6 +499,15 @@ void TestSignals::truthTables_data()
         << "Full adder FA₀ truth table, A₀, B₀′ and Cin to S₀ and C₁: 000 gives 00; 001 gives "
            "10; 010 gives 10; 011 gives 01; 100 gives 10; 101 gives 01 (now); 110 gives 01; "
            "111 gives 11. Now A₀ 1, B₀′ 0, Cin 1.";
+    // The incrementer-decrementer's first carry-in is M itself, shown by its LED.
+    QTest::newRow("full adder, mode")
+        << &harness::addsub4f << "Image5" << 5 << true << "Full adder FA₀"
+        << QStringList{"A₀ B₀′ M → S₀ C₁", "0 0 0 → 0 0", "0 0 1 → 1 0",
+                       "0 1 0 → 1 0",      "0 1 1 → 0 1", "1 0 0 → 1 0",
+                       "▶ 1 0 1 → 0 1",    "1 1 0 → 0 1", "1 1 1 → 1 1"}
+        << "Full adder FA₀ truth table, A₀, B₀′ and M to S₀ and C₁: 000 gives 00; 001 gives "
+           "10; 010 gives 10; 011 gives 01; 100 gives 10; 101 gives 01 (now); 110 gives 01; "
+           "111 gives 11. Now A₀ 1, B₀′ 0, M 1.";
     // The AND of A₂ and the carry A₁·A₀ at A = 0011.
     QTest::newRow("and") << &harness::adder4fct << "Image4" << 3 << false << "AND gate AND₂"
                          << QStringList{"A₂ C₂ → C₃", "0 0 → 0", "▶ 0 1 → 0", "1 0 → 0", "1 1 → 1"}

@@ -221,6 +221,11 @@ void SignalView::reset()
         window_->focusWidget()->clearFocus();
     }
     hideTip();
+    // A screen reader that came after the window's creation finds each gate by its place
+    // from this showing on.
+    if (QAccessible::isActive()) {
+        describeGates();
+    }
 }
 
 void SignalView::show()

@@ -101,7 +101,9 @@ void TestHostile::noDisplay()
 void TestHostile::displayThatCannotBeOpened()
 {
     QProcessEnvironment environment = withoutDisplay();
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
+    // A socket path where no X server can listen, unlike a display number, which one may.
+    environment.insert(QStringLiteral("DISPLAY"),
+                       QStringLiteral("/nonexistent/vexilon-no-x-server:0"));
     environment.insert(QStringLiteral("XAUTHORITY"), QStringLiteral("/nonexistent"));
     const Run result = run("vexilon", {}, environment);
     QVERIFY(!result.crashed);

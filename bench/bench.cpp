@@ -39,6 +39,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -241,17 +242,27 @@ int rssChild(bool program, const QString &census)
     return 0;
 }
 
-// The ripple's clock, stepped by hand: one step of the carry a call, painted before it
-// returns. False once the circuit has settled.
+// A ripple clock that never ticks by itself.
+struct StillClock : circuits::Ripple::Clock {
+    void start(std::chrono::milliseconds) override {}
+    void stop() override {}
+};
+
+// Takes the ripple's clock, so that the carry moves only when rippleStep() says.
+void holdTheRipple(QWidget *window)
+{
+    window->findChild<circuits::SignalView *>()->ripple()->setClock(std::make_unique<StillClock>());
+}
+
+// One step of the carry a call, painted before it returns. False once the circuit has
+// settled.
 bool rippleStep(QWidget *window)
 {
     auto *view = window->findChild<circuits::SignalView *>();
     if (!view->rippling()) {
         return false;
     }
-    auto *timer = view->findChild<QTimer *>();
-    timer->setInterval(std::chrono::hours(1));
-    QMetaObject::invokeMethod(timer, "timeout");
+    view->ripple()->step();
     QCoreApplication::processEvents();
     return true;
 }
@@ -270,6 +281,7 @@ int clicksChild(int clicks, const QString &view)
     }
     if (view == u"ripple") {
         QTest::keyClick(window, Qt::Key_R);
+        holdTheRipple(window);
     }
     QCoreApplication::processEvents();
     std::array<widgets::Image *, 4> images{};
@@ -512,6 +524,7 @@ int driver()
                         levelClickTimes.append(double(nowNs() - clickStart) / 1e3);
                     }
                     QTest::keyClick(dialog, Qt::Key_R);
+                    holdTheRipple(dialog);
                     for (int click = 0; click < 200; ++click) {
                         widgets::Image *image = images[size_t(click % names.size())];
                         QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -68,7 +67,7 @@ SignalView::SignalView(widgets::Dialog *window, const common::TLeds &leds,
       nextGate_(newAction(window, tr("Next gate's truth table"), {QKeySequence(Qt::Key_T)})),
       previousGate_(newAction(window, tr("Previous gate's truth table"),
                               {QKeySequence(Qt::SHIFT | Qt::Key_T)})),
-      timer_(new QTimer(this))
+      stepper_(new Ripple([this] { return simulation_->step(); }, this))
 {
     levels_->setCheckable(true);
     ripple_->setCheckable(true);
@@ -77,8 +76,12 @@ SignalView::SignalView(widgets::Dialog *window, const common::TLeds &leds,
     connect(ripple_, &QAction::toggled, this, &SignalView::setRipple);
     connect(nextGate_, &QAction::triggered, this, [this] { focusGate(1); });
     connect(previousGate_, &QAction::triggered, this, [this] { focusGate(-1); });
-    timer_->setInterval(rippleStep);
-    connect(timer_, &QTimer::timeout, this, &SignalView::advance);
+    connect(stepper_, &Ripple::settled, this, &SignalView::settled);
+    connect(stepper_, &Ripple::stepped, this, [this] {
+        show();
+        showCaption();
+        refreshTip();
+    });
     connect(window, &widgets::Dialog::created, this, &SignalView::attach);
 }
 
@@ -89,7 +92,7 @@ bool SignalView::levelsShown() const
 
 bool SignalView::rippling() const
 {
-    return timer_->isActive();
+    return stepper_->running();
 }
 
 bool SignalView::rippleOn() const
@@ -168,8 +171,8 @@ void SignalView::setLevelsShown(bool shown)
 void SignalView::setRipple(bool on)
 {
     if (!on) {
-        if (timer_->isActive()) {
-            timer_->stop();
+        if (stepper_->running()) {
+            stepper_->stop();
             simulation_->settle();
             show();
             emit settled();
@@ -186,8 +189,7 @@ void SignalView::followClick()
     if (levelsShown()) {
         simulation_->followSwitches();
         if (rippleOn()) {
-            delays_ = 0;
-            timer_->start();
+            stepper_->start();
             showCaption();
         } else {
             simulation_->settle();
@@ -198,19 +200,6 @@ void SignalView::followClick()
     if (QAccessible::isActive()) {
         describeGates();
     }
-}
-
-void SignalView::advance()
-{
-    if (simulation_->step()) {
-        ++delays_;
-    } else {
-        timer_->stop();
-        emit settled();
-    }
-    show();
-    showCaption();
-    refreshTip();
 }
 
 void SignalView::reset()
@@ -259,7 +248,7 @@ void SignalView::show()
     }
     // While the carry ripples the LEDs follow their nets; settled, they are the window's.
     common::TStatus status = ledStatus_;
-    if (timer_->isActive()) {
+    if (stepper_->running()) {
         for (qsizetype i = 0; i < status.size() && i < ledNets_.size(); ++i) {
             status[i] = sim.level(ledNets_[i]).value_or(status[i]);
         }
@@ -279,10 +268,11 @@ void SignalView::showCaption()
         caption_->setPalette(palette);
         widgets::Design::placeAdded(caption_);
     }
-    caption_->setText(timer_->isActive()
-                          ? tr("gate delay %1").arg(delays_)
-                          : (delays_ == 1 ? tr("settled after 1 gate delay")
-                                          : tr("settled after %1 gate delays").arg(delays_)));
+    const int delays = stepper_->delays();
+    caption_->setText(stepper_->running()
+                          ? tr("gate delay %1").arg(delays)
+                          : (delays == 1 ? tr("settled after 1 gate delay")
+                                         : tr("settled after %1 gate delays").arg(delays)));
     caption_->show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "circuits/ripple.h"
 #include "circuits/signalnames.h"
 #include "common/display.h"
 #include "widgets/simulation.h"
@@ -7,11 +8,9 @@
 #include <QColor>
 #include <QObject>
 
-#include <chrono>
 #include <optional>
 
 class QAction;
-class QTimer;
 class QLabel;
 
 namespace widgets {
@@ -30,9 +29,6 @@ namespace circuits {
 class SignalView : public QObject {
     Q_OBJECT
 public:
-    // How long each gate delay of a ripple is shown.
-    static constexpr std::chrono::milliseconds rippleStep{150};
-
     SignalView(widgets::Dialog *window, const common::TLeds &leds,
                const common::TStatus &ledStatus);
 
@@ -40,7 +36,9 @@ public:
     bool rippleOn() const;
     bool rippling() const;
     // The gate delays the last ripple took to settle.
-    int rippleDelays() const { return delays_; }
+    int rippleDelays() const { return stepper_->delays(); }
+    // Its clock may be turned by hand.
+    Ripple *ripple() const { return stepper_; }
 
     // After a click has been evaluated and shown.
     void followClick();
@@ -59,7 +57,6 @@ private:
     widgets::Simulation &simulation();
     void setLevelsShown(bool shown);
     void setRipple(bool on);
-    void advance();
     void show();
     void showCaption();
     void describeWindow();
@@ -81,7 +78,7 @@ private:
     QAction *ripple_;
     QAction *nextGate_;
     QAction *previousGate_;
-    QTimer *timer_; // a child, so that a test may run the clock faster
+    Ripple *stepper_;
     QLabel *caption_ = nullptr;
     QLabel *tip_ = nullptr; // a gate's truth table while the keyboard is on it
     widgets::Image *tipGate_ = nullptr;
@@ -97,7 +94,6 @@ private:
     QList<Blade> blades_;
     QList<widgets::Image *> gates_;
     QString description_; // the window's own accessible description
-    int delays_ = 0;
 };
 
 } // namespace circuits

@@ -12,14 +12,12 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QToolTip>
 
 #include <chrono>
@@ -76,23 +74,40 @@ QString ledMismatch(const harness::Model &model)
     return wrong.join(QStringLiteral(", "));
 }
 
-// Sets the pace of the ripple's clock until the end of the scope: 1 ms, or by hand when an
-// hour (tick() gives each step).
-class Clock {
+// Turns the ripple's clock by hand until the end of the scope: each tick() one gate delay.
+class HandClock {
 public:
-    Clock(circuits::SignalView *view, std::chrono::milliseconds step)
-        : timer_(view->findChild<QTimer *>())
+    explicit HandClock(circuits::SignalView *view) : ripple_(view->ripple())
     {
-        timer_->setInterval(step);
+        auto hand = std::make_unique<Hand>();
+        hand_ = hand.get();
+        ripple_->setClock(std::move(hand));
     }
-    ~Clock() { timer_->setInterval(circuits::SignalView::rippleStep); }
-    Clock(const Clock &) = delete;
-    Clock &operator=(const Clock &) = delete;
+    ~HandClock() { ripple_->setClock(nullptr); }
+    HandClock(const HandClock &) = delete;
+    HandClock &operator=(const HandClock &) = delete;
 
-    void tick() { QMetaObject::invokeMethod(timer_, "timeout"); }
+    void tick() { hand_->ticked(); }
+    // Ticks until the ripple settles, 50 at most; how many it took.
+    int settle()
+    {
+        int ticks = 0;
+        for (; ripple_->running() && ticks < 50; ++ticks) {
+            tick();
+        }
+        return ticks;
+    }
+    // The paces the ripple asked of it.
+    const QList<std::chrono::milliseconds> &starts() const { return hand_->starts; }
 
 private:
-    QTimer *timer_;
+    struct Hand : circuits::Ripple::Clock {
+        void start(std::chrono::milliseconds interval) override { starts.append(interval); }
+        void stop() override {}
+        QList<std::chrono::milliseconds> starts;
+    };
+    circuits::Ripple *ripple_;
+    Hand *hand_;
 };
 
 // The rows of a tooltip's table, cells joined: "▶ 1 0 1 → 0 1".
@@ -112,11 +127,6 @@ QStringList tooltipRows(const QString &html)
         }
     }
     return rows;
-}
-
-void waitForTheRipple(circuits::SignalView *view)
-{
-    QTRY_VERIFY_WITH_TIMEOUT(!view->rippling(), 5000);
 }
 
 } // namespace
@@ -319,16 +329,15 @@ void TestSignals::rippleCountsGateDelays()
         QTest::keyClick(window, Qt::Key_R);
         circuits::SignalView *view = viewOf(circuit);
         QVERIFY(view->rippleOn());
-        QElapsedTimer clock;
-        clock.start();
+        HandClock clock(view);
         harness::clickSwitch(window, click);
         QVERIFY(view->rippling());
-        waitForTheRipple(view);
+        // Each delay takes a tick of its own at the ripple's pace, and one more shows that
+        // nothing changed.
+        QCOMPARE(clock.settle(), delays + 1);
+        QVERIFY(!view->rippling());
         QCOMPARE(view->rippleDelays(), delays);
-        // Each delay stands for its own step, and one more shows that nothing changed.
-        const auto step = circuits::SignalView::rippleStep.count();
-        QVERIFY2(clock.elapsed() >= (delays + 1) * step - step / 2,
-                 qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(clock.starts(), QList<std::chrono::milliseconds>{circuits::Ripple::pace});
         auto *caption = window->findChild<QLabel *>(QStringLiteral("laRipple"));
         QVERIFY(caption != nullptr && caption->isVisible());
         QCOMPARE(caption->text(), delays == 1
@@ -344,14 +353,14 @@ void TestSignals::rippleEndsWhereTheWindowDoes()
     circuit->whileShown([&] {
         QWidget *window = circuit->window();
         circuits::SignalView *view = viewOf(circuit);
-        // The delays are counted above at the real pace.
-        const Clock clock(view, std::chrono::milliseconds(1));
+        HandClock clock(view);
         QTest::keyClick(window, Qt::Key_L);
         QTest::keyClick(window, Qt::Key_R);
         for (int m = 0; m <= int(circuit->hasM); ++m) {
             for (int a = 0; a < 16; ++a) {
                 model.set(a, m != 0);
-                waitForTheRipple(view);
+                clock.settle();
+                QVERIFY(!view->rippling());
                 QVERIFY2(
                     ledMismatch(model).isEmpty(),
                     qPrintable(
@@ -373,7 +382,7 @@ void TestSignals::aClickDuringARippleStartsFromTheLevelsShown()
         QTest::keyClick(window, Qt::Key_R);
         // 1110 → 1111 starts the long ripple; two delays in, S0 has fallen and the carry
         // out of bit 0 risen, but S1 to S3 are still lit. Then A0 opens again.
-        Clock clock(view, std::chrono::hours(1));
+        HandClock clock(view);
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
         clock.tick();
         clock.tick();
@@ -418,7 +427,7 @@ void TestSignals::theGridWaitsForTheRipple()
         const QStringList before = shown();
         QTest::keyClick(window, Qt::Key_L);
         QTest::keyClick(window, Qt::Key_R);
-        Clock clock(view, std::chrono::hours(1));
+        HandClock clock(view);
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
         model.click(0);
         for (int step = 0; step < 20 && view->rippling(); ++step) {

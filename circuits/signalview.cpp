@@ -1,5 +1,7 @@
 #include "circuits/signalview.h"
 
+#include "circuits/drawingof.h"
+
 #include "widgets/design.h"
 #include "widgets/dialog.h"
 #include "widgets/image.h"
@@ -10,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,11 +26,16 @@ namespace circuits {
 
 namespace {
 
-using widgets::Simulation;
+using schematic::Simulation;
 
 // The caption's place on the board: above the top row of switches and wires in every window.
 constexpr QRect captionPlace(300, 70, 330, 22);
 constexpr int captionFontHeight = 15;
+
+const Simulation::Kind *kindOf(const widgets::Image *image)
+{
+    return Simulation::kind(QFileInfo(image->picture()).baseName());
+}
 
 QAction *newAction(QWidget *window, const QString &text, const QList<QKeySequence> &keys)
 {
@@ -106,8 +114,7 @@ void SignalView::attach()
     window_->addActions({levels_, ripple_, nextGate_, previousGate_});
     description_ = window_->accessibleDescription();
     for (widgets::Image *image : window_->findChildren<widgets::Image *>()) {
-        if (const Simulation::Kind *kind = Simulation::kind(image->picture());
-            kind != nullptr && !image->center()) {
+        if (const Simulation::Kind *kind = kindOf(image); kind != nullptr && !image->center()) {
             image->setAccessibleName(kind->title);
             image->installEventFilter(this);
             gates_.append(image);
@@ -125,31 +132,60 @@ void SignalView::attach()
     }
 }
 
-widgets::Simulation &SignalView::simulation()
+Simulation &SignalView::simulation()
 {
     if (!simulation_) {
-        simulation_.emplace(widgets::Netlist::of(window_));
+        drawing_ = drawingOf(window_);
+        netlist_ = schematic::Netlist::of(drawing_);
+        simulation_.emplace(drawing_, netlist_);
+        const auto index = [](const auto &items, const QString &name) {
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                if (items[i].name == name) {
+                    return int(i);
+                }
+            }
+            return -1;
+        };
         for (const widgets::Shape *led : leds_) {
-            const auto &all = simulation_->netlist().leds();
-            const auto it =
-                std::find_if(all.begin(), all.end(), [led](const auto &l) { return l.led == led; });
-            ledNets_.append(it == all.end() ? -1 : it->net);
+            const int drawn = index(drawing_.leds, led->objectName());
+            int net = -1;
+            for (const schematic::Netlist::Led &l : netlist_.leds()) {
+                net = l.led == drawn ? l.net : net;
+            }
+            ledNets_.append(net);
         }
-        // The blades, to colour; the netlist knows them as what it reads.
-        const QList<widgets::Shape *> shapes = window_->findChildren<widgets::Shape *>();
-        for (const widgets::Netlist::Switch &s : simulation_->netlist().switches()) {
-            widgets::Shape *blade = *std::find(shapes.begin(), shapes.end(), s.blade);
+        for (const widgets::Image *gate : gates_) {
+            gateParts_.append(index(drawing_.parts, gate->objectName()));
+        }
+        // The blades, to colour and to read; the netlist knows them as what it reads.
+        for (const schematic::Netlist::Switch &s : netlist_.switches()) {
+            auto *blade = window_->findChild<widgets::Shape *>(drawing_.blades[s.blade].name);
             blades_.append({blade, blade->brushColor(), blade->penColor()});
         }
     }
     return *simulation_;
 }
 
+// Each switch as its blade now stands, in the netlist's order.
+QList<bool> SignalView::closedSwitches() const
+{
+    QList<bool> closed;
+    for (qsizetype i = 0; i < blades_.size(); ++i) {
+        closed.append(netlist_.switches()[i].closedAt(blades_[i].shape->designGeometry()));
+    }
+    return closed;
+}
+
+int SignalView::partOf(const widgets::Image *gate) const
+{
+    return gateParts_.value(gates_.indexOf(gate), -1);
+}
+
 void SignalView::setLevelsShown(bool shown)
 {
     ripple_->setEnabled(shown);
     if (shown) {
-        simulation().followSwitches();
+        simulation().followSwitches(closedSwitches());
         simulation_->settle();
         show();
     } else {
@@ -187,7 +223,7 @@ void SignalView::setRipple(bool on)
 void SignalView::followClick()
 {
     if (levelsShown()) {
-        simulation_->followSwitches();
+        simulation_->followSwitches(closedSwitches());
         if (rippleOn()) {
             stepper_->start();
             showCaption();
@@ -220,7 +256,7 @@ void SignalView::reset()
 void SignalView::show()
 {
     const Simulation &sim = *simulation_;
-    const widgets::Netlist &netlist = sim.netlist();
+    const schematic::Netlist &netlist = sim.netlist();
     if (auto *wiring = window_->findChild<widgets::Wiring *>()) {
         QList<bool> high;
         high.reserve(netlist.wireNets().size());
@@ -231,8 +267,8 @@ void SignalView::show()
     }
     for (widgets::Image *gate : gates_) {
         QList<bool> high;
-        for (const widgets::Netlist::Pin &pin : netlist.pins()) {
-            if (pin.picture == gate) {
+        for (const schematic::Netlist::Pin &pin : netlist.pins()) {
+            if (pin.part == partOf(gate)) {
                 high.append(sim.level(pin.net).value_or(false));
             }
         }
@@ -240,8 +276,9 @@ void SignalView::show()
     }
     // A closed switch's blade carries its contacts' level.
     for (qsizetype i = 0; i < blades_.size(); ++i) {
-        const widgets::Netlist::Switch &s = netlist.switches()[i];
-        const bool high = s.closed() && sim.level(s.left).value_or(false);
+        const schematic::Netlist::Switch &s = netlist.switches()[i];
+        const bool high =
+            s.closedAt(blades_[i].shape->designGeometry()) && sim.level(s.left).value_or(false);
         const Blade &blade = blades_[i];
         blade.shape->setBrushColor(high ? widgets::Wiring::highColor() : blade.brush);
         blade.shape->setPenColor(high ? widgets::Wiring::highColor() : blade.pen);
@@ -295,16 +332,13 @@ void SignalView::describeGates()
     }
 }
 
-const SignalNames &SignalView::names()
+const schematic::SignalNames &SignalView::names()
 {
     if (!names_) {
-        const auto *wiring = window_->findChild<const widgets::Wiring *>();
-        names_.emplace(window_, simulation().netlist(),
-                       wiring != nullptr ? wiring->elements() : QList<widgets::Wiring::Element>(),
-                       QList<const widgets::Image *>(gates_.begin(), gates_.end()));
+        simulation();
+        names_.emplace(drawing_, netlist_, gateParts_);
         for (widgets::Image *gate : gates_) {
-            gate->setAccessibleName(Simulation::kind(gate->picture())->title + u' ' +
-                                    names_->of(gate).place);
+            gate->setAccessibleName(kindOf(gate)->title + u' ' + names_->of(partOf(gate)).place);
         }
     }
     return *names_;
@@ -312,11 +346,11 @@ const SignalNames &SignalView::names()
 
 QString SignalView::truthTable(const widgets::Image *gate, bool rich)
 {
-    const Simulation::Kind &kind = *Simulation::kind(gate->picture());
-    const SignalNames::Gate named = names().of(gate);
+    const Simulation::Kind &kind = *kindOf(gate);
+    const schematic::SignalNames::Gate named = names().of(partOf(gate));
     Simulation &sim = simulation();
     if (!levelsShown()) {
-        sim.followSwitches();
+        sim.followSwitches(closedSwitches());
         sim.settle();
     }
     // The present inputs, as the simulation has them now.
@@ -324,8 +358,8 @@ QString SignalView::truthTable(const widgets::Image *gate, bool rich)
     QStringList now;
     for (qsizetype i = 0; i < kind.inputs.size(); ++i) {
         std::optional<bool> level;
-        for (const widgets::Netlist::Pin &pin : sim.netlist().pins()) {
-            if (pin.picture == gate && pin.name == kind.inputs[i]) {
+        for (const schematic::Netlist::Pin &pin : sim.netlist().pins()) {
+            if (pin.part == partOf(gate) && pin.name == kind.inputs[i]) {
                 level = sim.level(pin.net);
             }
         }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "circuits/ripple.h"
-#include "circuits/signalnames.h"
 #include "common/display.h"
-#include "widgets/simulation.h"
+#include "schematic/drawing.h"
+#include "schematic/netlist.h"
+#include "schematic/signalnames.h"
+#include "schematic/simulation.h"
 
 #include <QColor>
 #include <QObject>
@@ -54,14 +56,16 @@ protected:
 
 private:
     void attach();
-    widgets::Simulation &simulation();
+    schematic::Simulation &simulation();
+    QList<bool> closedSwitches() const;
+    int partOf(const widgets::Image *gate) const;
     void setLevelsShown(bool shown);
     void setRipple(bool on);
     void show();
     void showCaption();
     void describeWindow();
     void describeGates();
-    const SignalNames &names();
+    const schematic::SignalNames &names();
     QString truthTable(const widgets::Image *gate, bool rich);
     QPoint besideGate(const widgets::Image *gate, const QString &table) const;
     void showTip(widgets::Image *gate);
@@ -82,9 +86,13 @@ private:
     QLabel *caption_ = nullptr;
     QLabel *tip_ = nullptr; // a gate's truth table while the keyboard is on it
     widgets::Image *tipGate_ = nullptr;
-    std::optional<widgets::Simulation> simulation_;
-    std::optional<SignalNames> names_; // of the gates' pins, once a table needs them
-    QList<int> ledNets_;               // the net of each of leds_
+    // What the window draws and its nets, read once the levels or a table need them.
+    schematic::Drawing drawing_;
+    schematic::Netlist netlist_;
+    std::optional<schematic::Simulation> simulation_;
+    std::optional<schematic::SignalNames> names_; // of the gates' pins, once a table needs them
+    QList<int> gateParts_;                        // each of gates_ as a part of the drawing
+    QList<int> ledNets_;                          // the net of each of leds_
     // The switches' blades, in the netlist's order, with their own colours.
     struct Blade {
         widgets::Shape *shape;

@@ -1,8 +1,8 @@
 #include "harness.h"
 
 #include "app/startup.h"
+#include "schematic/netlist.h"
 #include "widgets/image.h"
-#include "widgets/netlist.h"
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
 
@@ -175,24 +175,26 @@ void checkBitCaptions(QWidget *window, const QStringList &letters)
     }
 }
 
-int netOf(const widgets::Netlist &netlist, const QString &member)
+int netOf(const schematic::Drawing &drawing, const schematic::Netlist &netlist,
+          const QString &member)
 {
     const qsizetype dot = member.indexOf(u'.');
     if (dot > 0) {
-        for (const widgets::Netlist::Pin &pin : netlist.pins()) {
-            if (pin.picture->objectName() == member.left(dot) && pin.name == member.mid(dot + 1)) {
+        for (const schematic::Netlist::Pin &pin : netlist.pins()) {
+            if (drawing.parts[pin.part].name == member.left(dot) &&
+                pin.name == member.mid(dot + 1)) {
                 return pin.net;
             }
         }
         return -1;
     }
-    for (const widgets::Netlist::Led &led : netlist.leds()) {
-        if (led.led->objectName() == member) {
+    for (const schematic::Netlist::Led &led : netlist.leds()) {
+        if (drawing.leds[led.led].name == member) {
             return led.net;
         }
     }
-    for (const widgets::Netlist::Terminal &terminal : netlist.terminals()) {
-        if (terminal.label->text() == member) {
+    for (const schematic::Netlist::Terminal &terminal : netlist.terminals()) {
+        if (terminal.text == member) {
             return terminal.net;
         }
     }

@@ -13,9 +13,10 @@ class QAbstractButton;
 class QDialog;
 class QWidget;
 
-namespace widgets {
+namespace schematic {
+struct Drawing;
 class Netlist;
-}
+} // namespace schematic
 
 namespace harness {
 
@@ -68,6 +69,7 @@ void checkBitCaptions(QWidget *window, const QStringList &letters);
 
 // The net of one member of a drawn schematic, as the checks name it: a picture's pin
 // ("Image5.Cin"), an LED ("shLedA0") or a terminal's caption ("+Vs"); -1 for none.
-int netOf(const widgets::Netlist &netlist, const QString &member);
+int netOf(const schematic::Drawing &drawing, const schematic::Netlist &netlist,
+          const QString &member);
 
 } // namespace harness

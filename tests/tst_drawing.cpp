@@ -4,10 +4,11 @@
 // the LEDs the window lights.
 #include "harness.h"
 
+#include "circuits/drawingof.h"
+#include "schematic/netlist.h"
+#include "schematic/simulation.h"
 #include "widgets/image.h"
-#include "widgets/netlist.h"
 #include "widgets/shape.h"
-#include "widgets/simulation.h"
 
 #include <QLabel>
 #include <QTest>
@@ -16,7 +17,7 @@
 #include <optional>
 
 using harness::Circuit;
-using widgets::Netlist;
+using schematic::Netlist;
 
 namespace {
 
@@ -142,13 +143,14 @@ private:
 void TestDrawing::everyEndMeetsSomething()
 {
     QFETCH(const Circuit *, circuit);
-    const Netlist netlist = Netlist::of(circuit->window());
+    const schematic::Drawing drawing = circuits::drawingOf(circuit->window());
+    const Netlist netlist = Netlist::of(drawing);
     QCOMPARE(netlist.danglingEnds().join(QStringLiteral("; ")), QString());
     QCOMPARE(netlist.unwired().join(QStringLiteral("; ")), QString());
     // Every switch of the window is found on its contacts, open.
     QCOMPARE(netlist.switches().size(), circuit->switches().size());
     for (const Netlist::Switch &s : netlist.switches()) {
-        QVERIFY2(!s.closed(), qPrintable(s.blade->objectName()));
+        QVERIFY2(!s.closedInDrawing, qPrintable(drawing.blades[s.blade].name));
     }
 }
 
@@ -168,7 +170,7 @@ void TestDrawing::dotsAreOnJunctions()
 {
     QFETCH(const Circuit *, circuit);
     QFETCH(QStringList, lonelyDots);
-    const Netlist netlist = Netlist::of(circuit->window());
+    const Netlist netlist = Netlist::of(circuits::drawingOf(circuit->window()));
     QCOMPARE(netlist.junctionsWithoutDot().join(QStringLiteral("; ")), QString());
     QCOMPARE(netlist.lonelyDots().join(QStringLiteral("; ")),
              lonelyDots.join(QStringLiteral("; ")));
@@ -177,11 +179,12 @@ void TestDrawing::dotsAreOnJunctions()
 void TestDrawing::connectionsAreTheCircuits()
 {
     QFETCH(const Circuit *, circuit);
-    const Netlist netlist = Netlist::of(circuit->window());
+    const schematic::Drawing drawing = circuits::drawingOf(circuit->window());
+    const Netlist netlist = Netlist::of(drawing);
     for (const QString &connection : connections(circuit)) {
         const QStringList pair = connection.split(u'=');
-        const int first = harness::netOf(netlist, pair[0]);
-        const int second = harness::netOf(netlist, pair[1]);
+        const int first = harness::netOf(drawing, netlist, pair[0]);
+        const int second = harness::netOf(drawing, netlist, pair[1]);
         QVERIFY2(first >= 0 && first == second,
                  qPrintable(QStringLiteral("%1 is on net %2, %3 on net %4")
                                 .arg(pair[0], netlist.describe(first), pair[1],
@@ -197,14 +200,15 @@ void TestDrawing::drawingComputesWhatTheLedsShow()
         for (int m = 0; m <= int(circuit->hasM); ++m) {
             for (int a = 0; a < 16; ++a) {
                 model.set(a, m != 0);
-                const Netlist netlist = Netlist::of(circuit->window());
-                const widgets::Simulation sim(netlist);
+                const schematic::Drawing drawing = circuits::drawingOf(circuit->window());
+                const Netlist netlist = Netlist::of(drawing);
+                const schematic::Simulation sim(drawing, netlist);
                 const QString where = state(a, m != 0, circuit->hasM);
                 QVERIFY2(sim.faults().isEmpty(),
                          qPrintable(where + QStringLiteral(": ") +
                                     sim.faults().join(QStringLiteral("; "))));
                 for (const Netlist::Led &led : netlist.leds()) {
-                    const QString name = led.led->objectName();
+                    const QString name = drawing.leds[led.led].name;
                     const std::optional<bool> level = sim.level(led.net);
                     const bool lit = harness::lit(circuit->window(), name);
                     QVERIFY2(level.has_value() && *level == lit,

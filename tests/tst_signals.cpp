@@ -3,9 +3,10 @@
 // levels and delays are worked out by hand from the circuits, not taken from the program.
 #include "harness.h"
 
+#include "circuits/drawingof.h"
 #include "circuits/signalview.h"
+#include "schematic/netlist.h"
 #include "widgets/image.h"
-#include "widgets/netlist.h"
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
 #include "widgets/wiring.h"
@@ -24,7 +25,7 @@
 #include <memory>
 
 using harness::Circuit;
-using widgets::Netlist;
+using schematic::Netlist;
 
 namespace {
 
@@ -207,12 +208,13 @@ void TestSignals::wiresShowTheirLevels()
         QTest::keyClick(window, Qt::Key_L);
         QVERIFY(viewOf(circuit)->levelsShown());
         const QImage shot = window->grab().toImage();
-        const Netlist netlist = Netlist::of(window);
+        const schematic::Drawing drawing = circuits::drawingOf(window);
+        const Netlist netlist = Netlist::of(drawing);
         for (const auto &[members, color] :
              {std::pair(high, widgets::Wiring::highColor().rgb()), std::pair(low, qRgb(0, 0, 0))}) {
             for (const QString &member : members) {
                 const QList<QRgb> colors =
-                    wireColors(window, netlist, harness::netOf(netlist, member), shot);
+                    wireColors(window, netlist, harness::netOf(drawing, netlist, member), shot);
                 QVERIFY2(!colors.isEmpty(), qPrintable(member + QStringLiteral(": no wire seen")));
                 for (const QRgb c : colors) {
                     QVERIFY2(c == color,

@@ -1,22 +1,16 @@
-#include "circuits/signalnames.h"
+#include "schematic/signalnames.h"
 
-#include "widgets/design.h"
-#include "widgets/image.h"
-#include "widgets/netlist.h"
-#include "widgets/shape.h"
-#include "widgets/simulation.h"
-
-#include <QLabel>
+#include "schematic/netlist.h"
+#include "schematic/simulation.h"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
 
-namespace circuits {
+namespace schematic {
 
 namespace {
 
-using widgets::Netlist;
 using widgets::Wiring;
 
 constexpr QChar prime(0x2032);
@@ -127,19 +121,17 @@ private:
 
 class Names {
 public:
-    Names(const Netlist &netlist, const QList<Wiring::Element> &wires, const QWidget *window)
-        : netlist_(netlist), wires_(wires)
+    Names(const Drawing &drawing, const Netlist &netlist) : drawing_(drawing), netlist_(netlist)
     {
         for (const Netlist::Terminal &terminal : netlist.terminals()) {
-            if (isRail(terminal.label->text())) {
+            if (isRail(terminal.text)) {
                 railNets_.append(terminal.net);
             }
         }
         // A label of one word names the wire it stands by; a sentence names none.
-        for (const QLabel *label : window->findChildren<const QLabel *>()) {
-            if (!label->text().isEmpty() && !label->text().contains(u' ') &&
-                !isRail(label->text())) {
-                labels_.append(label);
+        for (const Drawing::Label &label : drawing.labels) {
+            if (!label.text.isEmpty() && !label.text.contains(u' ') && !isRail(label.text)) {
+                labels_.append(&label);
             }
         }
     }
@@ -150,20 +142,18 @@ public:
         if (pin.net < 0) {
             return std::nullopt;
         }
-        Net net(netlist_, wires_, pin.net);
+        Net net(netlist_, drawing_.wires, pin.net);
         const QList<qsizetype> start = net.touch(pin.lead, 1);
         QList<std::pair<Candidate, QList<qsizetype>>> candidates;
         for (const Netlist::Led &led : netlist_.leds()) {
             if (led.net == pin.net) {
-                candidates.append({{led.led->accessibleName().section(u' ', -1), true},
-                                   net.touch(led.led->designGeometry(), 2)});
+                const Drawing::Led &shown = drawing_.leds[led.led];
+                candidates.append({{shown.signal, true}, net.touch(shown.geometry, 2)});
             }
         }
-        for (const QLabel *label : labels_) {
-            if (const QList<qsizetype> at =
-                    net.touch(widgets::Design::designGeometry(label), labelReach);
-                !at.isEmpty()) {
-                candidates.append({{label->text(), false}, at});
+        for (const Drawing::Label *label : labels_) {
+            if (const QList<qsizetype> at = net.touch(label->geometry, labelReach); !at.isEmpty()) {
+                candidates.append({{label->text, false}, at});
             }
         }
         const QList<int> distance = net.distancesFrom(start);
@@ -188,19 +178,17 @@ public:
     }
 
 private:
+    const Drawing &drawing_;
     const Netlist &netlist_;
-    const QList<Wiring::Element> &wires_;
     QList<int> railNets_;
-    QList<const QLabel *> labels_;
+    QList<const Drawing::Label *> labels_;
 };
 
 } // namespace
 
-SignalNames::SignalNames(const QWidget *window, const Netlist &netlist,
-                         const QList<Wiring::Element> &wires,
-                         const QList<const widgets::Image *> &gates)
+SignalNames::SignalNames(const Drawing &drawing, const Netlist &netlist, const QList<int> &gates)
 {
-    const Names names(netlist, wires, window);
+    const Names names(drawing, netlist);
     // What each pin shows, by the pins' order in the netlist.
     QList<std::optional<QString>> pinNames;
     for (const Netlist::Pin &pin : netlist.pins()) {
@@ -212,12 +200,12 @@ SignalNames::SignalNames(const QWidget *window, const Netlist &netlist,
         const Netlist::Pin &pin = netlist.pins()[i];
         return pinNames[i] ? *pinNames[i] : given.value(pin.net);
     };
-    for (const widgets::Image *gate : gates) {
-        const widgets::Simulation::Kind &kind = *widgets::Simulation::kind(gate->picture());
+    for (const int gate : gates) {
+        const Simulation::Kind &kind = *Simulation::kind(drawing.parts[gate].kind);
         // The gate's pins by name.
         QHash<QString, qsizetype> pins;
         for (qsizetype i = 0; i < netlist.pins().size(); ++i) {
-            if (netlist.pins()[i].picture == gate) {
+            if (netlist.pins()[i].part == gate) {
                 pins.insert(netlist.pins()[i].name, i);
             }
         }
@@ -277,4 +265,4 @@ QString SignalNames::subscript(int number)
     return digits;
 }
 
-} // namespace circuits
+} // namespace schematic

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/netlist.h"
+#include "schematic/netlist.h"
 
 #include <QList>
 #include <QString>
@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace widgets {
+namespace schematic {
 
 // A schematic's netlist run at gate level, one gate delay at a time. The supply terminals
 // ("+Vs", "0V") drive their nets; a closed switch joins its contacts' nets and an open one
@@ -34,15 +34,16 @@ public:
         };
         QList<Gate> gates; // each after the gates that feed it
     };
-    // The kind of a picture resource, or nullptr for a picture that computes nothing.
-    static const Kind *kind(const QString &picture);
+    // The kind of a picture by its file's base name ("fulladder"), or nullptr for a picture
+    // that computes nothing.
+    static const Kind *kind(const QString &name);
 
-    // Settled for the switches as they stand.
-    explicit Simulation(const Netlist &netlist);
+    // Settled for the switches as the drawing has them.
+    Simulation(const Drawing &drawing, const Netlist &netlist);
 
-    // Takes the switches as their blades now stand; the wires take their levels at once and
-    // the gates follow with the next steps.
-    void followSwitches();
+    // Takes the switches as they now stand, closed or open in the netlist's order; the wires
+    // take their levels at once and the gates follow with the next steps.
+    void followSwitches(const QList<bool> &closed);
     // One gate delay: every gate's output from its inputs as they were. False when no
     // output changed: the circuit has settled.
     bool step();
@@ -65,6 +66,7 @@ private:
     void resolve();
 
     Netlist netlist_;
+    QStringList partNames_; // as faults name them
     int nodes_ = 0;
     QList<Gate> gates_;
     QList<qint8> outputs_; // each gate's output: -1 unknown, 0 or 1
@@ -75,4 +77,4 @@ private:
     QStringList faults_;
 };
 
-} // namespace widgets
+} // namespace schematic

@@ -1,15 +1,11 @@
-#include "widgets/simulation.h"
+#include "schematic/simulation.h"
 
-#include "widgets/image.h"
-
-#include <QFileInfo>
 #include <QHash>
-#include <QLabel>
 
 #include <map>
 #include <numeric>
 
-namespace widgets {
+namespace schematic {
 
 namespace {
 
@@ -53,7 +49,7 @@ QList<bool> Simulation::Kind::evaluate(const QList<bool> &values) const
     return result;
 }
 
-const Simulation::Kind *Simulation::kind(const QString &picture)
+const Simulation::Kind *Simulation::kind(const QString &name)
 {
     static const std::map<QString, Kind> kinds = [] {
         const QStringList ab{QStringLiteral("A"), QStringLiteral("B")};
@@ -91,49 +87,57 @@ const Simulation::Kind *Simulation::kind(const QString &picture)
                   gate(QStringLiteral("NOT gate"), QStringLiteral("NOT"), Kind::Not));
         return k;
     }();
-    const auto it = kinds.find(QFileInfo(picture).baseName());
+    const auto it = kinds.find(name);
     return it == kinds.end() ? nullptr : &it->second;
 }
 
-Simulation::Simulation(const Netlist &netlist) : netlist_(netlist), nodes_(netlist.netCount())
+Simulation::Simulation(const Drawing &drawing, const Netlist &netlist)
+    : netlist_(netlist), nodes_(netlist.netCount())
 {
     supply_.fill(-1, nodes_);
     contact_.fill(false, nodes_);
     for (const Netlist::Terminal &terminal : netlist_.terminals()) {
-        if (terminal.label->text() == u"+Vs" || terminal.label->text() == u"0V") {
-            supply_[terminal.net] = terminal.label->text() == u"+Vs" ? 1 : 0;
+        if (terminal.text == u"+Vs" || terminal.text == u"0V") {
+            supply_[terminal.net] = terminal.text == u"+Vs" ? 1 : 0;
         }
     }
     for (const Netlist::Switch &s : netlist_.switches()) {
         contact_[s.left] = contact_[s.right] = true;
     }
 
-    // Each picture's pins in the netlist's order, then its gates on them.
-    QList<const Image *> pictures;
-    QHash<const Image *, QHash<QString, int>> points;
-    for (const Netlist::Pin &pin : netlist_.pins()) {
-        if (!points.contains(pin.picture)) {
-            pictures.append(pin.picture);
-        }
-        points[pin.picture].insert(pin.name, pin.net >= 0 ? pin.net : addNode());
+    for (const Drawing::Part &part : drawing.parts) {
+        partNames_.append(part.name);
     }
-    for (const Image *picture : pictures) {
-        const Kind *k = kind(picture->picture());
+    // Each picture's pins in the netlist's order, then its gates on them.
+    QList<int> parts;
+    QHash<int, QHash<QString, int>> points;
+    for (const Netlist::Pin &pin : netlist_.pins()) {
+        if (!points.contains(pin.part)) {
+            parts.append(pin.part);
+        }
+        points[pin.part].insert(pin.name, pin.net >= 0 ? pin.net : addNode());
+    }
+    for (const int part : parts) {
+        const Kind *k = kind(drawing.parts[part].kind);
         if (k == nullptr) {
             continue;
         }
-        QHash<QString, int> &at = points[picture];
+        QHash<QString, int> &at = points[part];
         const auto point = [&](const QString &name) {
             const auto it = at.constFind(name);
             return it != at.constEnd() ? *it : *at.insert(name, addNode());
         };
         for (const Kind::Gate &g : k->gates) {
             gates_.append({g.op, point(g.a), g.b.isEmpty() ? -1 : point(g.b), point(g.y),
-                           picture->objectName() + u'.' + g.y});
+                           drawing.parts[part].name + u'.' + g.y});
         }
     }
     outputs_.fill(-1, gates_.size());
-    followSwitches();
+    QList<bool> closed;
+    for (const Netlist::Switch &s : netlist_.switches()) {
+        closed.append(s.closedInDrawing);
+    }
+    followSwitches(closed);
     settle();
 }
 
@@ -144,7 +148,7 @@ int Simulation::addNode()
     return nodes_++;
 }
 
-void Simulation::followSwitches()
+void Simulation::followSwitches(const QList<bool> &closed)
 {
     QList<int> parent(nodes_);
     std::iota(parent.begin(), parent.end(), 0);
@@ -154,8 +158,9 @@ void Simulation::followSwitches()
         }
         return n;
     };
-    for (const Netlist::Switch &s : netlist_.switches()) {
-        if (s.closed()) {
+    for (qsizetype i = 0; i < netlist_.switches().size(); ++i) {
+        if (closed.value(i)) {
+            const Netlist::Switch &s = netlist_.switches()[i];
             parent[root(s.left)] = root(s.right);
         }
     }
@@ -237,10 +242,10 @@ QStringList Simulation::faults() const
         if (!pin.output && pin.net >= 0 && !level(pin.net).has_value()) {
             faults.append(
                 QStringLiteral("%1.%2: nothing drives its net %3")
-                    .arg(pin.picture->objectName(), pin.name, netlist_.describe(pin.net)));
+                    .arg(partNames_.value(pin.part), pin.name, netlist_.describe(pin.net)));
         }
     }
     return faults;
 }
 
-} // namespace widgets
+} // namespace schematic

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "widgets/wiring.h"
-
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-namespace widgets {
-class Image;
-class Netlist;
-} // namespace widgets
+namespace schematic {
 
-namespace circuits {
+struct Drawing;
+class Netlist;
 
 // The names a student reads on a drawing, given to its gates and their pins: a gate by its
 // kind and stage ("FA₁", "XOR₀"), a pin by the signal on its wire ("A₁", "M", "C₂", "B₀′").
@@ -29,12 +25,10 @@ public:
         QStringList outputs;
     };
 
-    // gates: the drawing's gates, each after the ones that feed it.
-    SignalNames(const QWidget *window, const widgets::Netlist &netlist,
-                const QList<widgets::Wiring::Element> &wires,
-                const QList<const widgets::Image *> &gates);
+    // gates: the drawing's parts that are gates, each after the ones that feed it.
+    SignalNames(const Drawing &drawing, const Netlist &netlist, const QList<int> &gates);
 
-    Gate of(const widgets::Image *gate) const { return gates_.value(gate); }
+    Gate of(int gate) const { return gates_.value(gate); }
 
     // "A₁" → 1; -1 without a subscript. A prime after it is passed over.
     static int stageOf(const QString &name);
@@ -42,7 +36,7 @@ public:
     static QString subscript(int number);
 
 private:
-    QHash<const widgets::Image *, Gate> gates_;
+    QHash<int, Gate> gates_; // by the part's index
 };
 
-} // namespace circuits
+} // namespace schematic

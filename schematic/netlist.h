@@ -1,17 +1,13 @@
 #pragma once
 
+#include "schematic/drawing.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
-class QLabel;
-class QWidget;
-
-namespace widgets {
-
-class Image;
-class Shape;
+namespace schematic {
 
 // The electrical nets of a schematic, found from what is drawn, in design pixels:
 // - wires join where an end lies on another wire (a corner, or a T with its dot) and where
@@ -24,32 +20,34 @@ class Shape;
 // Whatever breaks these rules is listed, each place in the wiring's own notation.
 class Netlist {
 public:
+    // Each refers to the drawing's item by its index.
     struct Pin {
-        const Image *picture = nullptr;
+        int part = -1;
         QString name;
         bool output = false;
         QRect lead;   // in the window's design pixels
         int net = -1; // -1: no wire meets it
     };
     struct Led {
-        const Shape *led = nullptr;
+        int led = -1;
         int net = -1;
     };
     struct Switch {
-        const Shape *blade = nullptr;
+        int blade = -1;
         int left = -1; // the nets of its contacts
         int right = -1;
         int contactsTop = 0; // the lower of its two contact dots' tops
-        // Whether the blade, where it now stands, touches both contacts.
-        bool closed() const;
+        bool closedInDrawing = false;
+        // Whether the blade, standing there, touches both contacts.
+        bool closedAt(const QRect &blade) const;
     };
     struct Terminal {
-        const QLabel *label = nullptr;
+        int label = -1;
+        QString text; // "+Vs", "S₀"
         int net = -1;
     };
 
-    // The schematic of a window: its Wiring control and the controls above it.
-    static Netlist of(const QWidget *window);
+    static Netlist of(const Drawing &drawing);
 
     int netCount() const { return netCount_; }
     const QList<Pin> &pins() const { return pins_; }
@@ -84,4 +82,4 @@ private:
     QStringList lonelyDots_;
 };
 
-} // namespace widgets
+} // namespace schematic

@@ -1,16 +1,10 @@
-#include "widgets/netlist.h"
-
-#include "widgets/design.h"
-#include "widgets/image.h"
-#include "widgets/picture.h"
-#include "widgets/shape.h"
-#include "widgets/wiring.h"
-
-#include <QLabel>
+#include "schematic/netlist.h"
 
 #include <algorithm>
 
-namespace widgets {
+namespace schematic {
+
+using widgets::Wiring;
 
 namespace {
 
@@ -98,14 +92,10 @@ bool runsOn(const Wiring::Element &wire, const QRect &square)
 
 } // namespace
 
-Netlist Netlist::of(const QWidget *window)
+Netlist Netlist::of(const Drawing &drawing)
 {
     Netlist netlist;
-    const auto *wiring = window->findChild<const Wiring *>();
-    if (wiring == nullptr) {
-        return netlist;
-    }
-    const QList<Wiring::Element> &elements = wiring->elements();
+    const QList<Wiring::Element> &elements = drawing.wires;
     Sets sets;
     for (qsizetype i = 0; i < elements.size(); ++i) {
         sets.add();
@@ -148,49 +138,46 @@ Netlist Netlist::of(const QWidget *window)
 
     // Pictures' pins.
     QList<int> pinNodes;
-    for (const Image *image : window->findChildren<const Image *>()) {
-        if (image->picture().isEmpty() || image->center()) {
-            continue;
-        }
-        for (const Picture::Pin &pin : Picture::shared(image->picture()).pins()) {
-            const QRect lead = pin.lead.translated(image->designGeometry().topLeft());
+    for (qsizetype p = 0; p < drawing.parts.size(); ++p) {
+        const Drawing::Part &part = drawing.parts[p];
+        for (const Drawing::Pin &pin : part.pins) {
             const int node = sets.add();
             bool wired = false;
             for (End &end : ends) {
-                if (end.square.intersects(lead)) {
+                if (end.square.intersects(pin.lead)) {
                     end.attached = wired = true;
                     sets.join(node, int(end.wire));
                 }
             }
             if (!wired) {
-                netlist.unwired_.append(image->objectName() + u'.' + pin.name);
+                netlist.unwired_.append(part.name + u'.' + pin.name);
             }
-            netlist.pins_.append({image, pin.name, pin.output, lead});
+            netlist.pins_.append({int(p), pin.name, pin.output, pin.lead});
             pinNodes.append(wired ? node : -1);
         }
     }
 
     // LEDs, switches.
     QList<int> ledNodes;
-    QList<std::pair<qsizetype, qsizetype>> contacts;
-    for (const Shape *shape : window->findChildren<const Shape *>()) {
-        const QRect r = shape->designGeometry();
-        if (shape->shape() == Shape::Circle) {
-            const int node = sets.add();
-            bool wired = false;
-            for (End &end : ends) {
-                if (end.square.translated(end.outward).intersects(r)) {
-                    end.attached = wired = true;
-                    sets.join(node, int(end.wire));
-                }
+    for (qsizetype l = 0; l < drawing.leds.size(); ++l) {
+        const Drawing::Led &led = drawing.leds[l];
+        const int node = sets.add();
+        bool wired = false;
+        for (End &end : ends) {
+            if (end.square.translated(end.outward).intersects(led.geometry)) {
+                end.attached = wired = true;
+                sets.join(node, int(end.wire));
             }
-            if (!wired) {
-                netlist.unwired_.append(shape->objectName());
-            }
-            netlist.leds_.append({shape});
-            ledNodes.append(wired ? node : -1);
-            continue;
         }
+        if (!wired) {
+            netlist.unwired_.append(led.name);
+        }
+        netlist.leds_.append(Led{int(l), -1});
+        ledNodes.append(wired ? node : -1);
+    }
+    QList<std::pair<qsizetype, qsizetype>> contacts;
+    for (qsizetype b = 0; b < drawing.blades.size(); ++b) {
+        const QRect r = drawing.blades[b].geometry;
         if (r.height() * 4 > r.width() || r.height() > 6) {
             continue; // not a blade
         }
@@ -210,23 +197,23 @@ Netlist Netlist::of(const QWidget *window)
             std::swap(under[0], under[1]);
         }
         contact[under[0]] = contact[under[1]] = true;
-        netlist.switches_.append(
-            {shape, -1, -1,
-             std::max(elements[under[0]].rect.top(), elements[under[1]].rect.top())});
+        Switch s{int(b), -1, -1,
+                 std::max(elements[under[0]].rect.top(), elements[under[1]].rect.top())};
+        s.closedInDrawing = s.closedAt(r);
+        netlist.switches_.append(s);
         contacts.append({under[0], under[1]});
     }
 
     // Labels beyond free ends.
-    QList<std::pair<const QLabel *, qsizetype>> terminalWires;
-    for (const QLabel *label : window->findChildren<const QLabel *>()) {
-        const QRect r = Design::designGeometry(label);
+    QList<std::pair<qsizetype, qsizetype>> terminalWires;
+    for (qsizetype l = 0; l < drawing.labels.size(); ++l) {
         for (End &end : ends) {
             if (end.attached) {
                 continue;
             }
-            if (reach(end).intersects(r)) {
+            if (reach(end).intersects(drawing.labels[l].geometry)) {
                 end.attached = true;
-                terminalWires.append({label, end.wire});
+                terminalWires.append({l, end.wire});
             }
         }
     }
@@ -276,17 +263,18 @@ Netlist Netlist::of(const QWidget *window)
     }
     for (const auto &[label, wire] : terminalWires) {
         const int net = netOf(int(wire));
-        netlist.terminals_.append({label, net});
-        netlist.netNames_[net] = label->text();
+        const QString &text = drawing.labels[label].text;
+        netlist.terminals_.append({int(label), text, net});
+        netlist.netNames_[net] = text;
     }
     for (const Pin &pin : netlist.pins_) {
         if (pin.net >= 0 && netlist.netNames_[pin.net].isEmpty()) {
-            netlist.netNames_[pin.net] = pin.picture->objectName() + u'.' + pin.name;
+            netlist.netNames_[pin.net] = drawing.parts[pin.part].name + u'.' + pin.name;
         }
     }
     for (const Led &led : netlist.leds_) {
         if (led.net >= 0 && netlist.netNames_[led.net].isEmpty()) {
-            netlist.netNames_[led.net] = led.led->objectName();
+            netlist.netNames_[led.net] = drawing.leds[led.led].name;
         }
     }
     for (qsizetype i = 0; i < elements.size(); ++i) {
@@ -299,9 +287,9 @@ Netlist Netlist::of(const QWidget *window)
     return netlist;
 }
 
-bool Netlist::Switch::closed() const
+bool Netlist::Switch::closedAt(const QRect &blade) const
 {
-    return contactsTop <= blade->designGeometry().bottom() + 1;
+    return contactsTop <= blade.bottom() + 1;
 }
 
 QString Netlist::describe(int net) const
@@ -309,4 +297,4 @@ QString Netlist::describe(int net) const
     return net >= 0 && net < netNames_.size() ? netNames_[net] : QStringLiteral("no net");
 }
 
-} // namespace widgets
+} // namespace schematic

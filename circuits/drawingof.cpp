@@ -1,0 +1,48 @@
+#include "circuits/drawingof.h"
+
+#include "widgets/design.h"
+#include "widgets/image.h"
+#include "widgets/picture.h"
+#include "widgets/shape.h"
+#include "widgets/wiring.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+namespace circuits {
+
+schematic::Drawing drawingOf(const QWidget *window)
+{
+    schematic::Drawing drawing;
+    if (const auto *wiring = window->findChild<const widgets::Wiring *>()) {
+        drawing.wires = wiring->elements();
+    }
+    for (const auto *image : window->findChildren<const widgets::Image *>()) {
+        if (image->picture().isEmpty() || image->center()) {
+            continue;
+        }
+        schematic::Drawing::Part part{image->objectName(), QFileInfo(image->picture()).baseName(),
+                                      image->designGeometry(), {}};
+        for (const widgets::Picture::Pin &pin : widgets::Picture::shared(image->picture()).pins()) {
+            part.pins.append(
+                {pin.name, pin.output, pin.lead.translated(image->designGeometry().topLeft())});
+        }
+        drawing.parts.append(part);
+    }
+    for (const auto *shape : window->findChildren<const widgets::Shape *>()) {
+        if (shape->shape() == widgets::Shape::Circle) {
+            // "LED A₀": the signal is what the LED's name ends with.
+            drawing.leds.append({shape->objectName(), shape->accessibleName().section(u' ', -1),
+                                 shape->designGeometry()});
+        } else {
+            drawing.blades.append({shape->objectName(), shape->designGeometry()});
+        }
+    }
+    for (const auto *label : window->findChildren<const QLabel *>()) {
+        drawing.labels.append(
+            {label->objectName(), label->text(), widgets::Design::designGeometry(label)});
+    }
+    return drawing;
+}
+
+} // namespace circuits

@@ -21,8 +21,10 @@ schematic::Drawing drawingOf(const QWidget *window)
         if (image->picture().isEmpty() || image->center()) {
             continue;
         }
-        schematic::Drawing::Part part{image->objectName(), QFileInfo(image->picture()).baseName(),
-                                      image->designGeometry(), {}};
+        schematic::Drawing::Part part{image->objectName(),
+                                      QFileInfo(image->picture()).baseName(),
+                                      image->designGeometry(),
+                                      {}};
         for (const widgets::Picture::Pin &pin : widgets::Picture::shared(image->picture()).pins()) {
             part.pins.append(
                 {pin.name, pin.output, pin.lead.translated(image->designGeometry().topLeft())});

@@ -33,11 +33,10 @@ private slots:
 void TestAllocations::counterSeesAllocations()
 {
     const std::size_t before = allocationCount();
-    const QList<bool> list(100, true);
-    const auto *object = new QObject;
+    const auto *object = new QObject; // the object and its private part
+    const std::size_t during = allocationCount();
     delete object;
-    QVERIFY(allocationCount() - before >= 2);
-    QVERIFY(list.size() == 100);
+    QVERIFY(during - before >= 2);
 }
 
 void TestAllocations::adderChainAndStatusUpdates()

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -88,8 +89,9 @@ void TestStartup::circuitWindowsComeAfterTheFirstPaint()
     QVERIFY(watch.noneAtPaint);
     QTRY_VERIFY_WITH_TIMEOUT(everyCircuitWindow(), 1000);
     QCOMPARE(dialogs(), 4);
-    // Each is owned by the main window's application, as ever.
-    QCOMPARE(adder4f::fAdder4f->objectName(), QStringLiteral("TfAdder4f"));
+    // Each is owned by the application, as ever: gone with it.
+    const QList<QPointer<QWidget>> owned{adder4f::fAdder4f, adder4fct::fAdder4fCt,
+                                         subtractor4f::fSubtractor4f, addsub4f::fAddSub4f};
     // Then, while the main window is read, each settles its fonts unseen, so that its first
     // opening loads none.
     const QList<QWidget *> circuits{adder4f::fAdder4f, adder4fct::fAdder4fCt,
@@ -100,6 +102,9 @@ void TestStartup::circuitWindowsComeAfterTheFirstPaint()
     }
     application.reset();
     QVERIFY(noCircuitWindows());
+    for (const QPointer<QWidget> &window : owned) {
+        QVERIFY(window.isNull());
+    }
 }
 
 void TestStartup::aClickBeforeThemOpensItsWindow_data()

@@ -40,6 +40,20 @@ double factorOf(const QWidget *window)
     return Scale::of(window).factor();
 }
 
+// The content as laid out lies in the area, centred, and as large as fits: it reaches the
+// area's edges, within a pixel, along one axis.
+bool fillsCentred(const QWidget *window, const QRect &area)
+{
+    const QRect content =
+        Scale::of(window).place(QRect(QPoint(), widgets::Design::designSize(window)));
+    const int left = content.left() - area.left();
+    const int right = area.right() - content.right();
+    const int top = content.top() - area.top();
+    const int bottom = area.bottom() - content.bottom();
+    return std::min({left, right, top, bottom}) >= -1 && (left + right <= 1 || top + bottom <= 1) &&
+           std::abs(left - right) <= 1 && std::abs(top - bottom) <= 1;
+}
+
 // Every control where the design puts it at the window's scale; labels, which fit their
 // captions, by their corner and character height. Empty when all are.
 QString misplaced(const QWidget *window)
@@ -288,14 +302,7 @@ void TestZoom::resizedWindowsFitTheirContent()
         const QSize design = widgets::Design::designSize(window);
         const int menu = widgets::Design::windowSize(window, Scale(1.0)).height() - design.height();
         const auto fitted = [&](QSize size) {
-            const QSize area(size.width(), size.height() - menu);
-            const double factor = std::min(double(area.width()) / design.width(),
-                                           double(area.height()) / design.height());
-            const QSize content = Scale(factor).map(design);
-            const QPoint origin = Scale::of(window).origin();
-            return std::abs(factorOf(window) - factor) < 1e-3 &&
-                   std::abs(2 * origin.x() + content.width() - area.width()) <= 1 &&
-                   std::abs(2 * origin.y() + content.height() - area.height()) <= 1;
+            return fillsCentred(window, QRect(QPoint(), QSize(size.width(), size.height() - menu)));
         };
         for (const QSize size : {windowed + QSize(300, 40), windowed + QSize(20, 200)}) {
             window->resize(size);
@@ -333,15 +340,7 @@ void TestZoom::fullScreen()
         const QRect screen = window->screen()->geometry();
         QTRY_COMPARE(window->geometry(), screen);
         QVERIFY(window->isFullScreen());
-        const QSize design = widgets::Design::designSize(window);
-        const double fitted = std::min(double(screen.width()) / design.width(),
-                                       double(screen.height()) / design.height());
-        QCOMPARE(factorOf(window), fitted);
-        // Centred: the content's margins differ by a pixel at most.
-        const QSize content = Scale(fitted).map(design);
-        const QPoint origin = Scale::of(window).origin();
-        QVERIFY(std::abs(2 * origin.x() + content.width() - screen.width()) <= 1);
-        QVERIFY(std::abs(2 * origin.y() + content.height() - screen.height()) <= 1);
+        QVERIFY(fillsCentred(window, QRect(QPoint(), screen.size())));
         QCOMPARE(misplaced(window), QString());
         QCOMPARE(harness::mismatch(model), QString());
         // Escape leaves full screen rather than closing the window; F11 does the same.
@@ -599,10 +598,13 @@ void TestZoom::picturesAreDrawnAtEachSize()
         QWidget *window = harness::adder4f.window();
         auto *zoom = window->findChild<widgets::Zoom *>();
         auto *adder = harness::control<QWidget>(window, QStringLiteral("Image5"));
-        for (const double factor : {0.67, 0.8, 1.25, 0.8}) {
+        // Each step the screen holds; on the smallest, two sizes at least.
+        QList<double> drawn;
+        for (const double factor : {0.5, 0.67, 0.8, 1.25, 0.8}) {
             if (!zoom->setFactor(factor)) {
                 continue; // the screen does not hold this step
             }
+            drawn.append(factor);
             QImage shown = adder->grab().toImage().convertToFormat(QImage::Format_RGB32);
             QImage expected(shown.size(), QImage::Format_RGB32);
             expected.fill(Qt::white);
@@ -624,6 +626,7 @@ void TestZoom::picturesAreDrawnAtEachSize()
             QVERIFY2(wrong == 0,
                      qPrintable(QStringLiteral("at %1: %2 pixels differ").arg(factor).arg(wrong)));
         }
+        QVERIFY2(drawn.size() >= 2, qPrintable(QStringLiteral("%1 sizes drawn").arg(drawn.size())));
         zoom->actualSize();
     });
 }

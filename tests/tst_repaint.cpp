@@ -29,13 +29,19 @@ protected:
 // Clicks the switch and returns the names of the controls painted for that frame.
 QSet<QString> repaintedBy(QWidget *window, const QString &image)
 {
-    // Let the window's first frame be painted before counting.
     if (!QTest::qWaitForWindowExposed(window)) {
         return {QStringLiteral("<not exposed>")};
     }
-    QTest::qWait(20);
+    // Whatever frame is pending, then one of the whole window asked for here, painted
+    // before counting.
     PaintLog log;
     qApp->installEventFilter(&log);
+    window->update();
+    if (!QTest::qWaitFor([&] { return log.painted.contains(window->objectName()); })) {
+        qApp->removeEventFilter(&log);
+        return {QStringLiteral("<never painted>")};
+    }
+    log.painted.clear();
     harness::clickSwitch(window, image);
     QElapsedTimer clock;
     clock.start();

@@ -87,7 +87,11 @@ void TestStartup::circuitWindowsComeAfterTheFirstPaint()
     QVERIFY(noCircuitWindows());
     QTRY_VERIFY(watch.painted.isValid());
     QVERIFY(watch.noneAtPaint);
-    QTRY_VERIFY_WITH_TIMEOUT(everyCircuitWindow(), 1000);
+    // A turn or two of the event loop later, well before that timer.
+    for (int turn = 0; turn < 3 && !everyCircuitWindow(); ++turn) {
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(everyCircuitWindow());
     QCOMPARE(dialogs(), 4);
     // Each is owned by the application, as ever: gone with it.
     const QList<QPointer<QWidget>> owned{adder4f::fAdder4f, adder4fct::fAdder4fCt,
@@ -147,7 +151,9 @@ void TestStartup::aClickBeforeThemOpensItsWindow()
     // The rest were made with it, and nothing is made twice when the deferred turn comes.
     QVERIFY(everyCircuitWindow());
     const QWidget *first = adder4f::fAdder4f;
-    QTest::qWait(50);
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::processEvents();
+    }
     QCOMPARE(adder4f::fAdder4f, first);
     QCOMPARE(dialogs(), 4);
 }

@@ -46,23 +46,6 @@ QAction *newAction(QWidget *window, const QString &text, const QList<QKeySequenc
     return action;
 }
 
-// "101"
-QString bits(const QList<bool> &values)
-{
-    QString digits;
-    for (const bool value : values) {
-        digits.append(value ? u'1' : u'0');
-    }
-    return digits;
-}
-
-QString listed(const QStringList &names)
-{
-    return names.size() < 2 ? names.join(QString())
-                            : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
-                                  QStringLiteral(" and ") + names.back();
-}
-
 } // namespace
 
 SignalView::SignalView(widgets::Dialog *window, const common::TLeds &leds,
@@ -328,7 +311,7 @@ void SignalView::describeWindow()
 void SignalView::describeGates()
 {
     for (widgets::Image *gate : gates_) {
-        gate->setAccessibleDescription(truthTable(gate, false));
+        gate->setAccessibleDescription(truthTable(gate).spoken());
     }
 }
 
@@ -344,7 +327,7 @@ const schematic::SignalNames &SignalView::names()
     return *names_;
 }
 
-QString SignalView::truthTable(const widgets::Image *gate, bool rich)
+schematic::TruthTable SignalView::truthTable(const widgets::Image *gate)
 {
     const Simulation::Kind &kind = *kindOf(gate);
     const schematic::SignalNames::Gate named = names().of(partOf(gate));
@@ -354,72 +337,21 @@ QString SignalView::truthTable(const widgets::Image *gate, bool rich)
         sim.settle();
     }
     // The present inputs, as the simulation has them now.
-    int present = 0;
-    QStringList now;
-    for (qsizetype i = 0; i < kind.inputs.size(); ++i) {
+    std::optional<QList<bool>> present = QList<bool>();
+    for (const QString &input : kind.inputs) {
         std::optional<bool> level;
         for (const schematic::Netlist::Pin &pin : sim.netlist().pins()) {
-            if (pin.part == partOf(gate) && pin.name == kind.inputs[i]) {
+            if (pin.part == partOf(gate) && pin.name == input) {
                 level = sim.level(pin.net);
             }
         }
-        if (!level || present < 0) {
-            present = -1;
-            continue;
+        if (!level) {
+            present.reset();
+            break;
         }
-        present = present * 2 + int(*level);
-        now.append(named.inputs[i] + u' ' + (*level ? u'1' : u'0'));
+        present->append(*level);
     }
-
-    const qsizetype inputs = kind.inputs.size();
-    QString table;
-    if (rich) {
-        table =
-            QStringLiteral("<b>%1 %2</b><table cellspacing=\"0\" cellpadding=\"2\"><tr><th></th>")
-                .arg(kind.title, named.place);
-        for (const QString &name : named.inputs + QStringList{QString()} + named.outputs) {
-            table += QStringLiteral("<th>%1</th>").arg(name);
-        }
-        table += QStringLiteral("</tr>");
-    } else {
-        table = tr("%1 %2 truth table, %3 to %4:")
-                    .arg(kind.title, named.place, listed(named.inputs), listed(named.outputs));
-    }
-    for (int row = 0; row < (1 << inputs); ++row) {
-        QList<bool> in;
-        for (qsizetype i = 0; i < inputs; ++i) {
-            in.append((row >> (inputs - 1 - i)) & 1);
-        }
-        const QList<bool> out = kind.evaluate(in);
-        const bool marked = row == present;
-        if (rich) {
-            const QString cell =
-                marked ? QStringLiteral("<td><b>%1</b></td>") : QStringLiteral("<td>%1</td>");
-            table +=
-                QStringLiteral("<tr><td>%1</td>").arg(marked ? QStringLiteral("▶") : QString());
-            for (const bool v : in) {
-                table += cell.arg(int(v));
-            }
-            table += QStringLiteral("<td>→</td>");
-            for (const bool v : out) {
-                table += cell.arg(int(v));
-            }
-            table += QStringLiteral("</tr>");
-        } else {
-            table += QStringLiteral(" %1 gives %2%3;")
-                         .arg(bits(in), bits(out), marked ? tr(" (now)") : QString());
-        }
-    }
-    if (rich) {
-        table += QStringLiteral("</table>");
-    } else {
-        table.chop(1);
-        table += u'.';
-        if (present >= 0) {
-            table += tr(" Now %1.").arg(now.join(QStringLiteral(", ")));
-        }
-    }
-    return table;
+    return schematic::TruthTable(kind, named, present);
 }
 
 bool SignalView::eventFilter(QObject *watched, QEvent *event)
@@ -434,13 +366,13 @@ bool SignalView::eventFilter(QObject *watched, QEvent *event)
     auto *gate = static_cast<widgets::Image *>(watched);
     switch (event->type()) {
     case QEvent::ToolTip: {
-        const QString table = truthTable(gate, true);
+        const QString table = truthTable(gate).rich();
         QToolTip::showText(besideGate(gate, table), table, gate);
         return true;
     }
     case QEvent::FocusIn:
         gate->update();
-        gate->setAccessibleDescription(truthTable(gate, false));
+        gate->setAccessibleDescription(truthTable(gate).spoken());
         showTip(gate);
         break;
     case QEvent::FocusOut:
@@ -516,7 +448,7 @@ void SignalView::showTip(widgets::Image *gate)
         window_->installEventFilter(this);
     }
     tipGate_ = gate;
-    tip_->setText(truthTable(gate, true));
+    tip_->setText(truthTable(gate).rich());
     tip_->adjustSize();
     placeTip();
     tip_->show();
@@ -539,7 +471,7 @@ void SignalView::hideTip()
 void SignalView::refreshTip()
 {
     if (tipShown() && tipGate_ != nullptr) {
-        tip_->setText(truthTable(tipGate_, true));
+        tip_->setText(truthTable(tipGate_).rich());
         tip_->adjustSize();
         placeTip();
     }

@@ -6,6 +6,7 @@
 #include "schematic/netlist.h"
 #include "schematic/signalnames.h"
 #include "schematic/simulation.h"
+#include "schematic/truthtable.h"
 
 #include <QColor>
 #include <QObject>
@@ -66,7 +67,7 @@ private:
     void describeWindow();
     void describeGates();
     const schematic::SignalNames &names();
-    QString truthTable(const widgets::Image *gate, bool rich);
+    schematic::TruthTable truthTable(const widgets::Image *gate);
     QPoint besideGate(const widgets::Image *gate, const QString &table) const;
     void showTip(widgets::Image *gate);
     bool tipShown() const;

@@ -28,8 +28,6 @@ namespace {
 
 using schematic::Simulation;
 
-// The caption's place on the board: above the top row of switches and wires in every window.
-constexpr QRect captionPlace(300, 70, 330, 22);
 constexpr int captionFontHeight = 15;
 
 const Simulation::Kind *kindOf(const widgets::Image *image)
@@ -266,14 +264,19 @@ void SignalView::show()
         blade.shape->setBrushColor(high ? widgets::Wiring::highColor() : blade.brush);
         blade.shape->setPenColor(high ? widgets::Wiring::highColor() : blade.pen);
     }
-    // While the carry ripples the LEDs follow their nets; settled, they are the window's.
-    common::TStatus status = ledStatus_;
+    // The window writes the LEDs; while the carry ripples they follow their nets instead,
+    // and once it settles or stops they are the window's again.
     if (stepper_->running()) {
+        common::TStatus status = ledStatus_;
         for (qsizetype i = 0; i < status.size() && i < ledNets_.size(); ++i) {
             status[i] = sim.level(ledNets_[i]).value_or(status[i]);
         }
+        common::DisplayLeds(leds_, status);
+        ledsRippled_ = true;
+    } else if (ledsRippled_) {
+        common::DisplayLeds(leds_, ledStatus_);
+        ledsRippled_ = false;
     }
-    common::DisplayLeds(leds_, status);
 }
 
 void SignalView::showCaption()
@@ -281,7 +284,8 @@ void SignalView::showCaption()
     if (caption_ == nullptr) {
         caption_ = new QLabel(window_);
         caption_->setObjectName(QStringLiteral("laRipple"));
-        caption_->setProperty("designGeometry", captionPlace);
+        // Where the window's definition has room for it, on the board above the top row.
+        caption_->setProperty("designGeometry", window_->property("rippleCaption").toRect());
         caption_->setProperty("fontHeight", captionFontHeight);
         QPalette palette = caption_->palette();
         palette.setColor(QPalette::WindowText, Qt::black); // on the white board

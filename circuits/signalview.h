@@ -94,6 +94,7 @@ private:
     std::optional<schematic::SignalNames> names_; // of the gates' pins, once a table needs them
     QList<int> gateParts_;                        // each of gates_ as a part of the drawing
     QList<int> ledNets_;                          // the net of each of leds_
+    bool ledsRippled_ = false; // the LEDs show the ripple's levels, not the window's
     // The switches' blades, in the netlist's order, with their own colours.
     struct Blade {
         widgets::Shape *shape;

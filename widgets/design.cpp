@@ -243,9 +243,7 @@ void apply(QWidget *form)
         // Kept on the screen, so that a window placed for a larger one stays reachable.
         QPoint p(scale.map(position.toPoint().x()), scale.map(position.toPoint().y()));
         if (const QScreen *screen = form->screen()) {
-            const QRect room = screen->availableGeometry();
-            p.setX(std::max(room.left(), std::min(p.x(), room.right() + 1 - form->width())));
-            p.setY(std::max(room.top(), std::min(p.y(), room.bottom() + 1 - form->height())));
+            p = Scale::keptOn(QRect(p, form->size()), screen->availableGeometry()).topLeft();
         }
         form->move(p);
     }

@@ -34,8 +34,7 @@ void Scale::set(QWidget *window, const Scale &scale)
 
 double Scale::fitting(const QScreen *screen)
 {
-    // Room for the title bar and the borders a window manager adds, in screen pixels.
-    constexpr int frame = 48;
+    constexpr int frame = frameAllowance;
     double factor = 96.0 / designDpi;
     if (screen != nullptr && !largest_.isEmpty()) {
         const QRect room = screen->availableGeometry();
@@ -43,6 +42,13 @@ double Scale::fitting(const QScreen *screen)
                            double(room.height() - frame) / largest_.height()});
     }
     return factor;
+}
+
+QRect Scale::keptOn(QRect frame, const QRect &room)
+{
+    frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())));
+    frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    return frame;
 }
 
 int Scale::map(int design) const

@@ -15,6 +15,12 @@ namespace widgets {
 class Scale {
 public:
     static constexpr double designDpi = 120.0;
+    // The room a window manager's title bar and borders take, in screen pixels, where the
+    // frame is not known yet.
+    static constexpr int frameAllowance = 48;
+    // A window's frame moved the least that puts it within the room (a screen's available
+    // area), its top-left corner first where it is larger.
+    static QRect keptOn(QRect frame, const QRect &room);
 
     // The factor windows are laid out at unless zoomed: chosen at start-up for the screen.
     static double defaultFactor() { return default_; }

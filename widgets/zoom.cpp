@@ -175,7 +175,7 @@ bool Zoom::fits(double factor) const
     // The frame as the window manager drew it, or the room start-up allows for one.
     const QSize frame = window_->isVisible() && window_->frameGeometry() != window_->geometry()
                             ? window_->frameGeometry().size() - window_->size()
-                            : QSize(48, 48);
+                            : QSize(Scale::frameAllowance, Scale::frameAllowance);
     const QSize size = Design::windowSize(window_, Scale(factor)) + frame;
     const QSize room = screen()->availableGeometry().size();
     return size.width() <= room.width() && size.height() <= room.height();
@@ -206,12 +206,9 @@ void Zoom::resize(const Scale &scale)
     updateActions();
 }
 
-QRect Zoom::keptOn(QRect frame) const
+QRect Zoom::keptOn(const QRect &frame) const
 {
-    const QRect room = screen()->availableGeometry();
-    frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())));
-    frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
-    return frame;
+    return Scale::keptOn(frame, screen()->availableGeometry());
 }
 
 void Zoom::setFullScreen(bool on)

@@ -63,7 +63,7 @@ private:
     bool fits(double factor) const;
     void resize(const Scale &scale);
     // The frame moved as little as needed to lie within the screen's available area.
-    QRect keptOn(QRect frame) const;
+    QRect keptOn(const QRect &frame) const;
     // The window's size at the scale: fixed, or resizable as its definition has it.
     void setSize(const Scale &scale);
     void setPlainWindow(bool plain);

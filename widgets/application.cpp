@@ -2,10 +2,12 @@
 
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
+#include "widgets/scale.h"
 #include "widgets/worksheet.h"
 #include "widgets/zoom.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -52,6 +54,28 @@ Application::Application()
 {
     Accessibility::install();
     Fonts::installStandIns();
+    watchScreens();
+}
+
+void Application::watchScreens()
+{
+    const auto follow = [] {
+        Scale::setDefaultFactor(Scale::fitting(QGuiApplication::primaryScreen()));
+    };
+    const auto watch = [this, follow](QScreen *screen) {
+        QObject::connect(screen, &QScreen::availableGeometryChanged, &screenWatch_, follow);
+        QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, &screenWatch_, follow);
+    };
+    for (QScreen *screen : QGuiApplication::screens()) {
+        watch(screen);
+    }
+    QObject::connect(qApp, &QGuiApplication::screenAdded, &screenWatch_,
+                     [watch, follow](QScreen *screen) {
+                         watch(screen);
+                         follow();
+                     });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, &screenWatch_, follow);
+    QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, &screenWatch_, follow);
 }
 
 Application::~Application()

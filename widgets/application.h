@@ -43,11 +43,15 @@ private:
     };
 
     [[noreturn]] static void missingDefinition(const char *className);
+    // Windows created from now on get start-up's factor for the primary screen as it now
+    // is; the open ones refit themselves.
+    void watchScreens();
     // Zoom on every window; full screen, pictures and their context menu on dialogs.
     static void equip(QWidget *form);
 
     std::vector<Owned> forms_;
     bool requireDefinitions_ = false;
+    QObject screenWatch_; // the context of the screens' connections
 };
 
 template <class Form> void Application::createForm(Form *&instance)

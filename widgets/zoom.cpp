@@ -297,7 +297,6 @@ void Zoom::fitContent()
 
 void Zoom::refit()
 {
-    Scale::setDefaultFactor(Scale::fitting(QGuiApplication::primaryScreen()));
     const double factor = Scale::fitting(screen());
     if (fullScreen_) {
         // Full screen on the new screen; back in a window at the factor that fits it.

@@ -284,13 +284,12 @@ void SignalView::showCaption()
     if (caption_ == nullptr) {
         caption_ = new QLabel(window_);
         caption_->setObjectName(QStringLiteral("laRipple"));
-        // Where the window's definition has room for it, on the board above the top row.
-        caption_->setProperty("designGeometry", window_->property("rippleCaption").toRect());
-        caption_->setProperty("fontHeight", captionFontHeight);
         QPalette palette = caption_->palette();
         palette.setColor(QPalette::WindowText, Qt::black); // on the white board
         caption_->setPalette(palette);
-        widgets::Design::placeAdded(caption_);
+        // Where the window's definition has room for it, on the board above the top row.
+        widgets::Design::placeAdded(caption_, window_->property("rippleCaption").toRect(),
+                                    captionFontHeight);
     }
     const int delays = stepper_->delays();
     caption_->setText(stepper_->running()

@@ -25,12 +25,14 @@ namespace widgets::Design {
 namespace {
 
 const char *const designGeometryProperty = "designGeometry";
+// A definition's character height for a control, in design pixels.
+const char *const fontHeightProperty = "fontHeight";
 const char *const designSizeProperty = "designSize";
 const char *const fontsSettledProperty = "fontsSettled";
 
 void applyFont(QWidget *widget)
 {
-    const QVariant height = widget->property("fontHeight");
+    const QVariant height = widget->property(fontHeightProperty);
     if (height.isValid()) {
         QFont font = widget->font();
         Fonts::askForStandIn(font);
@@ -279,7 +281,7 @@ void relayout(QWidget *form, const Scale &scale)
         } else {
             widget->setGeometry(scale.place(designGeometry(widget)));
         }
-        if (widget->property("fontHeight").isValid()) {
+        if (widget->property(fontHeightProperty).isValid()) {
             QFont font = widget->font();
             font.setStretch(QFont::AnyStretch);
             widget->setFont(font);
@@ -292,9 +294,11 @@ void relayout(QWidget *form, const Scale &scale)
     }
 }
 
-void placeAdded(QWidget *widget)
+void placeAdded(QWidget *widget, const QRect &geometry, int fontHeight)
 {
-    widget->setGeometry(Scale::of(widget).place(designGeometry(widget)));
+    widget->setProperty(designGeometryProperty, geometry);
+    widget->setProperty(fontHeightProperty, fontHeight);
+    widget->setGeometry(Scale::of(widget).place(geometry));
     applyFont(widget);
 }
 
@@ -320,7 +324,7 @@ void settleFonts(QWidget *form)
     const QRect clientArea = Scale::of(form).place(QRect(QPoint(0, 0), designSize(form)));
     const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *widget : controls) {
-        if (widget->property("fontHeight").isValid()) {
+        if (widget->property(fontHeightProperty).isValid()) {
             QFont font = widget->font();
             Fonts::narrowConsolasStandIn(font);
             widget->setFont(font);

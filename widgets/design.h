@@ -31,9 +31,9 @@ QSize windowSize(const QWidget *form, const Scale &scale);
 // controls keep: geometry, fonts and label fitting; whatever the controls show stays. The
 // window's own size is the caller's to set.
 void relayout(QWidget *form, const Scale &scale);
-// Places a control added to a window after apply(), from its designGeometry (QRect) and
-// fontHeight properties, at the window's scale; relayout() moves it with the rest.
-void placeAdded(QWidget *widget);
+// Places a control added to a window after apply() at the window's scale, its text the
+// given character height; relayout() moves it with the rest.
+void placeAdded(QWidget *widget, const QRect &geometry, int fontHeight);
 // What needs the fonts themselves: narrower stand-ins for Consolas and labels fitted to
 // their captions. A hidden window does this when it is first shown, so start-up loads
 // no fonts that the first paint does not need.

@@ -164,9 +164,7 @@ QLabel *Zoom::newRefusalCaption() const
     caption->setFrameStyle(QFrame::Box | QFrame::Plain);
     caption->setProperty("inPictures", false);
     const QSize design = Design::designSize(window_);
-    caption->setProperty("designGeometry", QRect(design.width() / 2 - 300, 8, 600, 30));
-    caption->setProperty("fontHeight", 17);
-    Design::placeAdded(caption);
+    Design::placeAdded(caption, QRect(design.width() / 2 - 300, 8, 600, 30), 17);
     return caption;
 }
 

@@ -119,32 +119,10 @@ void fitLabel(QLabel *label, const QRect &clientArea)
     QRect r = label->geometry();
     const QRect bounds = boundsOf(label, clientArea);
     const bool centred = label->alignment() & Qt::AlignHCenter;
+    // Kept clear of the bounds' edge, as the definition keeps its captions.
     constexpr int margin = 4;
     const int room = (centred ? bounds.width() : bounds.x() + bounds.width() - r.x()) - margin;
-    // Glyph advances round, so the widest stretch from 99 down to 75 that fits is measured:
-    // from an estimate in proportion, a step or so either way, since each stretch loads a
-    // font engine.
-    if (const int width = label->sizeHint().width(); width > room) {
-        QFont font = label->font();
-        const auto fits = [&](int stretch) {
-            font.setStretch(stretch);
-            label->setFont(font);
-            return label->sizeHint().width() <= room;
-        };
-        int stretch = std::clamp(100 * room / width, 75, 99);
-        if (fits(stretch)) {
-            while (stretch < 99 && fits(stretch + 1)) {
-                ++stretch;
-            }
-        } else {
-            while (stretch > 75 && !fits(--stretch)) {
-            }
-        }
-        if (font.stretch() != stretch) {
-            font.setStretch(stretch);
-            label->setFont(font);
-        }
-    }
+    Fonts::narrowToFit(label, room);
     const QSize hint = label->sizeHint();
     if (hint.width() > r.width()) {
         const int grow = hint.width() - r.width();

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QLabel>
 #include <QStringList>
 
 #include <algorithm>
@@ -94,6 +95,35 @@ void narrowConsolasStandIn(QFont &font)
                                             : int(QFont::Unstretched);
     }
     font.setStretch(stretch);
+}
+
+void narrowToFit(QLabel *label, int room)
+{
+    const int width = label->sizeHint().width();
+    if (width <= room) {
+        return;
+    }
+    // Glyph advances round, so the widest stretch that fits is measured: from an estimate in
+    // proportion, a step or so either way, since each stretch loads a font engine.
+    QFont font = label->font();
+    const auto fits = [&](int stretch) {
+        font.setStretch(stretch);
+        label->setFont(font);
+        return label->sizeHint().width() <= room;
+    };
+    int stretch = std::clamp(100 * room / width, narrowestStretch, widestNarrowing);
+    if (fits(stretch)) {
+        while (stretch < widestNarrowing && fits(stretch + 1)) {
+            ++stretch;
+        }
+    } else {
+        while (stretch > narrowestStretch && !fits(--stretch)) {
+        }
+    }
+    if (font.stretch() != stretch) {
+        font.setStretch(stretch);
+        label->setFont(font);
+    }
 }
 
 } // namespace widgets::Fonts

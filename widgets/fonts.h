@@ -1,6 +1,7 @@
 #pragma once
 
 class QFont;
+class QLabel;
 
 namespace widgets {
 
@@ -19,6 +20,13 @@ bool reportMissingFonts();
 void askForStandIn(QFont &font);
 // Narrows a stand-in asked for that way to Consolas's advance.
 void narrowConsolasStandIn(QFont &font);
+
+// The narrowest a caption is set to fit its place, and the widest narrowing, in percent.
+inline constexpr int narrowestStretch = 75;
+inline constexpr int widestNarrowing = 99;
+// Sets a label's font narrower, the least that makes its text fit the room (within the
+// bounds above); one that fits already is left alone.
+void narrowToFit(QLabel *label, int room);
 
 } // namespace Fonts
 

@@ -92,198 +92,249 @@ bool runsOn(const Wiring::Element &wire, const QRect &square)
 
 } // namespace
 
-Netlist Netlist::of(const Drawing &drawing)
-{
-    Netlist netlist;
-    const QList<Wiring::Element> &elements = drawing.wires;
-    Sets sets;
-    for (qsizetype i = 0; i < elements.size(); ++i) {
-        sets.add();
+// Netlist::of in its steps, over what they share: the drawing's wire ends and the sets of
+// nodes (the wiring's elements first, then pins and LEDs) joined into nets.
+class Netlist::Builder {
+public:
+    Builder(const Drawing &drawing, Netlist &netlist)
+        : drawing_(drawing), elements_(drawing.wires), netlist_(netlist),
+          ends_(endsOf(drawing.wires)), contact_(drawing.wires.size(), false)
+    {
+        for (qsizetype i = 0; i < elements_.size(); ++i) {
+            sets_.add();
+        }
     }
-    QList<End> ends = endsOf(elements);
 
+    void build()
+    {
+        joinWires();
+        joinDots();
+        attachPins();
+        attachLeds();
+        findSwitches();
+        attachLabels();
+        listFaults();
+        numberNets();
+    }
+
+private:
     // Wires on wires, and the junctions that need a dot.
-    QList<std::pair<QPoint, QString>> junctions;
-    for (End &end : ends) {
-        for (qsizetype j = 0; j < elements.size(); ++j) {
-            const Wiring::Element &other = elements[j];
-            if (j == end.wire || other.dot || !end.square.intersects(other.rect)) {
-                continue;
-            }
-            end.attached = true;
-            sets.join(int(end.wire), int(j));
-            if (other.horizontal() != elements[end.wire].horizontal() &&
-                runsOn(other, end.square)) {
-                junctions.append({end.square.intersected(other.rect).center(),
-                                  Wiring::notation(elements[end.wire]) + QStringLiteral(" on ") +
-                                      Wiring::notation(other)});
-            }
-        }
-    }
-    // Dots on wires; contacts are found with the switches below.
-    QList<bool> contact(elements.size(), false);
-    for (qsizetype d = 0; d < elements.size(); ++d) {
-        if (!elements[d].dot) {
-            continue;
-        }
-        for (qsizetype i = 0; i < elements.size(); ++i) {
-            if (!elements[i].dot && elements[d].rect.intersects(elements[i].rect)) {
-                sets.join(int(d), int(i));
-            }
-        }
-        for (End &end : ends) {
-            end.attached = end.attached || end.square.intersects(elements[d].rect);
-        }
-    }
-
-    // Pictures' pins.
-    QList<int> pinNodes;
-    for (qsizetype p = 0; p < drawing.parts.size(); ++p) {
-        const Drawing::Part &part = drawing.parts[p];
-        for (const Drawing::Pin &pin : part.pins) {
-            const int node = sets.add();
-            bool wired = false;
-            for (End &end : ends) {
-                if (end.square.intersects(pin.lead)) {
-                    end.attached = wired = true;
-                    sets.join(node, int(end.wire));
+    void joinWires()
+    {
+        for (End &end : ends_) {
+            for (qsizetype j = 0; j < elements_.size(); ++j) {
+                const Wiring::Element &other = elements_[j];
+                if (j == end.wire || other.dot || !end.square.intersects(other.rect)) {
+                    continue;
+                }
+                end.attached = true;
+                sets_.join(int(end.wire), int(j));
+                if (other.horizontal() != elements_[end.wire].horizontal() &&
+                    runsOn(other, end.square)) {
+                    junctions_.append({end.square.intersected(other.rect).center(),
+                                       Wiring::notation(elements_[end.wire]) +
+                                           QStringLiteral(" on ") + Wiring::notation(other)});
                 }
             }
-            if (!wired) {
-                netlist.unwired_.append(part.name + u'.' + pin.name);
-            }
-            netlist.pins_.append({int(p), pin.name, pin.output, pin.lead});
-            pinNodes.append(wired ? node : -1);
         }
     }
 
-    // LEDs, switches.
-    QList<int> ledNodes;
-    for (qsizetype l = 0; l < drawing.leds.size(); ++l) {
-        const Drawing::Led &led = drawing.leds[l];
-        const int node = sets.add();
-        bool wired = false;
-        for (End &end : ends) {
-            if (end.square.translated(end.outward).intersects(led.geometry)) {
-                end.attached = wired = true;
-                sets.join(node, int(end.wire));
-            }
-        }
-        if (!wired) {
-            netlist.unwired_.append(led.name);
-        }
-        netlist.leds_.append(Led{int(l), -1});
-        ledNodes.append(wired ? node : -1);
-    }
-    QList<std::pair<qsizetype, qsizetype>> contacts;
-    for (qsizetype b = 0; b < drawing.blades.size(); ++b) {
-        const QRect r = drawing.blades[b].geometry;
-        if (r.height() * 4 > r.width() || r.height() > 6) {
-            continue; // not a blade
-        }
-        QList<qsizetype> under;
-        for (qsizetype d = 0; d < elements.size(); ++d) {
-            const QRect &dot = elements[d].rect;
-            const int gap = dot.top() - (r.bottom() + 1);
-            if (elements[d].dot && dot.left() >= r.left() && dot.right() <= r.right() &&
-                gap >= -1 && gap <= contactGap) {
-                under.append(d);
-            }
-        }
-        if (under.size() != 2) {
-            continue;
-        }
-        if (elements[under[0]].rect.x() > elements[under[1]].rect.x()) {
-            std::swap(under[0], under[1]);
-        }
-        contact[under[0]] = contact[under[1]] = true;
-        Switch s{int(b), -1, -1,
-                 std::max(elements[under[0]].rect.top(), elements[under[1]].rect.top())};
-        s.closedInDrawing = s.closedAt(r);
-        netlist.switches_.append(s);
-        contacts.append({under[0], under[1]});
-    }
-
-    // Labels beyond free ends.
-    QList<std::pair<qsizetype, qsizetype>> terminalWires;
-    for (qsizetype l = 0; l < drawing.labels.size(); ++l) {
-        for (End &end : ends) {
-            if (end.attached) {
+    // Dots on wires; contacts are found with the switches.
+    void joinDots()
+    {
+        for (qsizetype d = 0; d < elements_.size(); ++d) {
+            if (!elements_[d].dot) {
                 continue;
             }
-            if (reach(end).intersects(drawing.labels[l].geometry)) {
-                end.attached = true;
-                terminalWires.append({l, end.wire});
+            for (qsizetype i = 0; i < elements_.size(); ++i) {
+                if (!elements_[i].dot && elements_[d].rect.intersects(elements_[i].rect)) {
+                    sets_.join(int(d), int(i));
+                }
+            }
+            for (End &end : ends_) {
+                end.attached = end.attached || end.square.intersects(elements_[d].rect);
             }
         }
     }
 
-    for (const End &end : ends) {
-        if (!end.attached) {
-            netlist.danglingEnds_.append(Wiring::notation(elements[end.wire]) +
-                                         QStringLiteral(" at %1").arg(end.at));
+    // A node joined to every wire end that meets the place, -1 if none does.
+    int attach(const QRect &place, bool outward)
+    {
+        const int node = sets_.add();
+        bool wired = false;
+        for (End &end : ends_) {
+            if ((outward ? end.square.translated(end.outward) : end.square).intersects(place)) {
+                end.attached = wired = true;
+                sets_.join(node, int(end.wire));
+            }
+        }
+        return wired ? node : -1;
+    }
+
+    void attachPins()
+    {
+        for (qsizetype p = 0; p < drawing_.parts.size(); ++p) {
+            const Drawing::Part &part = drawing_.parts[p];
+            for (const Drawing::Pin &pin : part.pins) {
+                const int node = attach(pin.lead, false);
+                if (node < 0) {
+                    netlist_.unwired_.append(part.name + u'.' + pin.name);
+                }
+                netlist_.pins_.append({int(p), pin.name, pin.output, pin.lead});
+                pinNodes_.append(node);
+            }
         }
     }
-    for (const auto &[point, where] : junctions) {
-        const bool dotted = std::any_of(elements.begin(), elements.end(), [&](const auto &e) {
-            return e.dot && e.rect.contains(point);
-        });
-        if (!dotted) {
-            netlist.junctionsWithoutDot_.append(where);
+
+    // An LED joins the wires that end on its edges.
+    void attachLeds()
+    {
+        for (qsizetype l = 0; l < drawing_.leds.size(); ++l) {
+            const int node = attach(drawing_.leds[l].geometry, true);
+            if (node < 0) {
+                netlist_.unwired_.append(drawing_.leds[l].name);
+            }
+            netlist_.leds_.append(Led{int(l), -1});
+            ledNodes_.append(node);
         }
     }
-    for (qsizetype d = 0; d < elements.size(); ++d) {
-        const bool onJunction = std::any_of(junctions.begin(), junctions.end(), [&](const auto &j) {
-            return elements[d].rect.contains(j.first);
-        });
-        if (elements[d].dot && !contact[d] && !onJunction) {
-            netlist.lonelyDots_.append(Wiring::notation(elements[d]));
+
+    // A blade: a flat rectangle above two contact dots.
+    void findSwitches()
+    {
+        for (qsizetype b = 0; b < drawing_.blades.size(); ++b) {
+            const QRect r = drawing_.blades[b].geometry;
+            if (r.height() * 4 > r.width() || r.height() > 6) {
+                continue;
+            }
+            QList<qsizetype> under;
+            for (qsizetype d = 0; d < elements_.size(); ++d) {
+                const QRect &dot = elements_[d].rect;
+                const int gap = dot.top() - (r.bottom() + 1);
+                if (elements_[d].dot && dot.left() >= r.left() && dot.right() <= r.right() &&
+                    gap >= -1 && gap <= contactGap) {
+                    under.append(d);
+                }
+            }
+            if (under.size() != 2) {
+                continue;
+            }
+            if (elements_[under[0]].rect.x() > elements_[under[1]].rect.x()) {
+                std::swap(under[0], under[1]);
+            }
+            contact_[under[0]] = contact_[under[1]] = true;
+            Switch s{int(b), -1, -1,
+                     std::max(elements_[under[0]].rect.top(), elements_[under[1]].rect.top())};
+            s.closedInDrawing = s.closedAt(r);
+            netlist_.switches_.append(s);
+            contacts_.append({under[0], under[1]});
+        }
+    }
+
+    // Labels just beyond free ends.
+    void attachLabels()
+    {
+        for (qsizetype l = 0; l < drawing_.labels.size(); ++l) {
+            for (End &end : ends_) {
+                if (!end.attached && reach(end).intersects(drawing_.labels[l].geometry)) {
+                    end.attached = true;
+                    terminalWires_.append({l, end.wire});
+                }
+            }
+        }
+    }
+
+    void listFaults()
+    {
+        for (const End &end : ends_) {
+            if (!end.attached) {
+                netlist_.danglingEnds_.append(Wiring::notation(elements_[end.wire]) +
+                                              QStringLiteral(" at %1").arg(end.at));
+            }
+        }
+        for (const auto &[point, where] : junctions_) {
+            const bool dotted = std::any_of(elements_.begin(), elements_.end(), [&](const auto &e) {
+                return e.dot && e.rect.contains(point);
+            });
+            if (!dotted) {
+                netlist_.junctionsWithoutDot_.append(where);
+            }
+        }
+        for (qsizetype d = 0; d < elements_.size(); ++d) {
+            const bool onJunction =
+                std::any_of(junctions_.begin(), junctions_.end(),
+                            [&](const auto &j) { return elements_[d].rect.contains(j.first); });
+            if (elements_[d].dot && !contact_[d] && !onJunction) {
+                netlist_.lonelyDots_.append(Wiring::notation(elements_[d]));
+            }
         }
     }
 
     // Number the nets, then name them.
-    QList<int> number(sets.add(), -1);
-    const auto netOf = [&](int node) {
-        int &n = number[sets.find(node)];
-        if (n < 0) {
-            n = netlist.netCount_++;
-            netlist.netNames_.append(QString());
+    void numberNets()
+    {
+        QList<int> number(sets_.add(), -1);
+        const auto netOf = [&](int node) {
+            int &n = number[sets_.find(node)];
+            if (n < 0) {
+                n = netlist_.netCount_++;
+                netlist_.netNames_.append(QString());
+            }
+            return n;
+        };
+        for (qsizetype i = 0; i < netlist_.pins_.size(); ++i) {
+            netlist_.pins_[i].net = pinNodes_[i] < 0 ? -1 : netOf(pinNodes_[i]);
         }
-        return n;
-    };
-    for (qsizetype i = 0; i < netlist.pins_.size(); ++i) {
-        netlist.pins_[i].net = pinNodes[i] < 0 ? -1 : netOf(pinNodes[i]);
-    }
-    for (qsizetype i = 0; i < netlist.leds_.size(); ++i) {
-        netlist.leds_[i].net = ledNodes[i] < 0 ? -1 : netOf(ledNodes[i]);
-    }
-    for (qsizetype i = 0; i < netlist.switches_.size(); ++i) {
-        netlist.switches_[i].left = netOf(int(contacts[i].first));
-        netlist.switches_[i].right = netOf(int(contacts[i].second));
-    }
-    for (const auto &[label, wire] : terminalWires) {
-        const int net = netOf(int(wire));
-        const QString &text = drawing.labels[label].text;
-        netlist.terminals_.append({int(label), text, net});
-        netlist.netNames_[net] = text;
-    }
-    for (const Pin &pin : netlist.pins_) {
-        if (pin.net >= 0 && netlist.netNames_[pin.net].isEmpty()) {
-            netlist.netNames_[pin.net] = drawing.parts[pin.part].name + u'.' + pin.name;
+        for (qsizetype i = 0; i < netlist_.leds_.size(); ++i) {
+            netlist_.leds_[i].net = ledNodes_[i] < 0 ? -1 : netOf(ledNodes_[i]);
+        }
+        for (qsizetype i = 0; i < netlist_.switches_.size(); ++i) {
+            netlist_.switches_[i].left = netOf(int(contacts_[i].first));
+            netlist_.switches_[i].right = netOf(int(contacts_[i].second));
+        }
+        QList<QString> &names = netlist_.netNames_;
+        for (const auto &[label, wire] : terminalWires_) {
+            const int net = netOf(int(wire));
+            const QString &text = drawing_.labels[label].text;
+            netlist_.terminals_.append({int(label), text, net});
+            names[net] = text;
+        }
+        for (const Pin &pin : netlist_.pins_) {
+            if (pin.net >= 0 && names[pin.net].isEmpty()) {
+                names[pin.net] = drawing_.parts[pin.part].name + u'.' + pin.name;
+            }
+        }
+        for (const Led &led : netlist_.leds_) {
+            if (led.net >= 0 && names[led.net].isEmpty()) {
+                names[led.net] = drawing_.leds[led.led].name;
+            }
+        }
+        for (qsizetype i = 0; i < elements_.size(); ++i) {
+            const int net = netOf(int(i));
+            netlist_.wireNets_.append(net);
+            if (names[net].isEmpty()) {
+                names[net] = Wiring::notation(elements_[i]);
+            }
         }
     }
-    for (const Led &led : netlist.leds_) {
-        if (led.net >= 0 && netlist.netNames_[led.net].isEmpty()) {
-            netlist.netNames_[led.net] = drawing.leds[led.led].name;
-        }
-    }
-    for (qsizetype i = 0; i < elements.size(); ++i) {
-        const int net = netOf(int(i));
-        netlist.wireNets_.append(net);
-        if (netlist.netNames_[net].isEmpty()) {
-            netlist.netNames_[net] = Wiring::notation(elements[i]);
-        }
-    }
+
+    const Drawing &drawing_;
+    const QList<Wiring::Element> &elements_;
+    Netlist &netlist_;
+    Sets sets_;
+    QList<End> ends_;
+    QList<bool> contact_;                         // per element: a switch contact
+    QList<std::pair<QPoint, QString>> junctions_; // where a wire ends on one that runs on
+    QList<int> pinNodes_;
+    QList<int> ledNodes_;
+    QList<std::pair<qsizetype, qsizetype>> contacts_;      // each switch's two dots
+    QList<std::pair<qsizetype, qsizetype>> terminalWires_; // label, wire
+};
+
+Netlist Netlist::of(const Drawing &drawing)
+{
+    Netlist netlist;
+    Builder(drawing, netlist).build();
     return netlist;
 }
 

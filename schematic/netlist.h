@@ -69,6 +69,8 @@ public:
     const QStringList &lonelyDots() const { return lonelyDots_; }
 
 private:
+    class Builder;
+
     int netCount_ = 0;
     QList<Pin> pins_;
     QList<Led> leds_;

@@ -11,11 +11,11 @@
 //   vexilon-bench clicks N [levels|ripple] N clicks in the incrementer window (callgrind),
 //                                          with signal levels shown, or with the carry
 //                                          rippling, every step painted; prints the steps
-#include "allocations.h"
 #include "census.h"
 #include "floor.h"
+#include "support/allocations.h"
 
-#include "tests/harness.h"
+#include "support/harness.h"
 
 #include "app/startup.h"
 #include "circuits/signalview.h"

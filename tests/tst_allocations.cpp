@@ -1,6 +1,6 @@
 // The gate-level evaluation, the status updates and the switch-name match allocate
 // nothing: every malloc of the process is counted.
-#include "allocations.h"
+#include "support/allocations.h"
 
 #include "common/display.h"
 #include "common/gates.h"

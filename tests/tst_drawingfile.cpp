@@ -1,7 +1,7 @@
 // The saved SVG drawing as other programs draw it: librsvg (rsvg-convert) and Qt Svg each
 // draw it as the saved PNG shows the window, text for text and LED for LED; it holds no
 // bitmap, and its page is the design size whatever the zoom.
-#include "harness.h"
+#include "support/harness.h"
 
 #include "widgets/scale.h"
 #include "widgets/shape.h"

@@ -1,7 +1,7 @@
 // The views over the schematic, on the real windows: wires in the colours of their levels,
 // the carry rippling one gate delay at a time, and the gates' truth tables. The expected
 // levels and delays are worked out by hand from the circuits, not taken from the program.
-#include "harness.h"
+#include "support/harness.h"
 
 #include "circuits/drawingof.h"
 #include "circuits/signalview.h"

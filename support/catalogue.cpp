@@ -1,6 +1,6 @@
-#include "catalogue.h"
+#include "support/catalogue.h"
 
-#include "harness.h"
+#include "support/harness.h"
 
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"

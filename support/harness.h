@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue.h"
+#include "support/catalogue.h"
 
 #include "widgets/application.h"
 

@@ -2,7 +2,6 @@
 
 #include <QHash>
 
-#include <map>
 #include <numeric>
 
 namespace schematic {
@@ -12,83 +11,11 @@ namespace {
 // More steps than any drawn circuit needs: a loop that never settles stops here.
 constexpr int mostSteps = 1000;
 
-qint8 apply(Simulation::Kind::Op op, qint8 a, qint8 b)
-{
-    if (a < 0 || (op != Simulation::Kind::Not && b < 0)) {
-        return -1;
-    }
-    switch (op) {
-    case Simulation::Kind::And:
-        return qint8(a & b);
-    case Simulation::Kind::Or:
-        return qint8(a | b);
-    case Simulation::Kind::Xor:
-        return qint8(a ^ b);
-    case Simulation::Kind::Not:
-        return qint8(!a);
-    }
-    return -1;
-}
-
 } // namespace
-
-QList<bool> Simulation::Kind::evaluate(const QList<bool> &values) const
-{
-    QHash<QString, bool> points;
-    for (qsizetype i = 0; i < inputs.size(); ++i) {
-        points.insert(inputs[i], values.value(i));
-    }
-    for (const Gate &gate : gates) {
-        points.insert(
-            gate.y, apply(gate.op, qint8(points.value(gate.a)), qint8(points.value(gate.b))) == 1);
-    }
-    QList<bool> result;
-    for (const QString &output : outputs) {
-        result.append(points.value(output));
-    }
-    return result;
-}
 
 const Simulation::Kind *Simulation::kind(const QString &name)
 {
-    static const std::map<QString, Kind> kinds = [] {
-        const QStringList ab{QStringLiteral("A"), QStringLiteral("B")};
-        const QStringList y{QStringLiteral("Y")};
-        const auto gate = [&](const QString &title, const QString &symbol, Kind::Op op) {
-            return Kind{title,
-                        symbol,
-                        op == Kind::Not ? QStringList{QStringLiteral("A")} : ab,
-                        y,
-                        op == Kind::And ? QStringLiteral("Y") : QString(),
-                        {{op, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Y")}}};
-        };
-        std::map<QString, Kind> k;
-        k.emplace(
-            QStringLiteral("fulladder"),
-            Kind{QStringLiteral("Full adder"),
-                 QStringLiteral("FA"),
-                 {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Cin")},
-                 {QStringLiteral("S"), QStringLiteral("Cout")},
-                 QStringLiteral("Cout"),
-                 {{Kind::Xor, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("x")},
-                  {Kind::Xor, QStringLiteral("x"), QStringLiteral("Cin"), QStringLiteral("S")},
-                  {Kind::And, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("c1")},
-                  {Kind::And, QStringLiteral("x"), QStringLiteral("Cin"), QStringLiteral("c2")},
-                  {Kind::Or, QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("Cout")}}});
-        k.emplace(QStringLiteral("and"),
-                  gate(QStringLiteral("AND gate"), QStringLiteral("AND"), Kind::And));
-        k.emplace(QStringLiteral("xor"),
-                  gate(QStringLiteral("XOR gate"), QStringLiteral("XOR"), Kind::Xor));
-        k.emplace(QStringLiteral("xorsmall"),
-                  gate(QStringLiteral("XOR gate"), QStringLiteral("XOR"), Kind::Xor));
-        k.emplace(QStringLiteral("not"),
-                  gate(QStringLiteral("NOT gate"), QStringLiteral("NOT"), Kind::Not));
-        k.emplace(QStringLiteral("notsmall"),
-                  gate(QStringLiteral("NOT gate"), QStringLiteral("NOT"), Kind::Not));
-        return k;
-    }();
-    const auto it = kinds.find(name);
-    return it == kinds.end() ? nullptr : &it->second;
+    return common::GateKind::named(name);
 }
 
 Simulation::Simulation(const Drawing &drawing, const Netlist &netlist)
@@ -208,7 +135,8 @@ bool Simulation::step()
     QList<qint8> next(gates_.size());
     for (qsizetype g = 0; g < gates_.size(); ++g) {
         const Gate &gate = gates_[g];
-        next[g] = apply(gate.op, level_[group_[gate.a]], gate.b < 0 ? 0 : level_[group_[gate.b]]);
+        next[g] =
+            Kind::apply(gate.op, level_[group_[gate.a]], gate.b < 0 ? 0 : level_[group_[gate.b]]);
     }
     if (next == outputs_) {
         return false;

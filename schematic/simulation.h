@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/gatekind.h"
 #include "schematic/netlist.h"
 
 #include <QList>
@@ -13,27 +14,11 @@ namespace schematic {
 // A schematic's netlist run at gate level, one gate delay at a time. The supply terminals
 // ("+Vs", "0V") drive their nets; a closed switch joins its contacts' nets and an open one
 // leaves them at 0 V unless something else drives them; wires carry a level at once, and
-// every gate takes one delay from its inputs to its output. A full adder is the gates it is
-// built of: two half adders and an OR.
+// every gate takes one delay from its inputs to its output; a picture computes as the
+// gates of its kind.
 class Simulation {
 public:
-    // One kind of picture with pins, as its file is named ("fulladder", "xorsmall", ...).
-    struct Kind {
-        QString title;  // "Full adder"
-        QString symbol; // "FA", as a gate is named by its place: "FA₁"
-        QStringList inputs;
-        QStringList outputs;
-        QString carry; // the output that carries to the next stage, if any
-        // The outputs for the inputs, in the order of the lists.
-        QList<bool> evaluate(const QList<bool> &inputs) const;
-
-        enum Op { And, Or, Xor, Not };
-        struct Gate {
-            Op op;
-            QString a, b, y;
-        };
-        QList<Gate> gates; // each after the gates that feed it
-    };
+    using Kind = common::GateKind;
     // The kind of a picture by its file's base name ("fulladder"), or nullptr for a picture
     // that computes nothing.
     static const Kind *kind(const QString &name);

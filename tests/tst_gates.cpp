@@ -1,3 +1,4 @@
+#include "common/gatekind.h"
 #include "common/gates.h"
 
 #include <QTest>
@@ -16,6 +17,8 @@ private slots:
     void twosComplementKnownWords();
     void rippleCarry_data();
     void rippleCarry();
+    void kindsComputeAsTheLogic_data();
+    void kindsComputeAsTheLogic();
 };
 
 void TestGates::halfAdder_data()
@@ -136,6 +139,43 @@ void TestGates::rippleCarry()
             }
             QCOMPARE(status[12], total > 15);
         }
+    }
+}
+
+void TestGates::kindsComputeAsTheLogic_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"fulladder", "and", "xor", "xorsmall", "not", "notsmall"}) {
+        QTest::newRow(kind) << kind;
+    }
+}
+
+// What the schematic runs gate by gate is what the logic routines compute, for every input.
+void TestGates::kindsComputeAsTheLogic()
+{
+    QFETCH(QString, kind);
+    const common::GateKind *k = common::GateKind::named(kind);
+    QVERIFY(k != nullptr);
+    const auto n = int(k->inputs.size());
+    for (int row = 0; row < (1 << n); ++row) {
+        QList<bool> in;
+        for (int i = 0; i < n; ++i) {
+            in.append((row >> (n - 1 - i)) & 1);
+        }
+        QList<bool> expected;
+        if (kind == u"fulladder") {
+            bool s = false;
+            bool c = false;
+            common::FullAdder(in[0], in[1], in[2], s, c);
+            expected = {s, c};
+        } else if (kind.startsWith(u"and")) {
+            expected = {in[0] && in[1]};
+        } else if (kind.startsWith(u"xor")) {
+            expected = {in[0] != in[1]};
+        } else {
+            expected = {!in[0]};
+        }
+        QCOMPARE(k->evaluate(in), expected);
     }
 }
 

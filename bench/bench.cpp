@@ -410,6 +410,172 @@ private:
     QString display_;
 };
 
+// One click on a switch, timed until its frame is painted, in microseconds.
+double timedClick(widgets::Image *image, const PaintWatch &watch)
+{
+    const int paintsBefore = watch.paints;
+    const qint64 start = nowNs();
+    QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
+    // The frame is painted in one go once its update request comes due.
+    while (watch.paints == paintsBefore && nowNs() - start < 100'000'000) {
+        QCoreApplication::processEvents();
+    }
+    return double(nowNs() - start) / 1e3;
+}
+
+// What clicking a circuit window's switches costs, in its plain look, with the levels shown
+// and with the carry rippling.
+struct ClickFigures {
+    QList<double> plain; // µs, click to painted frame
+    double paints = 0;
+    double allocations = 0;
+    long rssGrowth = 0; // kB over the plain clicks
+    QList<double> withLevels;
+    QList<double> rippleSteps;
+};
+
+ClickFigures clickFigures(QDialog *dialog, const harness::Circuit &circuit, PaintWatch &watch)
+{
+    ClickFigures figures;
+    const QStringList names = circuit.switches();
+    QList<widgets::Image *> images;
+    for (const QString &name : names) {
+        images.append(dialog->findChild<widgets::Image *>(name));
+    }
+    const auto image = [&](int click) { return images[click % images.size()]; };
+    figures.plain.reserve(clicksPerWindow);
+    const long rssBefore = harness::statusKilobytes("VmRSS:");
+    for (int click = 0; click < clicksPerWindow; ++click) {
+        const int paintsBefore = watch.paints;
+        const std::size_t allocationsBefore = allocationCount();
+        figures.plain.append(timedClick(image(click), watch));
+        figures.allocations += double(allocationCount() - allocationsBefore);
+        figures.paints += watch.paints - paintsBefore;
+    }
+    figures.rssGrowth = harness::statusKilobytes("VmRSS:") - rssBefore;
+    QTest::keyClick(dialog, Qt::Key_L);
+    for (int click = 0; click < clicksPerWindow / 5; ++click) {
+        figures.withLevels.append(timedClick(image(click), watch));
+    }
+    QTest::keyClick(dialog, Qt::Key_R);
+    holdTheRipple(dialog);
+    for (int click = 0; click < 200; ++click) {
+        QTest::mouseClick(image(click), Qt::LeftButton, {}, image(click)->rect().center());
+        QCoreApplication::processEvents();
+        for (qint64 stepStart = nowNs(); rippleStep(dialog); stepStart = nowNs()) {
+            figures.rippleSteps.append(double(nowNs() - stepStart) / 1e3);
+        }
+    }
+    QTest::keyClick(dialog, Qt::Key_L);
+    return figures;
+}
+
+// A zoom step and back, laid out again and painted whole, in milliseconds.
+QList<double> relayoutTimes(QDialog *dialog)
+{
+    QList<double> times;
+    auto *zoom = dialog->findChild<widgets::Zoom *>();
+    for (int step = 0; step < 20; ++step) {
+        const qint64 start = nowNs();
+        zoom->setFactor(step % 2 == 0 ? 0.67 : 0.8);
+        dialog->repaint();
+        times.append(double(nowNs() - start) / 1e6);
+    }
+    return times;
+}
+
+// Creating all five windows, in this process, against the floor doing the same.
+bool creationFigures(const QString &census)
+{
+    QList<double> create;
+    QList<double> createFloor;
+    for (int round = 0; round < rounds; ++round) {
+        qint64 start = nowNs();
+        {
+            widgets::Application again;
+            startup::createProgram(again);
+            create.append(double(nowNs() - start) / 1e6);
+        }
+        start = nowNs();
+        {
+            const std::unique_ptr<Floor> floor = floorOf(census);
+            if (!floor) {
+                return false;
+            }
+            floor->createDialogs();
+            createFloor.append(double(nowNs() - start) / 1e6);
+        }
+    }
+    printStats(QStringLiteral("create.program"), stats(create), "ms");
+    printStats(QStringLiteral("create.floor"), stats(createFloor), "ms");
+    print(QStringLiteral("ratio.create"), stats(create).median / stats(createFloor).median, "x");
+    return true;
+}
+
+// Each circuit window opened from its button, rounds times, and clicked in the last round.
+void windowFigures()
+{
+    widgets::Application application;
+    startup::createProgram(application);
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    QWidget *main = application.mainForm();
+    main->show();
+    QTest::qWait(50);
+    for (const harness::Circuit *circuit : harness::circuits) {
+        QList<double> opening;
+        ClickFigures clicks;
+        QList<double> relayouts;
+        auto *dialog = qobject_cast<QDialog *>(circuit->window());
+        auto *button = main->findChild<QPushButton *>(circuit->button);
+        for (int round = 0; round < rounds; ++round) {
+            const qint64 start = nowNs();
+            watch.window = dialog;
+            watch.firstPaint = [&, last = round == rounds - 1] {
+                opening.append(double(nowNs() - start) / 1e6);
+                if (last) {
+                    clicks = clickFigures(dialog, *circuit, watch);
+                    relayouts = relayoutTimes(dialog);
+                }
+                dialog->close();
+            };
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        const QString name = circuit->name.mid(2).toLower();
+        printStats(QStringLiteral("open.%1").arg(name), stats(opening), "ms");
+        printStats(QStringLiteral("relayout.%1").arg(name), stats(relayouts), "ms");
+        const Stats c = stats(clicks.plain);
+        print(QStringLiteral("click.%1.median").arg(name), c.median, "us");
+        print(QStringLiteral("click.%1.p99").arg(name), c.p99, "us");
+        print(QStringLiteral("click.%1.paints").arg(name), clicks.paints / clicksPerWindow,
+              "events");
+        print(QStringLiteral("click.%1.allocations").arg(name),
+              clicks.allocations / clicksPerWindow, "allocations");
+        print(QStringLiteral("click.%1.rss_growth").arg(name), double(clicks.rssGrowth), "kB");
+        const double levels = stats(clicks.withLevels).median;
+        print(QStringLiteral("click.%1.levels.median").arg(name), levels, "us");
+        print(QStringLiteral("ratio.click.%1.levels").arg(name), levels / c.median, "x");
+        print(QStringLiteral("ripple_step.%1.median").arg(name), stats(clicks.rippleSteps).median,
+              "us");
+    }
+}
+
+// Peak memory of the program and of the floor, each in a process of its own.
+void memoryFigures(const QString &census, const QProcessEnvironment &environment)
+{
+    const auto rss = [&](const QString &which) {
+        return runChild({QStringLiteral("rss"), which, census}, environment)
+            .section(u' ', 1, 1)
+            .trimmed()
+            .toLong();
+    };
+    const long program = rss(QStringLiteral("program"));
+    const long floor = rss(QStringLiteral("floor"));
+    print(QStringLiteral("rss.program"), double(program), "kB");
+    print(QStringLiteral("rss.floor"), double(floor), "kB");
+    print(QStringLiteral("rss.over_floor"), double(program - floor), "kB");
+}
+
 int driver()
 {
     const QTemporaryDir censuses;
@@ -439,144 +605,11 @@ int driver()
         }
     }
 
-    // Creating all five windows, in this process.
-    QList<double> create;
-    QList<double> createFloor;
-    for (int round = 0; round < rounds; ++round) {
-        qint64 start = nowNs();
-        {
-            widgets::Application again;
-            startup::createProgram(again);
-            create.append(double(nowNs() - start) / 1e6);
-        }
-        start = nowNs();
-        {
-            const std::unique_ptr<Floor> floor = floorOf(ordinary);
-            if (!floor) {
-                return 1;
-            }
-            floor->createDialogs();
-            createFloor.append(double(nowNs() - start) / 1e6);
-        }
+    if (!creationFigures(ordinary)) {
+        return 1;
     }
-    printStats(QStringLiteral("create.program"), stats(create), "ms");
-    printStats(QStringLiteral("create.floor"), stats(createFloor), "ms");
-    print(QStringLiteral("ratio.create"), stats(create).median / stats(createFloor).median, "x");
-
-    widgets::Application application;
-    startup::createProgram(application);
-    PaintWatch watch;
-    qApp->installEventFilter(&watch);
-    QWidget *main = application.mainForm();
-    main->show();
-    QTest::qWait(50);
-    for (const harness::Circuit *circuit : harness::circuits) {
-        QList<double> opening;
-        QList<double> clickTimes;
-        QList<double> relayouts;
-        QList<double> levelClickTimes;
-        QList<double> stepTimes;
-        clickTimes.reserve(clicksPerWindow);
-        double paints = 0;
-        double allocations = 0;
-        long rssBefore = 0;
-        long rssAfter = 0;
-        auto *dialog = qobject_cast<QDialog *>(circuit->window());
-        auto *button = main->findChild<QPushButton *>(circuit->button);
-        for (int round = 0; round < rounds; ++round) {
-            qint64 start = 0;
-            const bool measureClicks = round == rounds - 1;
-            watch.window = dialog;
-            watch.firstPaint = [&] {
-                opening.append(double(nowNs() - start) / 1e6);
-                if (measureClicks) {
-                    const QStringList names = circuit->switches();
-                    std::array<widgets::Image *, 5> images{};
-                    for (qsizetype i = 0; i < names.size(); ++i) {
-                        images[size_t(i)] = dialog->findChild<widgets::Image *>(names[i]);
-                    }
-                    rssBefore = harness::statusKilobytes("VmRSS:");
-                    for (int click = 0; click < clicksPerWindow; ++click) {
-                        widgets::Image *image = images[size_t(click % names.size())];
-                        const int paintsBefore = watch.paints;
-                        const std::size_t allocationsBefore = allocationCount();
-                        const qint64 clickStart = nowNs();
-                        QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
-                        // The frame is painted in one go once its update request comes due.
-                        while (watch.paints == paintsBefore && nowNs() - clickStart < 100'000'000) {
-                            QCoreApplication::processEvents();
-                        }
-                        clickTimes.append(double(nowNs() - clickStart) / 1e3);
-                        allocations += double(allocationCount() - allocationsBefore);
-                        paints += watch.paints - paintsBefore;
-                    }
-                    rssAfter = harness::statusKilobytes("VmRSS:");
-                    // The same clicks with signal levels shown, then the carry's steps.
-                    QTest::keyClick(dialog, Qt::Key_L);
-                    for (int click = 0; click < clicksPerWindow / 5; ++click) {
-                        widgets::Image *image = images[size_t(click % names.size())];
-                        const int paintsBefore = watch.paints;
-                        const qint64 clickStart = nowNs();
-                        QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
-                        while (watch.paints == paintsBefore && nowNs() - clickStart < 100'000'000) {
-                            QCoreApplication::processEvents();
-                        }
-                        levelClickTimes.append(double(nowNs() - clickStart) / 1e3);
-                    }
-                    QTest::keyClick(dialog, Qt::Key_R);
-                    holdTheRipple(dialog);
-                    for (int click = 0; click < 200; ++click) {
-                        widgets::Image *image = images[size_t(click % names.size())];
-                        QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
-                        QCoreApplication::processEvents();
-                        for (qint64 stepStart = nowNs(); rippleStep(dialog); stepStart = nowNs()) {
-                            stepTimes.append(double(nowNs() - stepStart) / 1e3);
-                        }
-                    }
-                    QTest::keyClick(dialog, Qt::Key_L);
-                    // A zoom step and back: laid out again and painted whole.
-                    auto *zoom = dialog->findChild<widgets::Zoom *>();
-                    for (int step = 0; step < 20; ++step) {
-                        const qint64 relayoutStart = nowNs();
-                        zoom->setFactor(step % 2 == 0 ? 0.67 : 0.8);
-                        dialog->repaint();
-                        relayouts.append(double(nowNs() - relayoutStart) / 1e6);
-                    }
-                }
-                dialog->close();
-            };
-            start = nowNs();
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
-        const QString name = circuit->name.mid(2).toLower();
-        printStats(QStringLiteral("open.%1").arg(name), stats(opening), "ms");
-        printStats(QStringLiteral("relayout.%1").arg(name), stats(relayouts), "ms");
-        const Stats c = stats(clickTimes);
-        print(QStringLiteral("click.%1.median").arg(name), c.median, "us");
-        print(QStringLiteral("click.%1.p99").arg(name), c.p99, "us");
-        print(QStringLiteral("click.%1.paints").arg(name), paints / clicksPerWindow, "events");
-        print(QStringLiteral("click.%1.allocations").arg(name), allocations / clicksPerWindow,
-              "allocations");
-        print(QStringLiteral("click.%1.rss_growth").arg(name), double(rssAfter - rssBefore), "kB");
-        const double levels = stats(levelClickTimes).median;
-        print(QStringLiteral("click.%1.levels.median").arg(name), levels, "us");
-        print(QStringLiteral("ratio.click.%1.levels").arg(name), levels / c.median, "x");
-        print(QStringLiteral("ripple_step.%1.median").arg(name), stats(stepTimes).median, "us");
-    }
-
-    const long rssProgram =
-        runChild({QStringLiteral("rss"), QStringLiteral("program"), ordinary}, offscreen)
-            .section(u' ', 1, 1)
-            .trimmed()
-            .toLong();
-    const long rssFloor =
-        runChild({QStringLiteral("rss"), QStringLiteral("floor"), ordinary}, offscreen)
-            .section(u' ', 1, 1)
-            .trimmed()
-            .toLong();
-    print(QStringLiteral("rss.program"), double(rssProgram), "kB");
-    print(QStringLiteral("rss.floor"), double(rssFloor), "kB");
-    print(QStringLiteral("rss.over_floor"), double(rssProgram - rssFloor), "kB");
+    windowFigures();
+    memoryFigures(ordinary, offscreen);
     return 0;
 }
 

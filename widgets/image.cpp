@@ -15,6 +15,7 @@ void Image::setPicture(const QString &resource)
 {
     picture_ = resource;
     shared_ = nullptr;
+    leads_.clear();
     update();
 }
 
@@ -49,12 +50,29 @@ void Image::paintEvent(QPaintEvent *)
     QPainter painter(this);
     shared_->renderBody(painter, target);
     const QPoint origin = pos() - scale.origin() - target.topLeft();
+    if (leadsPlace_ != designGeometry() || leads_.size() != shared_->pins().size()) {
+        alignLeads();
+    }
+    for (qsizetype i = 0; i < leads_.size(); ++i) {
+        painter.fillRect(Wiring::mappedWire(leads_[i], scale).translated(-origin),
+                         leadLevels_.value(i) ? Wiring::highColor() : QColor(Qt::black));
+    }
+    // A gate reached with the keyboard shows where the focus is.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void Image::alignLeads()
+{
+    leadsPlace_ = designGeometry();
+    leads_.clear();
     const auto *wiring =
         parentWidget()->findChild<const Wiring *>(QString(), Qt::FindDirectChildrenOnly);
-    const QList<Picture::Pin> &pins = shared_->pins();
-    for (qsizetype i = 0; i < pins.size(); ++i) {
-        const Picture::Pin &pin = pins[i];
-        QRect lead = pin.lead.translated(designGeometry().topLeft());
+    for (const Picture::Pin &pin : shared_->pins()) {
+        QRect lead = pin.lead.translated(leadsPlace_.topLeft());
         // A lead takes the rows of the wire that meets it, so a picture placed a pixel off
         // its wire's line still joins it without a step.
         if (wiring != nullptr) {
@@ -65,14 +83,7 @@ void Image::paintEvent(QPaintEvent *)
                 }
             }
         }
-        painter.fillRect(Wiring::mappedWire(lead, scale).translated(-origin),
-                         leadLevels_.value(i) ? Wiring::highColor() : QColor(Qt::black));
-    }
-    // A gate reached with the keyboard shows where the focus is.
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        leads_.append(lead);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "widgets/control.h"
 
 #include <QList>
+#include <QRect>
 
 namespace widgets {
 
@@ -35,10 +36,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The leads in design pixels, each on the rows of the wire that meets it: found once for
+    // the place the picture stands at, not on every paint.
+    void alignLeads();
+
     QString picture_;
     const Picture *shared_ = nullptr;
     bool center_ = false;
     QList<bool> leadLevels_;
+    QList<QRect> leads_;
+    QRect leadsPlace_; // where leads_ were found for
     bool pressed_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <unordered_map>
@@ -39,12 +40,10 @@ Picture::Picture(const QString &resource)
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("Picture %s: %s", qPrintable(resource), qPrintable(file.errorString()));
     }
-    QString text = QString::fromUtf8(file.readAll());
-
-    // Find the leads and cut their group out of the text the renderer gets.
-    QXmlStreamReader reader(text);
-    qsizetype leadsStart = -1;
-    qsizetype leadsEnd = -1;
+    // The leads are read, and the rest copied for the renderer as it stands.
+    QXmlStreamReader reader(&file);
+    QByteArray body;
+    QXmlStreamWriter writer(&body);
     int depth = 0;
     int leadsDepth = -1;
     while (!reader.atEnd()) {
@@ -53,7 +52,6 @@ Picture::Picture(const QString &resource)
             ++depth;
             const QXmlStreamAttributes attributes = reader.attributes();
             if (reader.name() == u"g" && attributes.value(QLatin1StringView("id")) == u"leads") {
-                leadsStart = text.lastIndexOf(u"<g", reader.characterOffset());
                 leadsDepth = depth;
             } else if (leadsDepth > 0 && reader.name() == u"rect") {
                 bool ok = true;
@@ -70,9 +68,12 @@ Picture::Picture(const QString &resource)
                              reader.lineNumber());
                 }
             }
-        } else if (token == QXmlStreamReader::EndElement) {
+        }
+        if (leadsDepth < 0 && token != QXmlStreamReader::Invalid) {
+            writer.writeCurrentToken(reader);
+        }
+        if (token == QXmlStreamReader::EndElement) {
             if (depth == leadsDepth) {
-                leadsEnd = reader.characterOffset();
                 leadsDepth = -1;
             }
             --depth;
@@ -81,10 +82,7 @@ Picture::Picture(const QString &resource)
     if (reader.hasError()) {
         qWarning("Picture %s: %s", qPrintable(resource), qPrintable(reader.errorString()));
     }
-    if (leadsStart >= 0 && leadsEnd > leadsStart) {
-        text.remove(leadsStart, leadsEnd - leadsStart);
-    }
-    body_ = std::make_unique<QSvgRenderer>(text.toUtf8());
+    body_ = std::make_unique<QSvgRenderer>(body);
     size_ = body_->defaultSize();
 }
 
@@ -100,7 +98,9 @@ void Picture::renderBody(QPainter &painter, const QRect &target) const
         body_->render(&painter, QRectF(target));
         return;
     }
-    const qreal dpr = painter.device()->devicePixelRatioF();
+    // The resolution of what is painted on, which a picture of the window may make finer
+    // than the screen.
+    const qreal dpr = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     const auto same = [&](const QImage &image) {
         return image.deviceIndependentSize().toSize() == target.size() &&
                image.devicePixelRatio() == dpr;

@@ -9,6 +9,8 @@
 #include "widgets/design.h"
 #include "widgets/fonts.h"
 #include "widgets/scale.h"
+#include "widgets/worksheet.h"
+#include "widgets/zoom.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -117,9 +119,25 @@ void createWindows(widgets::Application &application)
     createCircuitWindows(application);
 }
 
-void createProgram(widgets::Application &application, std::optional<double> factor)
+namespace {
+
+// Zoom on every window; full screen, pictures and their context menu on the circuit windows.
+void equip(widgets::Application &application)
 {
     application.setRequireDefinitions(true);
+    application.setEquipment([](QWidget *form) {
+        new widgets::Zoom(form);
+        if (qobject_cast<widgets::Dialog *>(form) != nullptr) {
+            new widgets::Worksheet(form);
+        }
+    });
+}
+
+} // namespace
+
+void createProgram(widgets::Application &application, std::optional<double> factor)
+{
+    equip(application);
     initialize();
     setWindowIcon();
     if (factor) {
@@ -130,7 +148,7 @@ void createProgram(widgets::Application &application, std::optional<double> fact
 
 void startProgram(widgets::Application &application)
 {
-    application.setRequireDefinitions(true);
+    equip(application);
     initialize();
     application.createForm(incdec::fIncDec);
     application.deferCreation([&application] {

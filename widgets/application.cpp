@@ -3,8 +3,6 @@
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 #include "widgets/scale.h"
-#include "widgets/worksheet.h"
-#include "widgets/zoom.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -107,14 +105,6 @@ int Application::run()
         main->show();
     }
     return QApplication::exec();
-}
-
-void Application::equip(QWidget *form)
-{
-    new Zoom(form);
-    if (qobject_cast<Dialog *>(form) != nullptr) {
-        new Worksheet(form);
-    }
 }
 
 void Application::missingDefinition(const char *className)

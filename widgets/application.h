@@ -22,6 +22,9 @@ public:
     Application(const Application &) = delete;
     Application &operator=(const Application &) = delete;
 
+    // What every window created from now on gets besides its definition (zoom, pictures):
+    // the program's to say.
+    void setEquipment(std::function<void(QWidget *)> equip) { equip_ = std::move(equip); }
     // With this set, a window class that loads no definition is a fatal error.
     void setRequireDefinitions(bool require) { requireDefinitions_ = require; }
 
@@ -51,6 +54,7 @@ private:
 
     std::vector<Owned> forms_;
     bool requireDefinitions_ = false;
+    std::function<void(QWidget *)> equip_;
     QObject screenWatch_; // the context of the screens' connections
 };
 
@@ -62,7 +66,9 @@ template <class Form> void Application::createForm(Form *&instance)
         missingDefinition(Form::staticMetaObject.className());
     }
     Design::apply(form.get());
-    equip(form.get());
+    if (equip_) {
+        equip_(form.get());
+    }
     if constexpr (!std::is_base_of_v<Dialog, Form>) {
         Design::settleFonts(form.get());
     }

@@ -36,13 +36,16 @@ schematic::Drawing drawingOf(const QWidget *window)
             // "LED A₀": the signal is what the LED's name ends with.
             drawing.leds.append({shape->objectName(), shape->accessibleName().section(u' ', -1),
                                  shape->designGeometry()});
-        } else {
+        } else if (shape->property("blade").toBool()) {
             drawing.blades.append({shape->objectName(), shape->designGeometry()});
         }
     }
+    // The definition marks a supply terminal's label with its level.
     for (const auto *label : window->findChildren<const QLabel *>()) {
-        drawing.labels.append(
-            {label->objectName(), label->text(), widgets::Design::designGeometry(label)});
+        const QVariant supply = label->property("supply");
+        drawing.labels.append({label->objectName(), label->text(),
+                               widgets::Design::designGeometry(label),
+                               supply.isValid() ? supply.toInt() : -1});
     }
     return drawing;
 }

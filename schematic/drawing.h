@@ -28,7 +28,7 @@ struct Drawing {
         QString signal; // "A₀", as the window names what it shows
         QRect geometry;
     };
-    // A rectangle that may be a switch's blade, where it now stands.
+    // A switch's blade, where it now stands.
     struct Blade {
         QString name;
         QRect geometry;
@@ -37,6 +37,7 @@ struct Drawing {
         QString name;
         QString text;
         QRect geometry;
+        int supply = -1; // the level a supply terminal's label gives its net: 0, 1 or none
     };
 
     QList<widgets::Wiring::Element> wires;

@@ -199,14 +199,11 @@ private:
         }
     }
 
-    // A blade: a flat rectangle above two contact dots.
+    // A blade above two contact dots.
     void findSwitches()
     {
         for (qsizetype b = 0; b < drawing_.blades.size(); ++b) {
             const QRect r = drawing_.blades[b].geometry;
-            if (r.height() * 4 > r.width() || r.height() > 6) {
-                continue;
-            }
             QList<qsizetype> under;
             for (qsizetype d = 0; d < elements_.size(); ++d) {
                 const QRect &dot = elements_[d].rect;
@@ -295,9 +292,9 @@ private:
         QList<QString> &names = netlist_.netNames_;
         for (const auto &[label, wire] : terminalWires_) {
             const int net = netOf(int(wire));
-            const QString &text = drawing_.labels[label].text;
-            netlist_.terminals_.append({int(label), text, net});
-            names[net] = text;
+            const Drawing::Label &shown = drawing_.labels[label];
+            netlist_.terminals_.append({int(label), shown.text, shown.supply, net});
+            names[net] = shown.text;
         }
         for (const Pin &pin : netlist_.pins_) {
             if (pin.net >= 0 && names[pin.net].isEmpty()) {

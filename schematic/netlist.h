@@ -14,7 +14,7 @@ namespace schematic {
 //   a dot sits on them; wires that merely cross stay apart;
 // - a wire end on a picture's lead joins that pin;
 // - an LED joins the wires that end on its left and right edges: it shows their net;
-// - a switch is a blade (a flat rectangle) above two contact dots; it is closed when the
+// - a switch is a blade the drawing marks, above two contact dots; it is closed when the
 //   blade touches both;
 // - a label just beyond a free wire end names that wire's net ("+Vs", "S₀").
 // Whatever breaks these rules is listed, each place in the wiring's own notation.
@@ -43,7 +43,8 @@ public:
     };
     struct Terminal {
         int label = -1;
-        QString text; // "+Vs", "S₀"
+        QString text;    // "+Vs", "S₀"
+        int supply = -1; // the level a supply terminal drives: 0, 1 or none
         int net = -1;
     };
 

@@ -18,11 +18,6 @@ constexpr char16_t subscriptZero = 0x2080;
 // How far from a label the wire end it names may lie.
 constexpr int labelReach = 16;
 
-bool isRail(const QString &text)
-{
-    return text == u"+Vs" || text == u"0V";
-}
-
 // A name that a gate's pin may take, and how far it lies along the wires.
 struct Candidate {
     QString name;
@@ -124,13 +119,14 @@ public:
     Names(const Drawing &drawing, const Netlist &netlist) : drawing_(drawing), netlist_(netlist)
     {
         for (const Netlist::Terminal &terminal : netlist.terminals()) {
-            if (isRail(terminal.text)) {
+            if (terminal.supply >= 0) {
                 railNets_.append(terminal.net);
             }
         }
-        // A label of one word names the wire it stands by; a sentence names none.
+        // A label of one word names the wire it stands by; a sentence names none, nor does
+        // a supply's.
         for (const Drawing::Label &label : drawing.labels) {
-            if (!label.text.isEmpty() && !label.text.contains(u' ') && !isRail(label.text)) {
+            if (!label.text.isEmpty() && !label.text.contains(u' ') && label.supply < 0) {
                 labels_.append(&label);
             }
         }

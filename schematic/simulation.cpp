@@ -24,8 +24,8 @@ Simulation::Simulation(const Drawing &drawing, const Netlist &netlist)
     supply_.fill(-1, nodes_);
     contact_.fill(false, nodes_);
     for (const Netlist::Terminal &terminal : netlist_.terminals()) {
-        if (terminal.text == u"+Vs" || terminal.text == u"0V") {
-            supply_[terminal.net] = terminal.text == u"+Vs" ? 1 : 0;
+        if (terminal.supply >= 0) {
+            supply_[terminal.net] = qint8(terminal.supply);
         }
     }
     for (const Netlist::Switch &s : netlist_.switches()) {

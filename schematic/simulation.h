@@ -12,9 +12,9 @@
 namespace schematic {
 
 // A schematic's netlist run at gate level, one gate delay at a time. The supply terminals
-// ("+Vs", "0V") drive their nets; a closed switch joins its contacts' nets and an open one
-// leaves them at 0 V unless something else drives them; wires carry a level at once, and
-// every gate takes one delay from its inputs to its output; a picture computes as the
+// (+Vs and 0V, as the drawing marks them) drive their nets; a closed switch joins its contacts'
+// nets and an open one leaves them at 0 V unless something else drives them; wires carry a level at
+// once, and every gate takes one delay from its inputs to its output; a picture computes as the
 // gates of its kind.
 class Simulation {
 public:

@@ -24,7 +24,6 @@ public:
 
     // The grid ToggleSwitch writes through the window's global instance.
     widgets::StringGrid *resultGrid() const { return resultGrid_; }
-    SignalView *signalView() const { return signalView_; }
     // The circuit and its inputs as they stand: "incrementer-A0101", "…-M1".
     QString pictureName() const override;
 

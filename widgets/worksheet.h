@@ -28,9 +28,6 @@ public:
     // file and the reason.
     bool save(const QString &path, const QByteArray &format);
 
-    QAction *copyAction() const { return copy_; }
-    QAction *saveAction() const { return save_; }
-
 private:
     // What the picture shows, in the window's pixels or in design pixels.
     QRect collect(bool design) const;

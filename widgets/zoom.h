@@ -44,12 +44,6 @@ public:
     void setFullScreen(bool on);
     bool isFullScreen() const { return fullScreen_; }
 
-    QAction *zoomInAction() const { return zoomIn_; }
-    QAction *zoomOutAction() const { return zoomOut_; }
-    QAction *actualSizeAction() const { return actualSize_; }
-    // Only on dialogs.
-    QAction *fullScreenAction() const { return fullScreen_ ? leave_ : enter_; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

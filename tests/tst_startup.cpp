@@ -5,6 +5,7 @@
 #include "circuits/adder4fct.h"
 #include "circuits/addsub4f.h"
 #include "circuits/subtractor4f.h"
+#include "support/catalogue.h"
 #include "widgets/application.h"
 #include "widgets/design.h"
 
@@ -71,6 +72,7 @@ private slots:
     void circuitWindowsComeAfterTheFirstPaint();
     void aClickBeforeThemOpensItsWindow_data();
     void aClickBeforeThemOpensItsWindow();
+    void largestWindowIsTheDefinitions();
 };
 
 void TestStartup::circuitWindowsComeAfterTheFirstPaint()
@@ -156,6 +158,23 @@ void TestStartup::aClickBeforeThemOpensItsWindow()
     }
     QCOMPARE(adder4f::fAdder4f, first);
     QCOMPARE(dialogs(), 4);
+}
+
+// The factor start-up picks makes room for every window: the bound it uses is the
+// definitions' own, as the windows come out of them.
+void TestStartup::largestWindowIsTheDefinitions()
+{
+    auto application = std::make_unique<widgets::Application>();
+    startup::createProgram(*application, 1.0);
+    QSize largest;
+    QList<QWidget *> windows{application->mainForm()};
+    for (const harness::Circuit *circuit : harness::circuits) {
+        windows.append(circuit->window());
+    }
+    for (QWidget *window : windows) {
+        largest = largest.expandedTo(widgets::Design::designSize(window));
+    }
+    QCOMPARE(startup::largestWindow, largest);
 }
 
 QTEST_MAIN(TestStartup)

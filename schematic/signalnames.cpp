@@ -1,5 +1,6 @@
 #include "schematic/signalnames.h"
 
+#include "common/subscripts.h"
 #include "schematic/netlist.h"
 #include "schematic/simulation.h"
 
@@ -254,9 +255,9 @@ int SignalNames::stageOf(const QString &name)
 
 QString SignalNames::subscript(int number)
 {
-    QString digits = QString::number(number);
-    for (QChar &c : digits) {
-        c = QChar(char16_t(subscriptZero + (c.unicode() - u'0')));
+    QString digits;
+    for (const QChar c : QString::number(number)) {
+        digits += QString::fromUtf8(common::Subscripts[size_t(c.unicode() - u'0')]);
     }
     return digits;
 }

@@ -8,6 +8,7 @@
 #include "widgets/application.h"
 #include "widgets/design.h"
 #include "widgets/fonts.h"
+#include "widgets/idlesteps.h"
 #include "widgets/scale.h"
 #include "widgets/worksheet.h"
 #include "widgets/zoom.h"
@@ -17,7 +18,6 @@
 #include <QIcon>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -95,18 +95,22 @@ void createCircuitWindows(widgets::Application &application)
     application.createForm(adder4fct::fAdder4fCt);
 }
 
-// While the main window is read, each circuit window in turn, one per pass of the event
-// loop, settles its fonts and draws itself once unseen: its font engines are loaded and its
-// pictures rendered, so that its first opening is as quick as any later one.
-void prepare(QList<QPointer<QWidget>> windows)
+// While the main window is read, each circuit window in turn settles its fonts unseen, a
+// few controls a step: its font engines are loaded and its labels fitted, so that its first
+// opening has less to do. Its pictures are left for the opening, which renders them anyway.
+void prepare(widgets::IdleSteps &steps, const QList<QWidget *> &windows)
 {
-    while (!windows.isEmpty()) {
-        const QPointer<QWidget> window = windows.takeFirst();
-        if (window != nullptr && !window->isVisible() && !widgets::Design::fontsSettled(window)) {
-            widgets::Design::settleFonts(window);
-            window->grab();
-            QTimer::singleShot(0, [windows] { prepare(windows); });
-            return;
+    // Small enough that no step keeps a click waiting for long.
+    constexpr int controlsPerStep = 12;
+    for (QWidget *window : windows) {
+        for (std::function<void()> &step :
+             widgets::Design::settlingSteps(window, controlsPerStep)) {
+            steps.add([window = QPointer<QWidget>(window), step = std::move(step)] {
+                if (window != nullptr && !window->isVisible() &&
+                    !widgets::Design::fontsSettled(window)) {
+                    step();
+                }
+            });
         }
     }
 }
@@ -151,13 +155,18 @@ void startProgram(widgets::Application &application)
     equip(application);
     initialize();
     application.createForm(incdec::fIncDec);
-    application.deferCreation([&application] {
-        setWindowIcon();
-        createCircuitWindows(application);
-        QTimer::singleShot(0, [] {
-            prepare({adder4f::fAdder4f, adder4fct::fAdder4fCt, subtractor4f::fSubtractor4f,
-                     addsub4f::fAddSub4f});
-        });
+    auto *preparation = new widgets::IdleSteps(application.mainForm());
+    // A window a step, in the order of the main window's buttons.
+    application.deferCreation({
+        &setWindowIcon,
+        [&application] { application.createForm(adder4f::fAdder4f); },
+        [&application] { application.createForm(subtractor4f::fSubtractor4f); },
+        [&application] { application.createForm(addsub4f::fAddSub4f); },
+        [&application, preparation] {
+            application.createForm(adder4fct::fAdder4fCt);
+            prepare(*preparation, {adder4f::fAdder4f, adder4fct::fAdder4fCt,
+                                   subtractor4f::fSubtractor4f, addsub4f::fAddSub4f});
+        },
     });
 }
 

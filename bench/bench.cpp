@@ -1,20 +1,15 @@
-// Measures start-up, window creation, opening, clicks and memory of the program beside a
-// bare-Qt floor; see scripts/bench. One line per figure, "name value unit", then ratios.
-//   vexilon-bench                          all figures (runs the modes below as children)
-//   vexilon-bench census FILE              writes what each window shows, for the floor
-//   vexilon-bench startup program|floor C  prints the steady-clock time of the first paint
-//   vexilon-bench rss program|floor C      prints the peak RSS after showing every window
-//   vexilon-bench open program|floor I N C start, then open window I (0..3) N times, each
-//                                          one's time to its first paint printed; the
-//                                          process ends at the last one's first paint
-//   (C: the census file the floor is built from, taken on the same screen)
-//   vexilon-bench clicks N [levels|ripple] N clicks in the incrementer window (callgrind),
-//                                          with signal levels shown, or with the carry
-//                                          rippling, every step painted; prints the steps
-#include "census.h"
-#include "floor.h"
+// Measures start-up, the work until idle, opening, clicks and memory of the program beside
+// the floor (vexilon-floor: the same windows as a plain Qt program builds them); see
+// scripts/bench. One line per figure, "name value unit", then ratios. The program's figures
+// from processes of their own come from vexilon-child, whose modes vexilon-floor shares:
+//   startup  prints the steady-clock time of the main window's first paint
+//   idle     ... and of the event loop's first idle moment after it
+//   open I N start until idle, then open window I (0..3) N times, each one's time to its
+//            first paint printed; the process ends at the last one's first paint
+//   rss      prints the peak RSS after showing every window
+// and vexilon-floor empty is an empty window's start-up. The opening, click and relayout
+// figures are taken in this process.
 #include "support/allocations.h"
-
 #include "support/harness.h"
 
 #include "app/startup.h"
@@ -23,7 +18,6 @@
 #include "widgets/image.h"
 #include "widgets/zoom.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -103,258 +97,84 @@ protected:
     }
 };
 
-// The floor's windows, or none when its census cannot be read: a figure against no floor
-// must not pass for one.
-std::unique_ptr<Floor> floorOf(const QString &censusPath)
+// Who a child process measures.
+enum class Who { Program, Floor, Empty };
+
+QString nameOf(Who who)
 {
-    std::optional<Census> census = Census::load(censusPath);
-    if (!census || census->windowCount() != qsizetype(harness::circuits.size()) + 1) {
-        std::fprintf(stderr, "vexilon-bench: no census in \"%s\"\n", qPrintable(censusPath));
-        return nullptr;
+    switch (who) {
+    case Who::Program:
+        return QStringLiteral("program");
+    case Who::Floor:
+        return QStringLiteral("floor");
+    case Who::Empty:
+        break;
     }
-    return std::make_unique<Floor>(*std::move(census));
+    return QStringLiteral("empty");
 }
 
-int takeCensus(const QString &path)
-{
-    widgets::Application application;
-    startup::createProgram(application);
-    QList<QWidget *> windows{application.mainForm()};
-    for (const harness::Circuit *circuit : harness::circuits) {
-        windows.append(circuit->window());
-    }
-    return Census::take(windows).save(path) ? 0 : 1;
-}
-
-// Child: start-up to the main window's first paint.
-int startupChild(bool program, const QString &census)
-{
-    PaintWatch watch;
-    // Ended on the spot, so that instruction counts stop at the first paint too.
-    watch.firstPaint = [] {
-        std::printf("firstpaint %lld\n", static_cast<long long>(nowNs()));
-        std::fflush(stdout);
-        std::_Exit(0);
-    };
-    if (program) {
-        widgets::Application application;
-        startup::startProgram(application);
-        // Installed after the program's own filters, so that it runs first: its timer, due
-        // after the first paint, comes before whatever start-up leaves for after it.
-        qApp->installEventFilter(&watch);
-        watch.window = application.mainForm();
-        return application.run();
-    }
-    const std::unique_ptr<Floor> floor = floorOf(census);
-    if (!floor) {
-        return 2;
-    }
-    qApp->installEventFilter(&watch);
-    watch.window = floor->mainWindow();
-    floor->mainWindow()->show();
-    return QApplication::exec();
-}
-
-// Child: start-up, then circuit window I opened N times, each closed at its first paint; the
-// process ends there, so that callgrind's counts of N = 0, 1 and 2 give start-up, the first
-// opening and a re-opening. Whatever start-up leaves for after the first paint runs first.
-int openChild(bool program, const QString &census, int index, int times)
-{
-    std::unique_ptr<widgets::Application> application;
-    std::unique_ptr<Floor> floor;
-    QWidget *main = nullptr;
-    QWidget *dialog = nullptr;
-    if (program) {
-        application = std::make_unique<widgets::Application>();
-        startup::startProgram(*application);
-        main = application->mainForm();
-    } else {
-        floor = floorOf(census);
-        if (!floor) {
-            return 2;
-        }
-        main = floor->mainWindow();
-    }
-    main->show();
-    PaintWatch watch;
-    qApp->installEventFilter(&watch);
-    bool painted = false;
-    watch.window = main;
-    watch.firstPaint = [&] { painted = true; };
-    while (!painted) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    QCoreApplication::processEvents();
-    if (program) {
-        widgets::Application::finishCreation();
-    } else {
-        floor->createDialogs();
-    }
-    // What start-up leaves for the idle time after it, one step a pass.
-    for (int pass = 0; pass < 10; ++pass) {
-        QCoreApplication::processEvents();
-    }
-    for (int i = 0; i < times; ++i) {
-        auto *d = qobject_cast<QDialog *>(program ? harness::circuits[size_t(index)]->window()
-                                                  : floor->dialog(index));
-        dialog = d;
-        watch.window = dialog;
-        const qint64 start = nowNs();
-        watch.firstPaint = [d, start] {
-            std::printf("opened %lld\n", static_cast<long long>(nowNs() - start));
-            d->close();
-        };
-        if (program) {
-            QTest::mouseClick(
-                main->findChild<QPushButton *>(harness::circuits[size_t(index)]->button),
-                Qt::LeftButton);
-        } else {
-            d->exec();
-        }
-    }
-    std::fflush(stdout);
-    std::_Exit(dialog != nullptr || times == 0 ? 0 : 1);
-}
-
-// Child: peak RSS after creating every window and showing each once.
-int rssChild(bool program, const QString &census)
-{
-    std::unique_ptr<widgets::Application> application;
-    std::unique_ptr<Floor> floor;
-    if (program) {
-        application = std::make_unique<widgets::Application>();
-        startup::createProgram(*application);
-    } else {
-        floor = floorOf(census);
-        if (!floor) {
-            return 2;
-        }
-        floor->createDialogs();
-    }
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->isWindow() && !top->inherits("QMenu")) {
-            top->show();
-            QTest::qWait(20);
-            top->hide();
-        }
-    }
-    std::printf("rss %ld\n", harness::statusKilobytes("VmHWM:"));
-    return 0;
-}
-
-// A ripple clock that never ticks by itself.
-struct StillClock : circuits::Ripple::Clock {
-    void start(std::chrono::milliseconds) override {}
-    void stop() override {}
-};
-
-// Takes the ripple's clock, so that the carry moves only when rippleStep() says.
-void holdTheRipple(QWidget *window)
-{
-    window->findChild<circuits::SignalView *>()->ripple()->setClock(std::make_unique<StillClock>());
-}
-
-// One step of the carry a call, painted before it returns. False once the circuit has
-// settled.
-bool rippleStep(QWidget *window)
-{
-    auto *view = window->findChild<circuits::SignalView *>();
-    if (!view->rippling()) {
-        return false;
-    }
-    view->ripple()->step();
-    QCoreApplication::processEvents();
-    return true;
-}
-
-// Child: N clicks in the incrementer window, for instruction counts under callgrind.
-int clicksChild(int clicks, const QString &view)
-{
-    widgets::Application application;
-    startup::createProgram(application);
-    QWidget *window = harness::adder4f.window();
-    window->show();
-    QApplication::setActiveWindow(window);
-    QCoreApplication::processEvents();
-    if (!view.isEmpty()) {
-        QTest::keyClick(window, Qt::Key_L);
-    }
-    if (view == u"ripple") {
-        QTest::keyClick(window, Qt::Key_R);
-        holdTheRipple(window);
-    }
-    QCoreApplication::processEvents();
-    std::array<widgets::Image *, 4> images{};
-    for (int i = 0; i < 4; ++i) {
-        images[size_t(i)] = window->findChild<widgets::Image *>(harness::adder4f.switches()[i]);
-    }
-    int steps = 0;
-    for (int i = 0; i < clicks; ++i) {
-        widgets::Image *image = images[size_t(i % 4)];
-        QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
-        QCoreApplication::processEvents();
-        while (rippleStep(window)) {
-            ++steps;
-        }
-    }
-    std::printf("clicks %d\nsteps %d\n", clicks, steps);
-    return 0;
-}
-
-QString runChild(const QStringList &arguments, const QProcessEnvironment &environment)
+QString runChild(Who who, QStringList arguments, const QProcessEnvironment &environment)
 {
     QProcess child;
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (who == Who::Empty) {
+        arguments = QStringList{QStringLiteral("empty")};
+    }
+    const QString program = QString::fromUtf8(who == Who::Program ? VEXILON_CHILD : VEXILON_FLOOR);
+    child.start(program, arguments);
     // A figure from a child that failed would be a figure of nothing.
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit ||
         child.exitCode() != 0) {
-        std::fprintf(stderr, "vexilon-bench: \"%s\" failed\n", qPrintable(arguments.join(u' ')));
+        std::fprintf(stderr, "vexilon-bench: \"%s %s\" failed\n", qPrintable(program),
+                     qPrintable(arguments.join(u' ')));
         std::exit(1);
     }
     return QString::fromLatin1(child.readAllStandardOutput());
 }
 
-void startupFigures(const QString &label, const QProcessEnvironment &environment,
-                    const QString &census)
+// Start-up to the first paint, and to the first idle moment after it, of the program, the
+// floor and an empty window, their runs interleaved.
+void startupFigures(const QString &label, const QProcessEnvironment &environment)
 {
-    QList<double> program;
-    QList<double> floor;
-    for (int round = 0; round < rounds; ++round) {
-        for (const bool ours : {true, false}) {
-            const qint64 start = nowNs();
-            const QString out =
-                runChild({QStringLiteral("startup"),
-                          ours ? QStringLiteral("program") : QStringLiteral("floor"), census},
-                         environment);
-            const qint64 painted = out.section(u' ', 1, 1).trimmed().toLongLong();
-            (ours ? program : floor).append(double(painted - start) / 1e6);
+    for (const QString &mode : {QStringLiteral("startup"), QStringLiteral("idle")}) {
+        QList<double> times[3];
+        for (int round = 0; round < rounds; ++round) {
+            for (const Who who : {Who::Program, Who::Floor, Who::Empty}) {
+                if (who == Who::Empty && mode != u"startup") {
+                    continue;
+                }
+                const qint64 start = nowNs();
+                const QString out = runChild(who, {mode}, environment);
+                const qint64 at = out.section(u' ', 1, 1).trimmed().toLongLong();
+                times[int(who)].append(double(at - start) / 1e6);
+            }
         }
+        for (const Who who : {Who::Program, Who::Floor, Who::Empty}) {
+            if (!times[int(who)].isEmpty()) {
+                printStats(QStringLiteral("%1.%2.%3").arg(mode, label, nameOf(who)),
+                           stats(times[int(who)]), "ms");
+            }
+        }
+        print(QStringLiteral("ratio.%1.%2").arg(mode, label),
+              stats(times[0]).median / stats(times[1]).median, "x");
     }
-    const Stats p = stats(program);
-    const Stats f = stats(floor);
-    printStats(QStringLiteral("startup.%1.program").arg(label), p, "ms");
-    printStats(QStringLiteral("startup.%1.floor").arg(label), f, "ms");
-    print(QStringLiteral("ratio.startup.%1").arg(label), p.median / f.median, "x");
 }
 
 // First openings and re-openings of each circuit window beside the floor's dialog, each
 // pair in a fresh process of its own, the program's and the floor's runs interleaved.
-void openingFigures(const QString &label, const QProcessEnvironment &environment,
-                    const QString &census)
+void openingFigures(const QString &label, const QProcessEnvironment &environment)
 {
     for (int index = 0; index < int(harness::circuits.size()); ++index) {
         QList<double> times[2][2]; // [program, floor][first, again]
         for (int round = 0; round < rounds; ++round) {
-            for (const int who : {0, 1}) {
+            for (const Who who : {Who::Program, Who::Floor}) {
                 const QStringList lines =
-                    runChild({QStringLiteral("open"),
-                              who == 0 ? QStringLiteral("program") : QStringLiteral("floor"),
-                              QString::number(index), QStringLiteral("2"), census},
+                    runChild(who,
+                             {QStringLiteral("open"), QString::number(index), QStringLiteral("2")},
                              environment)
                         .split(u'\n', Qt::SkipEmptyParts);
                 for (qsizetype n = 0; n < lines.size() && n < 2; ++n) {
-                    times[who][n].append(lines[n].section(u' ', 1, 1).toDouble() / 1e6);
+                    times[int(who)][n].append(lines[n].section(u' ', 1, 1).toDouble() / 1e6);
                 }
             }
         }
@@ -434,6 +254,31 @@ struct ClickFigures {
     QList<double> rippleSteps;
 };
 
+// A ripple clock that never ticks by itself.
+struct StillClock : circuits::Ripple::Clock {
+    void start(std::chrono::milliseconds) override {}
+    void stop() override {}
+};
+
+// Takes the ripple's clock, so that the carry moves only when rippleStep() says.
+void holdTheRipple(QWidget *window)
+{
+    window->findChild<circuits::SignalView *>()->ripple()->setClock(std::make_unique<StillClock>());
+}
+
+// One step of the carry a call, painted before it returns. False once the circuit has
+// settled.
+bool rippleStep(QWidget *window)
+{
+    auto *view = window->findChild<circuits::SignalView *>();
+    if (!view->rippling()) {
+        return false;
+    }
+    view->ripple()->step();
+    QCoreApplication::processEvents();
+    return true;
+}
+
 ClickFigures clickFigures(QDialog *dialog, const harness::Circuit &circuit, PaintWatch &watch)
 {
     ClickFigures figures;
@@ -482,34 +327,6 @@ QList<double> relayoutTimes(QDialog *dialog)
         times.append(double(nowNs() - start) / 1e6);
     }
     return times;
-}
-
-// Creating all five windows, in this process, against the floor doing the same.
-bool creationFigures(const QString &census)
-{
-    QList<double> create;
-    QList<double> createFloor;
-    for (int round = 0; round < rounds; ++round) {
-        qint64 start = nowNs();
-        {
-            widgets::Application again;
-            startup::createProgram(again);
-            create.append(double(nowNs() - start) / 1e6);
-        }
-        start = nowNs();
-        {
-            const std::unique_ptr<Floor> floor = floorOf(census);
-            if (!floor) {
-                return false;
-            }
-            floor->createDialogs();
-            createFloor.append(double(nowNs() - start) / 1e6);
-        }
-    }
-    printStats(QStringLiteral("create.program"), stats(create), "ms");
-    printStats(QStringLiteral("create.floor"), stats(createFloor), "ms");
-    print(QStringLiteral("ratio.create"), stats(create).median / stats(createFloor).median, "x");
-    return true;
 }
 
 // Each circuit window opened from its button, rounds times, and clicked in the last round.
@@ -561,37 +378,48 @@ void windowFigures()
 }
 
 // Peak memory of the program and of the floor, each in a process of its own.
-void memoryFigures(const QString &census, const QProcessEnvironment &environment)
+void memoryFigures(const QProcessEnvironment &environment)
 {
-    const auto rss = [&](const QString &which) {
-        return runChild({QStringLiteral("rss"), which, census}, environment)
+    const auto rss = [&](Who who) {
+        return runChild(who, {QStringLiteral("rss")}, environment)
             .section(u' ', 1, 1)
             .trimmed()
             .toLong();
     };
-    const long program = rss(QStringLiteral("program"));
-    const long floor = rss(QStringLiteral("floor"));
+    const long program = rss(Who::Program);
+    const long floor = rss(Who::Floor);
     print(QStringLiteral("rss.program"), double(program), "kB");
     print(QStringLiteral("rss.floor"), double(floor), "kB");
     print(QStringLiteral("rss.over_floor"), double(program - floor), "kB");
 }
 
-int driver()
+// An offscreen screen of 1920 x 1080 logical pixels at a device pixel ratio, written where
+// the children find it.
+QProcessEnvironment offscreen(const QTemporaryDir &directory, int ratio)
 {
-    const QTemporaryDir censuses;
-    // The floor is built from the program's windows as they come out on the same screen.
-    const auto census = [&](const QString &label, const QProcessEnvironment &environment) {
-        const QString path = censuses.filePath(label);
-        runChild({QStringLiteral("census"), path}, environment);
-        return path;
-    };
-    const QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
-    const QString ordinary = census(QStringLiteral("0.8"), offscreen);
-    startupFigures(QStringLiteral("offscreen"), offscreen, ordinary);
-    openingFigures(QStringLiteral("0.8"), offscreen, ordinary);
-    QProcessEnvironment doubled = offscreen;
-    doubled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    openingFigures(QStringLiteral("2x"), doubled, census(QStringLiteral("2x"), doubled));
+    const QString path = directory.filePath(QStringLiteral("screen-%1.json").arg(ratio));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QStringLiteral(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920,
+                                  "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96,
+                                  "dpr": %1}]})")
+                       .arg(ratio)
+                       .toUtf8());
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=") + path);
+    return environment;
+}
+
+int driver(const QTemporaryDir &screens)
+{
+    const QProcessEnvironment ordinary = offscreen(screens, 1);
+    const QProcessEnvironment doubled = offscreen(screens, 2);
+    startupFigures(QStringLiteral("0.8"), ordinary);
+    startupFigures(QStringLiteral("2x"), doubled);
+    openingFigures(QStringLiteral("0.8"), ordinary);
+    openingFigures(QStringLiteral("2x"), doubled);
     {
         const VirtualDisplay x11;
         if (x11.display().isEmpty()) {
@@ -600,22 +428,12 @@ int driver()
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("DISPLAY"), x11.display());
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-            startupFigures(QStringLiteral("x11"), environment,
-                           census(QStringLiteral("x11"), environment));
+            startupFigures(QStringLiteral("x11"), environment);
         }
     }
-
-    if (!creationFigures(ordinary)) {
-        return 1;
-    }
     windowFigures();
-    memoryFigures(ordinary, offscreen);
+    memoryFigures(ordinary);
     return 0;
-}
-
-QString mode(const QStringList &arguments)
-{
-    return arguments.value(0);
 }
 
 } // namespace
@@ -623,45 +441,15 @@ QString mode(const QStringList &arguments)
 int main(int argc, char **argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const QStringList arguments = [&] {
-        QStringList list;
-        for (int i = 1; i < argc; ++i) {
-            list.append(QString::fromLocal8Bit(argv[i]));
-        }
-        return list;
-    }();
-    if (arguments.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        // An offscreen desktop of ordinary size, so that the layout factor is the usual one.
-        const QString screen = QDir::temp().filePath(QStringLiteral("vexilon-bench-screen.json"));
-        QFile file(screen);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920,
-                           "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        }
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toLocal8Bit());
-    }
     // Repaint as soon as asked, not on the platform's 5 ms update timer, so that a click's
     // time ends with its frame.
-    if (mode(arguments) != u"startup") {
-        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    const QTemporaryDir screens;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        // The in-process figures on an offscreen desktop of ordinary size.
+        qputenv("QT_QPA_PLATFORM",
+                offscreen(screens, 1).value(QStringLiteral("QT_QPA_PLATFORM")).toLocal8Bit());
     }
     QApplication platform(argc, argv);
-    const bool program = arguments.value(1) == u"program";
-    if (mode(arguments) == u"startup") {
-        return startupChild(program, arguments.value(2));
-    }
-    if (mode(arguments) == u"rss") {
-        return rssChild(program, arguments.value(2));
-    }
-    if (mode(arguments) == u"census") {
-        return takeCensus(arguments.value(1));
-    }
-    if (mode(arguments) == u"open") {
-        return openChild(arguments.value(1) == u"program", arguments.value(4),
-                         arguments.value(2).toInt(), arguments.value(3).toInt());
-    }
-    if (mode(arguments) == u"clicks") {
-        return clicksChild(arguments.value(1).toInt(), arguments.value(2));
-    }
-    return driver();
+    return driver(screens);
 }

@@ -73,6 +73,7 @@ private slots:
     void aClickBeforeThemOpensItsWindow_data();
     void aClickBeforeThemOpensItsWindow();
     void largestWindowIsTheDefinitions();
+    void preparationLetsWaitingEventsFirst();
 };
 
 void TestStartup::circuitWindowsComeAfterTheFirstPaint()
@@ -89,8 +90,8 @@ void TestStartup::circuitWindowsComeAfterTheFirstPaint()
     QVERIFY(noCircuitWindows());
     QTRY_VERIFY(watch.painted.isValid());
     QVERIFY(watch.noneAtPaint);
-    // A turn or two of the event loop later, well before that timer.
-    for (int turn = 0; turn < 3 && !everyCircuitWindow(); ++turn) {
+    // A window a turn of the event loop, well before that timer.
+    for (int turn = 0; turn < 8 && !everyCircuitWindow(); ++turn) {
         QCoreApplication::processEvents();
     }
     QVERIFY(everyCircuitWindow());
@@ -175,6 +176,46 @@ void TestStartup::largestWindowIsTheDefinitions()
         largest = largest.expandedTo(widgets::Design::designSize(window));
     }
     QCOMPARE(startup::largestWindow, largest);
+}
+
+// What is done after the first paint goes a step at a time, and an event that is waiting when
+// a step ends (the click a user makes meanwhile) comes before the next step.
+void TestStartup::preparationLetsWaitingEventsFirst()
+{
+    auto application = std::make_unique<widgets::Application>();
+    startup::startProgram(*application);
+    // Counts the steps that have settled a window's last controls, and in each posts an
+    // event, which must find the count unchanged when it is delivered.
+    struct Steps : QObject {
+        int settled = 0;
+        QList<int> postedAt;
+        QList<int> deliveredAt;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::DynamicPropertyChange &&
+                static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() ==
+                    "fontsSettled" &&
+                watched->property("fontsSettled").toBool()) {
+                ++settled;
+                postedAt.append(settled);
+                QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+            }
+            return false;
+        }
+        bool event(QEvent *event) override
+        {
+            if (event->type() == QEvent::User) {
+                deliveredAt.append(settled);
+                return true;
+            }
+            return QObject::event(event);
+        }
+    } steps;
+    qApp->installEventFilter(&steps);
+    application->mainForm()->show();
+    QTRY_COMPARE(steps.deliveredAt.size(), 4);
+    qApp->removeEventFilter(&steps);
+    QCOMPARE(steps.deliveredAt, steps.postedAt);
 }
 
 QTEST_MAIN(TestStartup)

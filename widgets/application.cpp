@@ -2,6 +2,7 @@
 
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
+#include "widgets/idlesteps.h"
 #include "widgets/scale.h"
 
 #include <QApplication>
@@ -16,7 +17,16 @@ namespace widgets {
 
 namespace {
 
-std::function<void()> pendingCreation;
+// The creation left for after the main window's first paint, and its steps once it paints.
+QList<std::function<void()>> pendingCreation;
+IdleSteps *creationSteps = nullptr;
+
+void startCreation()
+{
+    while (!pendingCreation.isEmpty() && creationSteps != nullptr) {
+        creationSteps->add(pendingCreation.takeFirst());
+    }
+}
 
 // Runs the pending creation once a widget of the window has painted, after the frame.
 class AfterFirstPaint : public QObject {
@@ -32,7 +42,7 @@ protected:
         if (event->type() == QEvent::Paint && object->isWidgetType() &&
             static_cast<QWidget *>(object)->window() == window_) {
             qApp->removeEventFilter(this);
-            QTimer::singleShot(0, &Application::finishCreation);
+            startCreation();
             deleteLater();
         }
         return false;
@@ -48,8 +58,9 @@ constexpr auto creationAtLatest = std::chrono::seconds(3);
 
 } // namespace
 
-Application::Application()
+Application::Application() : creation_(std::make_unique<IdleSteps>())
 {
+    creationSteps = creation_.get();
     Accessibility::install();
     Fonts::installStandIns();
     watchScreens();
@@ -78,24 +89,28 @@ void Application::watchScreens()
 
 Application::~Application()
 {
-    pendingCreation = nullptr;
+    pendingCreation.clear();
+    creationSteps = nullptr;
     while (!forms_.empty()) {
         forms_.back().forget();
         forms_.pop_back();
     }
 }
 
-void Application::deferCreation(std::function<void()> create)
+void Application::deferCreation(QList<std::function<void()>> steps)
 {
-    pendingCreation = std::move(create);
+    pendingCreation = std::move(steps);
     new AfterFirstPaint(mainForm());
-    QTimer::singleShot(creationAtLatest, &Application::finishCreation);
+    QTimer::singleShot(creationAtLatest, &startCreation);
 }
 
 void Application::finishCreation()
 {
-    if (pendingCreation) {
-        std::exchange(pendingCreation, nullptr)();
+    if (creationSteps != nullptr) {
+        creationSteps->finish();
+    }
+    while (!pendingCreation.isEmpty()) {
+        pendingCreation.takeFirst()();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "widgets/design.h"
 #include "widgets/dialog.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace widgets {
+
+class IdleSteps;
 
 // Creates the program's windows from their definitions, owns them and runs the event loop.
 // The first window created is the main window. Windows are destroyed in reverse order of
@@ -31,10 +34,10 @@ public:
     template <class Form> void createForm(Form *&instance);
 
     QWidget *mainForm() const { return forms_.empty() ? nullptr : forms_.front().form.get(); }
-    // Creation left for just after the main window's first paint, so that start-up paints
-    // sooner. Whatever needs those windows earlier calls finishCreation(), which runs it at
-    // once; it runs once either way.
-    void deferCreation(std::function<void()> create);
+    // Creation left for after the main window's first paint, so that start-up paints sooner:
+    // its steps run one at a time while the program waits for input (IdleSteps). Whatever
+    // needs those windows earlier calls finishCreation(), which runs what is left at once.
+    void deferCreation(QList<std::function<void()>> steps);
     static void finishCreation();
     // Shows the main window and runs the event loop until it closes.
     int run();
@@ -56,6 +59,7 @@ private:
     bool requireDefinitions_ = false;
     std::function<void(QWidget *)> equip_;
     QObject screenWatch_; // the context of the screens' connections
+    std::unique_ptr<IdleSteps> creation_;
 };
 
 template <class Form> void Application::createForm(Form *&instance)

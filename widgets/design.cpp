@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QVariant>
@@ -136,6 +137,25 @@ void fitLabel(QLabel *label, const QRect &clientArea)
         r.setHeight(hint.height());
     }
     label->setGeometry(r);
+}
+
+// A control's share of settling its window's fonts: the narrowed stand-in, fitted captions.
+// Done again, it changes nothing.
+void settleControl(QWidget *widget, const QRect &clientArea)
+{
+    if (widget->property(fontHeightProperty).isValid()) {
+        QFont font = widget->font();
+        Fonts::narrowConsolasStandIn(font);
+        widget->setFont(font);
+    }
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        fitLabel(label, clientArea);
+    } else if (qobject_cast<QAbstractScrollArea *>(widget) != nullptr) {
+        // A memo laid out again in its new font keeps the scroll bars the old one needed
+        // until its layout is asked for.
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(widget, &request);
+    }
 }
 
 // A key that does exactly what a click on the image does.
@@ -295,27 +315,42 @@ bool fontsSettled(const QWidget *form)
 
 void settleFonts(QWidget *form)
 {
-    form->setProperty(fontsSettledProperty, true);
-    QWidget *client = clientOf(form);
-    // The client area as laid out, not the window as it now stands: leaving full screen
-    // lays out before the window shrinks back.
-    const QRect clientArea = Scale::of(form).place(QRect(QPoint(0, 0), designSize(form)));
-    const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *widget : controls) {
-        if (widget->property(fontHeightProperty).isValid()) {
-            QFont font = widget->font();
-            Fonts::narrowConsolasStandIn(font);
-            widget->setFont(font);
-        }
-        if (auto *label = qobject_cast<QLabel *>(widget)) {
-            fitLabel(label, clientArea);
-        } else if (qobject_cast<QAbstractScrollArea *>(widget) != nullptr) {
-            // A memo laid out again in its new font keeps the scroll bars the old one
-            // needed until its layout is asked for.
-            QEvent request(QEvent::LayoutRequest);
-            QCoreApplication::sendEvent(widget, &request);
-        }
+    for (const std::function<void()> &step : settlingSteps(form, 0)) {
+        step();
     }
+}
+
+QList<std::function<void()>> settlingSteps(QWidget *form, int controlsPerStep)
+{
+    QWidget *client = clientOf(form);
+    const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const qsizetype chunk = controlsPerStep > 0 ? controlsPerStep : controls.size();
+    QList<std::function<void()>> steps;
+    for (qsizetype first = 0; first < controls.size(); first += chunk) {
+        QList<QPointer<QWidget>> some;
+        for (QWidget *widget : controls.mid(first, chunk)) {
+            some.append(widget);
+        }
+        steps.append([form = QPointer<QWidget>(form), some] {
+            if (form == nullptr) {
+                return;
+            }
+            // The client area as laid out, not the window as it now stands: leaving full
+            // screen lays out before the window shrinks back.
+            const QRect clientArea = Scale::of(form).place(QRect(QPoint(0, 0), designSize(form)));
+            for (QWidget *widget : some) {
+                if (widget != nullptr) {
+                    settleControl(widget, clientArea);
+                }
+            }
+        });
+    }
+    steps.append([form = QPointer<QWidget>(form)] {
+        if (form != nullptr) {
+            form->setProperty(fontsSettledProperty, true);
+        }
+    });
+    return steps;
 }
 
 } // namespace widgets::Design

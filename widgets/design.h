@@ -2,7 +2,10 @@
 
 #include "widgets/scale.h"
 
+#include <QList>
 #include <QRect>
+
+#include <functional>
 
 class QWidget;
 
@@ -39,6 +42,10 @@ void placeAdded(QWidget *widget, const QRect &geometry, int fontHeight);
 // no fonts that the first paint does not need.
 void settleFonts(QWidget *form);
 bool fontsSettled(const QWidget *form);
+// The same, as steps of a few controls each (all in one for 0), for work done while the
+// program waits (IdleSteps); the last marks the window settled. A window shown before they
+// have all run settles the rest then.
+QList<std::function<void()>> settlingSteps(QWidget *form, int controlsPerStep);
 
 } // namespace Design
 

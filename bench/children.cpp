@@ -1,0 +1,247 @@
+#include "children.h"
+
+#include "app/startup.h"
+#include "circuits/adder4f.h"
+#include "circuits/adder4fct.h"
+#include "circuits/addsub4f.h"
+#include "circuits/signalview.h"
+#include "circuits/subtractor4f.h"
+#include "widgets/application.h"
+#include "widgets/image.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace children {
+
+namespace {
+
+long long nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Calls a function once, just after the first paint of a window. Installed after the
+// program's own filters, so that it runs first.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget *window, std::function<void()> then)
+        : window_(window), then_(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (event->type() == QEvent::Paint && then_ && widget != nullptr &&
+            widget->window() == window_) {
+            QTimer::singleShot(0, std::exchange(then_, nullptr));
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    std::function<void()> then_;
+};
+
+// Runs the event loop until it has nothing left to do; returns the longest pass, in
+// nanoseconds: how long input that came meanwhile could have waited.
+long long untilIdle()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    long long longest = 0;
+    for (bool busy = true; busy;) {
+        const long long start = nowNs();
+        busy = dispatcher->processEvents(QEventLoop::AllEvents);
+        longest = std::max(longest, nowNs() - start);
+    }
+    return longest;
+}
+
+// The circuit windows and the main window's buttons that show them, in the buttons' order.
+struct Circuit {
+    QWidget *(*window)();
+    const char *button;
+};
+const std::array<Circuit, 4> circuits{{
+    {[]() -> QWidget * { return adder4f::fAdder4f; }, "btSubtractor1h"},
+    {[]() -> QWidget * { return adder4fct::fAdder4fCt; }, "btSubtractor1f"},
+    {[]() -> QWidget * { return subtractor4f::fSubtractor4f; }, "btSubtractor4f"},
+    {[]() -> QWidget * { return addsub4f::fAddSub4f; }, "btAddSub4f"},
+}};
+
+long peakKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
+// A left click in the middle of a widget, as the widget receives it.
+void click(QWidget *widget)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(widget, &release);
+}
+
+// What a key does in a window: the action it is the shortcut of.
+void trigger(QWidget *window, Qt::Key key)
+{
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->shortcuts().contains(QKeySequence(key))) {
+            action->trigger();
+            return;
+        }
+    }
+}
+
+[[noreturn]] void end(int code)
+{
+    std::fflush(stdout);
+    std::_Exit(code);
+}
+
+// Shows a window and runs the event loop until just after its first paint; then returns to
+// the caller, at the top of the loop, not inside an event handler, where posted events
+// would wait for the handler's return.
+void untilFirstPaint(QWidget *window)
+{
+    bool painted = false;
+    const FirstPaint watch(window, [&painted] { painted = true; });
+    window->show();
+    while (!painted) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+// A ripple clock that never ticks by itself.
+struct StillClock : circuits::Ripple::Clock {
+    void start(std::chrono::milliseconds) override {}
+    void stop() override {}
+};
+
+} // namespace
+
+int startup()
+{
+    widgets::Application application;
+    startup::startProgram(application);
+    untilFirstPaint(application.mainForm());
+    std::printf("firstpaint %lld\n", nowNs());
+    end(0);
+}
+
+int idle()
+{
+    widgets::Application application;
+    startup::startProgram(application);
+    untilFirstPaint(application.mainForm());
+    const long long longest = untilIdle();
+    std::printf("idle %lld\nlongest %lld\n", nowNs(), longest);
+    end(0);
+}
+
+int open(int index, int times)
+{
+    widgets::Application application;
+    startup::startProgram(application);
+    untilFirstPaint(application.mainForm());
+    untilIdle();
+    const Circuit &circuit = circuits.at(size_t(index));
+    auto *button = application.mainForm()->findChild<QPushButton *>(circuit.button);
+    for (int i = 0; i < times; ++i) {
+        QWidget *dialog = circuit.window();
+        if (dialog == nullptr || button == nullptr) {
+            end(1);
+        }
+        const long long start = nowNs();
+        const FirstPaint opened(dialog, [dialog, start] {
+            std::printf("opened %lld\n", nowNs() - start);
+            dialog->close();
+        });
+        button->click();
+    }
+    end(0);
+}
+
+int rss()
+{
+    widgets::Application application;
+    startup::startProgram(application);
+    untilFirstPaint(application.mainForm());
+    untilIdle();
+    for (const Circuit &circuit : circuits) {
+        untilFirstPaint(circuit.window());
+        circuit.window()->hide();
+    }
+    std::printf("rss %ld\n", peakKilobytes());
+    end(0);
+}
+
+int clicks(int count, const QString &view)
+{
+    widgets::Application application;
+    startup::createProgram(application);
+    QWidget *window = adder4f::fAdder4f;
+    window->show();
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+    auto *levels = window->findChild<circuits::SignalView *>();
+    if (!view.isEmpty()) {
+        trigger(window, Qt::Key_L);
+    }
+    if (view == u"ripple") {
+        trigger(window, Qt::Key_R);
+        levels->ripple()->setClock(std::make_unique<StillClock>());
+    }
+    QCoreApplication::processEvents();
+    std::array<widgets::Image *, 4> images{};
+    for (int i = 0; i < 4; ++i) {
+        images[size_t(i)] =
+            window->findChild<widgets::Image *>(QStringLiteral("imSwitchA%1").arg(i));
+    }
+    int steps = 0;
+    for (int i = 0; i < count; ++i) {
+        click(images[size_t(i % 4)]);
+        QCoreApplication::processEvents();
+        // One step of the carry at a time, each painted before the next.
+        while (levels->rippling()) {
+            levels->ripple()->step();
+            QCoreApplication::processEvents();
+            ++steps;
+        }
+    }
+    std::printf("clicks %d\nsteps %d\n", count, steps);
+    return 0;
+}
+
+} // namespace children

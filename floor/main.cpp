@@ -1,0 +1,157 @@
+// The floor: the program's windows built as a plain Qt program would build them, to measure
+// the program against. Its dialogs are created after its first paint.
+//   vexilon-floor            the floor as a program: the main window's buttons show dialogs
+//   vexilon-floor startup    prints "firstpaint NS" (steady clock) and ends at the first paint
+//   vexilon-floor empty      the same for an empty window of the main window's size
+//   vexilon-floor idle       creates the dialogs after the first paint, prints "idle NS" and
+//                            ends once the event loop has nothing left to do
+//   vexilon-floor open I N   then shows dialog I N times, each closed at its first paint,
+//                            printing "opened NS" for each; ends at the last one's
+//   vexilon-floor rss        prints the peak RSS in kB after showing every window once
+#include "floor/floordata.h"
+#include "floor/stockwindows.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+long long nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Calls a function once, just after the first paint of a window.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget *window, std::function<void()> then)
+        : window_(window), then_(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (event->type() == QEvent::Paint && then_ && widget != nullptr &&
+            widget->window() == window_) {
+            QTimer::singleShot(0, std::exchange(then_, nullptr));
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    std::function<void()> then_;
+};
+
+// Runs the event loop until it has nothing left to do.
+void untilIdle()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    while (dispatcher->processEvents(QEventLoop::AllEvents)) {
+    }
+}
+
+// Shows a window and runs the event loop until just after its first paint; then returns to
+// the caller, at the top of the loop, not inside an event handler, where posted events
+// would wait for the handler's return.
+void untilFirstPaint(QWidget *window)
+{
+    bool painted = false;
+    const FirstPaint watch(window, [&painted] { painted = true; });
+    window->show();
+    while (!painted) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+long peakKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
+[[noreturn]] void end(int code)
+{
+    std::fflush(stdout);
+    std::_Exit(code);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const auto number = [&](int i) { return argc > i ? std::atoi(argv[i]) : 0; };
+    QApplication application(argc, argv);
+    if (mode == u"empty") {
+        QWidget empty;
+        empty.resize(floordata::windows.front().width, floordata::windows.front().height);
+        untilFirstPaint(&empty);
+        std::printf("firstpaint %lld\n", nowNs());
+        end(0);
+    }
+    StockWindows windows;
+    if (mode.isEmpty()) {
+        // A plain program creates its dialogs once its window is on the screen.
+        untilFirstPaint(windows.mainWindow());
+        windows.createDialogs();
+        return QApplication::exec();
+    }
+    untilFirstPaint(windows.mainWindow());
+    if (mode == u"startup") {
+        std::printf("firstpaint %lld\n", nowNs());
+        end(0);
+    }
+    windows.createDialogs();
+    untilIdle();
+    if (mode == u"idle") {
+        std::printf("idle %lld\n", nowNs());
+        end(0);
+    }
+    if (mode == u"open") {
+        auto *dialog = qobject_cast<QDialog *>(windows.dialog(number(2)));
+        if (dialog == nullptr) {
+            end(1);
+        }
+        for (int i = 0; i < number(3); ++i) {
+            const long long start = nowNs();
+            const FirstPaint watch(dialog, [dialog, start] {
+                std::printf("opened %lld\n", nowNs() - start);
+                dialog->close();
+            });
+            dialog->exec();
+        }
+        end(0);
+    }
+    if (mode == u"rss") {
+        for (int i = 0; windows.dialog(i) != nullptr; ++i) {
+            untilFirstPaint(windows.dialog(i));
+            windows.dialog(i)->hide();
+        }
+        std::printf("rss %ld\n", peakKilobytes());
+        end(0);
+    }
+    std::fprintf(stderr, "vexilon-floor: unknown mode %s\n", qPrintable(mode));
+    return 2;
+}

@@ -1,0 +1,251 @@
+#include "floor/stockwindows.h"
+
+#include "floor/floordata.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+
+namespace {
+
+using floordata::Control;
+using floordata::Kind;
+
+QString text(const char16_t *s)
+{
+    return QString::fromUtf16(s);
+}
+
+QRect toQRect(const floordata::Rect &r)
+{
+    return {r.x, r.y, r.width, r.height};
+}
+
+QFont font(int index)
+{
+    const floordata::Font &f = floordata::fonts[size_t(index)];
+    QFont font(text(f.family));
+    font.setPixelSize(f.pixelSize);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+// A filled rectangle or circle with an outline, painted as any Qt program would.
+class ShapeWidget : public QWidget {
+public:
+    ShapeWidget(const Control &c, QWidget *parent)
+        : QWidget(parent), circle_(c.circle),
+          brush_(QColor::fromRgba(c.brush), Qt::BrushStyle(c.brushStyle)),
+          pen_(QColor::fromRgba(c.pen))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(pen_);
+        painter.setBrush(brush_);
+        const QRect inside = rect().adjusted(0, 0, -1, -1);
+        if (circle_) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.drawEllipse(inside);
+        } else {
+            painter.drawRect(inside);
+        }
+    }
+
+private:
+    bool circle_;
+    QBrush brush_;
+    QColor pen_;
+};
+
+// Wires as filled rectangles and junctions as dots.
+class WiresWidget : public QWidget {
+public:
+    WiresWidget(const Control &c, QWidget *parent) : QWidget(parent), control_(c) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        for (const floordata::Rect &wire : control_.wires) {
+            if (toQRect(wire).intersects(event->rect())) {
+                painter.fillRect(toQRect(wire), Qt::black);
+            }
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        for (const floordata::Rect &dot : control_.dots) {
+            if (toQRect(dot).intersects(event->rect())) {
+                painter.drawEllipse(toQRect(dot));
+            }
+        }
+    }
+
+private:
+    const Control &control_;
+};
+
+QWidget *stockWidget(const Control &c, QWidget *parent)
+{
+    switch (c.kind) {
+    case Kind::Label: {
+        auto *label = new QLabel(parent);
+        label->setAlignment(Qt::Alignment(c.alignment));
+        label->setWordWrap(c.wordWrap);
+        return label;
+    }
+    case Kind::Button:
+        return new QPushButton(parent);
+    case Kind::Memo: {
+        auto *memo = new QPlainTextEdit(parent);
+        memo->setReadOnly(true);
+        return memo;
+    }
+    case Kind::Grid: {
+        const auto columns = int(c.widths.size());
+        auto *table = new QTableWidget(int(c.heights.size()), columns, parent);
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->hide();
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        for (int column = 0; column < columns; ++column) {
+            table->setColumnWidth(column, c.widths[size_t(column)]);
+        }
+        for (int row = 0; row < int(c.heights.size()); ++row) {
+            table->setRowHeight(row, c.heights[size_t(row)]);
+            for (int column = 0; column < columns; ++column) {
+                const QString cell = text(c.cells[size_t(row * columns + column)]);
+                if (!cell.isEmpty()) {
+                    table->setItem(row, column, new QTableWidgetItem(cell));
+                }
+            }
+        }
+        return table;
+    }
+    case Kind::Picture: {
+        auto *picture = new QLabel(parent);
+        // A plain program ships a second picture for screens of pixel ratio 2.
+        const bool doubled = picture->devicePixelRatioF() > 1.5;
+        QString file = text(c.picture);
+        if (doubled) {
+            file.insert(file.size() - 4, QStringLiteral("@2x"));
+        }
+        QPixmap pixmap(file);
+        pixmap.setDevicePixelRatio(doubled ? 2 : 1);
+        picture->setPixmap(pixmap);
+        return picture;
+    }
+    case Kind::Shape:
+        return new ShapeWidget(c, parent);
+    case Kind::Wires:
+        return new WiresWidget(c, parent);
+    case Kind::Area:
+        break;
+    }
+    return new QWidget(parent);
+}
+
+void addControls(const floordata::Window &window, QWidget *client)
+{
+    for (const Control &c : window.controls) {
+        QWidget *widget = stockWidget(c, client);
+        widget->setGeometry(toQRect(c.geometry));
+        if (c.font >= 0) {
+            widget->setFont(font(c.font));
+        }
+        if (c.textColor != 0 || c.backColor != 0) {
+            QPalette palette = widget->palette();
+            for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+                palette.setColor(role, QColor::fromRgba(c.textColor));
+            }
+            for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) {
+                palette.setColor(role, QColor::fromRgba(c.backColor));
+            }
+            widget->setPalette(palette);
+        }
+        widget->setAutoFillBackground(c.autoFill);
+        switch (c.kind) {
+        case Kind::Label:
+            static_cast<QLabel *>(widget)->setText(text(c.text));
+            break;
+        case Kind::Button:
+            static_cast<QPushButton *>(widget)->setText(text(c.text));
+            break;
+        case Kind::Memo:
+            static_cast<QPlainTextEdit *>(widget)->setPlainText(text(c.text));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+StockWindows::StockWindows()
+{
+    const floordata::Window &w = floordata::windows.front();
+    auto main = std::make_unique<QMainWindow>();
+    main->setWindowTitle(text(w.title));
+    main->setFont(font(w.font));
+    for (const floordata::Menu &m : w.menus) {
+        QMenu *menu = main->menuBar()->addMenu(text(m.title));
+        for (const floordata::Action &a : m.actions) {
+            menu->addAction(text(a.text))->setShortcut(QKeySequence(text(a.shortcut)));
+        }
+    }
+    auto *client = new QWidget;
+    client->setFixedSize(w.width, w.height);
+    main->setCentralWidget(client);
+    addControls(w, client);
+    windows_.push_back(std::move(main));
+}
+
+StockWindows::~StockWindows()
+{
+    while (!windows_.empty()) {
+        windows_.pop_back();
+    }
+}
+
+void StockWindows::createDialogs()
+{
+    QWidget *client = static_cast<QMainWindow *>(mainWindow())->centralWidget();
+    const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const floordata::Window &w : floordata::windows.subspan(1)) {
+        auto dialog = std::make_unique<QDialog>(mainWindow());
+        dialog->setWindowTitle(text(w.title));
+        dialog->setFont(font(w.font));
+        addControls(w, dialog.get());
+        dialog->resize(w.width, w.height);
+        // Full screen as a plain program gives it.
+        QDialog *d = dialog.get();
+        QObject::connect(new QShortcut(Qt::Key_F11, d), &QShortcut::activated, d,
+                         [d] { d->setWindowState(d->windowState() ^ Qt::WindowFullScreen); });
+        if (auto *button = qobject_cast<QAbstractButton *>(controls.value(w.opener))) {
+            QObject::connect(button, &QAbstractButton::clicked, d, &QDialog::exec);
+        }
+        windows_.push_back(std::move(dialog));
+    }
+}
+
+QWidget *StockWindows::dialog(int i) const
+{
+    const auto at = size_t(i) + 1;
+    return at < windows_.size() ? windows_[at].get() : nullptr;
+}

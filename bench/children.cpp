@@ -1,5 +1,7 @@
 #include "children.h"
 
+#include "floor/measure.h"
+
 #include "app/startup.h"
 #include "circuits/adder4f.h"
 #include "circuits/adder4fct.h"
@@ -9,14 +11,11 @@
 #include "widgets/application.h"
 #include "widgets/image.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -27,54 +26,9 @@
 
 namespace children {
 
+using namespace measure;
+
 namespace {
-
-long long nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// Calls a function once, just after the first paint of a window. Installed after the
-// program's own filters, so that it runs first.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QWidget *window, std::function<void()> then)
-        : window_(window), then_(std::move(then))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        auto *widget = qobject_cast<QWidget *>(object);
-        if (event->type() == QEvent::Paint && then_ && widget != nullptr &&
-            widget->window() == window_) {
-            QTimer::singleShot(0, std::exchange(then_, nullptr));
-        }
-        return false;
-    }
-
-private:
-    QWidget *window_;
-    std::function<void()> then_;
-};
-
-// Runs the event loop until it has nothing left to do; returns the longest pass, in
-// nanoseconds: how long input that came meanwhile could have waited.
-long long untilIdle()
-{
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    long long longest = 0;
-    for (bool busy = true; busy;) {
-        const long long start = nowNs();
-        busy = dispatcher->processEvents(QEventLoop::AllEvents);
-        longest = std::max(longest, nowNs() - start);
-    }
-    return longest;
-}
 
 // The circuit windows and the main window's buttons that show them, in the buttons' order.
 struct Circuit {
@@ -87,20 +41,6 @@ const std::array<Circuit, 4> circuits{{
     {[]() -> QWidget * { return subtractor4f::fSubtractor4f; }, "btSubtractor4f"},
     {[]() -> QWidget * { return addsub4f::fAddSub4f; }, "btAddSub4f"},
 }};
-
-long peakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-        }
-    }
-    return -1;
-}
 
 // A left click in the middle of a widget, as the widget receives it.
 void click(QWidget *widget)
@@ -121,25 +61,6 @@ void trigger(QWidget *window, Qt::Key key)
             action->trigger();
             return;
         }
-    }
-}
-
-[[noreturn]] void end(int code)
-{
-    std::fflush(stdout);
-    std::_Exit(code);
-}
-
-// Shows a window and runs the event loop until just after its first paint; then returns to
-// the caller, at the top of the loop, not inside an event handler, where posted events
-// would wait for the handler's return.
-void untilFirstPaint(QWidget *window)
-{
-    bool painted = false;
-    const FirstPaint watch(window, [&painted] { painted = true; });
-    window->show();
-    while (!painted) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 

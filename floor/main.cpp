@@ -9,95 +9,16 @@
 //                            printing "opened NS" for each; ends at the last one's
 //   vexilon-floor rss        prints the peak RSS in kB after showing every window once
 #include "floor/floordata.h"
+#include "floor/measure.h"
 #include "floor/stockwindows.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
-#include <QTimer>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 
-namespace {
-
-long long nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// Calls a function once, just after the first paint of a window.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QWidget *window, std::function<void()> then)
-        : window_(window), then_(std::move(then))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        auto *widget = qobject_cast<QWidget *>(object);
-        if (event->type() == QEvent::Paint && then_ && widget != nullptr &&
-            widget->window() == window_) {
-            QTimer::singleShot(0, std::exchange(then_, nullptr));
-        }
-        return false;
-    }
-
-private:
-    QWidget *window_;
-    std::function<void()> then_;
-};
-
-// Runs the event loop until it has nothing left to do.
-void untilIdle()
-{
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    while (dispatcher->processEvents(QEventLoop::AllEvents)) {
-    }
-}
-
-// Shows a window and runs the event loop until just after its first paint; then returns to
-// the caller, at the top of the loop, not inside an event handler, where posted events
-// would wait for the handler's return.
-void untilFirstPaint(QWidget *window)
-{
-    bool painted = false;
-    const FirstPaint watch(window, [&painted] { painted = true; });
-    window->show();
-    while (!painted) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-}
-
-long peakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-        }
-    }
-    return -1;
-}
-
-[[noreturn]] void end(int code)
-{
-    std::fflush(stdout);
-    std::_Exit(code);
-}
-
-} // namespace
+using namespace measure;
 
 int main(int argc, char **argv)
 {

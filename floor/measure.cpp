@@ -1,0 +1,81 @@
+#include "floor/measure.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace measure {
+
+long long nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+FirstPaint::FirstPaint(QWidget *window, std::function<void()> then)
+    : window_(window), then_(std::move(then))
+{
+    qApp->installEventFilter(this);
+}
+
+bool FirstPaint::eventFilter(QObject *object, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (event->type() == QEvent::Paint && then_ && widget != nullptr &&
+        widget->window() == window_) {
+        QTimer::singleShot(0, std::exchange(then_, nullptr));
+    }
+    return false;
+}
+
+void untilFirstPaint(QWidget *window)
+{
+    bool painted = false;
+    const FirstPaint watch(window, [&painted] { painted = true; });
+    window->show();
+    while (!painted) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+long long untilIdle()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    long long longest = 0;
+    for (bool busy = true; busy;) {
+        const long long start = nowNs();
+        busy = dispatcher->processEvents(QEventLoop::AllEvents);
+        longest = std::max(longest, nowNs() - start);
+    }
+    return longest;
+}
+
+long peakKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+
+void end(int code)
+{
+    std::fflush(stdout);
+    std::_Exit(code);
+}
+
+} // namespace measure

@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>

@@ -37,28 +37,28 @@ void TfIncDec::mHelpAboutClick()
     box.exec();
 }
 
-// A click can come before start-up has created the circuit windows; they are created first.
+// A click can come before start-up has created its circuit window; it is created first.
 void TfIncDec::btSubtractor1hClick()
 {
-    widgets::Application::finishCreation();
+    widgets::Application::createNow(adder4f::fAdder4f);
     adder4f::fAdder4f->exec();
 }
 
 void TfIncDec::btSubtractor1fClick()
 {
-    widgets::Application::finishCreation();
+    widgets::Application::createNow(adder4fct::fAdder4fCt);
     adder4fct::fAdder4fCt->exec();
 }
 
 void TfIncDec::btSubtractor4fClick()
 {
-    widgets::Application::finishCreation();
+    widgets::Application::createNow(subtractor4f::fSubtractor4f);
     subtractor4f::fSubtractor4f->exec();
 }
 
 void TfIncDec::btAddSub4fClick()
 {
-    widgets::Application::finishCreation();
+    widgets::Application::createNow(addsub4f::fAddSub4f);
     addsub4f::fAddSub4f->exec();
 }
 

@@ -159,11 +159,11 @@ void startProgram(widgets::Application &application)
     // A window a step, in the order of the main window's buttons.
     application.deferCreation({
         &setWindowIcon,
-        [&application] { application.createForm(adder4f::fAdder4f); },
-        [&application] { application.createForm(subtractor4f::fSubtractor4f); },
-        [&application] { application.createForm(addsub4f::fAddSub4f); },
-        [&application, preparation] {
-            application.createForm(adder4fct::fAdder4fCt);
+        [] { widgets::Application::createNow(adder4f::fAdder4f); },
+        [] { widgets::Application::createNow(adder4fct::fAdder4fCt); },
+        [] { widgets::Application::createNow(subtractor4f::fSubtractor4f); },
+        [preparation] {
+            widgets::Application::createNow(addsub4f::fAddSub4f);
             prepare(*preparation, {adder4f::fAdder4f, adder4fct::fAdder4fCt,
                                    subtractor4f::fSubtractor4f, addsub4f::fAddSub4f});
         },

@@ -137,6 +137,7 @@ void startupFigures(const QString &label, const QProcessEnvironment &environment
 {
     for (const QString &mode : {QStringLiteral("startup"), QStringLiteral("idle")}) {
         QList<double> times[3];
+        QList<double> longestPass;
         for (int round = 0; round < rounds; ++round) {
             for (const Who who : {Who::Program, Who::Floor, Who::Empty}) {
                 if (who == Who::Empty && mode != u"startup") {
@@ -144,8 +145,12 @@ void startupFigures(const QString &label, const QProcessEnvironment &environment
                 }
                 const qint64 start = nowNs();
                 const QString out = runChild(who, {mode}, environment);
-                const qint64 at = out.section(u' ', 1, 1).trimmed().toLongLong();
+                // The first line's time; the program's idle mode adds its longest pass.
+                const qint64 at = out.section(u'\n', 0, 0).section(u' ', 1, 1).toLongLong();
                 times[int(who)].append(double(at - start) / 1e6);
+                if (const QString longest = out.section(u'\n', 1, 1); !longest.isEmpty()) {
+                    longestPass.append(double(longest.section(u' ', 1, 1).toLongLong()) / 1e6);
+                }
             }
         }
         for (const Who who : {Who::Program, Who::Floor, Who::Empty}) {
@@ -153,6 +158,10 @@ void startupFigures(const QString &label, const QProcessEnvironment &environment
                 printStats(QStringLiteral("%1.%2.%3").arg(mode, label, nameOf(who)),
                            stats(times[int(who)]), "ms");
             }
+        }
+        if (!longestPass.isEmpty()) {
+            printStats(QStringLiteral("%1.%2.program.longestpass").arg(mode, label),
+                       stats(longestPass), "ms");
         }
         print(QStringLiteral("ratio.%1.%2").arg(mode, label),
               stats(times[0]).median / stats(times[1]).median, "x");

@@ -214,34 +214,49 @@ StockWindows::StockWindows()
     main->setCentralWidget(client);
     addControls(w, client);
     windows_.push_back(std::move(main));
+    windows_.resize(floordata::windows.size());
+    // A dialog not created yet when its button is clicked is created then.
+    const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i + 1 < int(floordata::windows.size()); ++i) {
+        if (auto *button = qobject_cast<QAbstractButton *>(
+                controls.value(floordata::windows[size_t(i) + 1].opener))) {
+            QObject::connect(button, &QAbstractButton::clicked, button,
+                             [this, i] { createDialog(i)->exec(); });
+        }
+    }
 }
 
 StockWindows::~StockWindows()
 {
-    while (!windows_.empty()) {
+    while (windows_.size() > 1) {
         windows_.pop_back();
     }
 }
 
 void StockWindows::createDialogs()
 {
-    QWidget *client = static_cast<QMainWindow *>(mainWindow())->centralWidget();
-    const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (const floordata::Window &w : floordata::windows.subspan(1)) {
-        auto dialog = std::make_unique<QDialog>(mainWindow());
-        dialog->setWindowTitle(text(w.title));
-        dialog->setFont(font(w.font));
-        addControls(w, dialog.get());
-        dialog->resize(w.width, w.height);
-        // Full screen as a plain program gives it.
-        QDialog *d = dialog.get();
-        QObject::connect(new QShortcut(Qt::Key_F11, d), &QShortcut::activated, d,
-                         [d] { d->setWindowState(d->windowState() ^ Qt::WindowFullScreen); });
-        if (auto *button = qobject_cast<QAbstractButton *>(controls.value(w.opener))) {
-            QObject::connect(button, &QAbstractButton::clicked, d, &QDialog::exec);
-        }
-        windows_.push_back(std::move(dialog));
+    for (int i = 0; i + 1 < int(windows_.size()); ++i) {
+        createDialog(i);
     }
+}
+
+QDialog *StockWindows::createDialog(int i)
+{
+    std::unique_ptr<QWidget> &slot = windows_[size_t(i) + 1];
+    if (slot) {
+        return static_cast<QDialog *>(slot.get());
+    }
+    const floordata::Window &w = floordata::windows[size_t(i) + 1];
+    auto *d = new QDialog(mainWindow());
+    slot.reset(d);
+    d->setWindowTitle(text(w.title));
+    d->setFont(font(w.font));
+    addControls(w, d);
+    d->resize(w.width, w.height);
+    // Full screen as a plain program gives it.
+    QObject::connect(new QShortcut(Qt::Key_F11, d), &QShortcut::activated, d,
+                     [d] { d->setWindowState(d->windowState() ^ Qt::WindowFullScreen); });
+    return d;
 }
 
 QWidget *StockWindows::dialog(int i) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include <memory>
 #include <vector>
@@ -18,8 +18,10 @@ public:
     // The hidden dialogs standing for the circuit windows, which a plain program creates
     // after its first paint; the main window's buttons show them.
     void createDialogs();
-    // The dialog standing for circuit window i, in the main window's order; null before
-    // createDialogs().
+    // The dialog standing for circuit window i, in the main window's order, created now if
+    // it is not yet.
+    QDialog *createDialog(int i);
+    // That dialog; null while it is not created.
     QWidget *dialog(int i) const;
 
 private:

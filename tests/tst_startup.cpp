@@ -139,25 +139,26 @@ void TestStartup::aClickBeforeThemOpensItsWindow()
     QVERIFY(noCircuitWindows());
     // The click arrives before the main window has painted: nothing has run the event loop.
     QString opened;
+    QPointer<QDialog> shown;
     bool active = false;
+    int made = 0;
     QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (dialog != nullptr) {
-            opened = dialog->objectName();
-            active = QTest::qWaitForWindowActive(dialog);
-            dialog->close();
+        shown = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        made = dialogs();
+        if (shown != nullptr) {
+            opened = shown->objectName();
+            active = QTest::qWaitForWindowActive(shown);
+            shown->close();
         }
     });
     QTest::mouseClick(main->findChild<QPushButton *>(button), Qt::LeftButton);
     QCOMPARE(opened, window);
     QVERIFY(active);
-    // The rest were made with it, and nothing is made twice when the deferred turn comes.
-    QVERIFY(everyCircuitWindow());
-    const QWidget *first = adder4f::fAdder4f;
-    for (int turn = 0; turn < 3; ++turn) {
-        QCoreApplication::processEvents();
-    }
-    QCOMPARE(adder4f::fAdder4f, first);
+    // It alone, to keep the click short.
+    QCOMPARE(made, 1);
+    // The rest come by their steps, and the step meant for this one makes no second.
+    QTRY_VERIFY(everyCircuitWindow());
+    QVERIFY(shown != nullptr);
     QCOMPARE(dialogs(), 4);
 }
 

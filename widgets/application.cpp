@@ -20,6 +20,7 @@ namespace {
 // The creation left for after the main window's first paint, and its steps once it paints.
 QList<std::function<void()>> pendingCreation;
 IdleSteps *creationSteps = nullptr;
+Application *running = nullptr;
 
 void startCreation()
 {
@@ -61,6 +62,7 @@ constexpr auto creationAtLatest = std::chrono::seconds(3);
 Application::Application() : creation_(std::make_unique<IdleSteps>())
 {
     creationSteps = creation_.get();
+    running = this;
     Accessibility::install();
     Fonts::installStandIns();
     watchScreens();
@@ -91,6 +93,7 @@ Application::~Application()
 {
     pendingCreation.clear();
     creationSteps = nullptr;
+    running = nullptr;
     while (!forms_.empty()) {
         forms_.back().forget();
         forms_.pop_back();
@@ -104,14 +107,9 @@ void Application::deferCreation(QList<std::function<void()>> steps)
     QTimer::singleShot(creationAtLatest, &startCreation);
 }
 
-void Application::finishCreation()
+Application *Application::instance()
 {
-    if (creationSteps != nullptr) {
-        creationSteps->finish();
-    }
-    while (!pendingCreation.isEmpty()) {
-        pendingCreation.takeFirst()();
-    }
+    return running;
 }
 
 int Application::run()

@@ -32,13 +32,15 @@ public:
     void setRequireDefinitions(bool require) { requireDefinitions_ = require; }
 
     template <class Form> void createForm(Form *&instance);
+    // A window needed before start-up has come to it (a click at the first pixels): created
+    // now, alone; the step that was to create it finds it there.
+    template <class Form> static void createNow(Form *&instance);
 
     QWidget *mainForm() const { return forms_.empty() ? nullptr : forms_.front().form.get(); }
     // Creation left for after the main window's first paint, so that start-up paints sooner:
-    // its steps run one at a time while the program waits for input (IdleSteps). Whatever
-    // needs those windows earlier calls finishCreation(), which runs what is left at once.
+    // its steps run one at a time while the program waits for input (IdleSteps), each
+    // creating with createNow().
     void deferCreation(QList<std::function<void()>> steps);
-    static void finishCreation();
     // Shows the main window and runs the event loop until it closes.
     int run();
 
@@ -48,6 +50,7 @@ private:
         std::function<void()> forget;
     };
 
+    static Application *instance();
     [[noreturn]] static void missingDefinition(const char *className);
     // Windows created from now on get start-up's factor for the primary screen as it now
     // is; the open ones refit themselves.
@@ -81,6 +84,13 @@ template <class Form> void Application::createForm(Form *&instance)
     if constexpr (std::is_base_of_v<Dialog, Form>) {
         instance->setOwner(mainForm());
         emit instance->created();
+    }
+}
+
+template <class Form> void Application::createNow(Form *&instance)
+{
+    if (instance == nullptr) {
+        Application::instance()->createForm(instance);
     }
 }
 

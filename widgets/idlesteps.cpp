@@ -14,21 +14,13 @@ void IdleSteps::add(std::function<void()> step)
     timer_.start();
 }
 
-void IdleSteps::finish()
-{
-    timer_.stop();
-    while (!steps_.isEmpty()) {
-        steps_.takeFirst()();
-    }
-}
-
 void IdleSteps::runOne()
 {
     if (steps_.isEmpty()) {
         timer_.stop();
         return;
     }
-    // Taken first: a step may add steps, or finish the rest.
+    // Taken first: a step may add steps.
     const std::function<void()> step = steps_.takeFirst();
     if (steps_.isEmpty()) {
         timer_.stop();

@@ -16,8 +16,6 @@ public:
     explicit IdleSteps(QObject *parent = nullptr);
 
     void add(std::function<void()> step);
-    // Runs whatever is left at once, for when what the steps make is needed now.
-    void finish();
     bool isEmpty() const { return steps_.isEmpty(); }
 
 private:

@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include "app/incdec.h"
+#include "app/keys.h"
+#include "app/keysheet.h"
 #include "circuits/adder4f.h"
 #include "circuits/adder4fct.h"
 #include "circuits/addsub4f.h"
@@ -36,21 +38,16 @@ std::optional<QString> informationRequested(const QStringList &arguments)
     parser.parse(arguments);
     if (parser.isSet(help)) {
         return QStringLiteral(
-            "Usage: vexilon [Qt options]\n"
-            "Teaches how binary incrementers and decrementers are built from logic gates: four\n"
-            "4-bit circuits drawn as schematics and evaluated at gate level on every click.\n"
-            "\n"
-            "In a circuit window the keys 0, 1, 2 and 3 toggle the switches A0 to A3, M toggles\n"
-            "the mode switch M, and Escape closes the window. In every window Ctrl+Plus and\n"
-            "Ctrl+Minus zoom and Ctrl+0 returns to the actual size; in a circuit window F11\n"
-            "shows it full screen, Ctrl+C copies a picture of it and Ctrl+S saves one. L shows\n"
-            "the signal levels on the wires, R then lets the carry ripple one gate delay at a\n"
-            "time, and T and Shift+T walk the gates, each with its truth table.\n"
-            "\n"
-            "Options:\n"
-            "  -h, --help     print this help and exit\n"
-            "  -v, --version  print the version and exit\n"
-            "Qt's own options (-platform, -style, ...) work as in every Qt program.\n");
+                   "Usage: vexilon [Qt options]\n"
+                   "Teaches how binary incrementers and decrementers are built from logic "
+                   "gates: four\n4-bit circuits drawn as schematics and evaluated at gate level "
+                   "on every click.\n\n") +
+               keys::helpText() +
+               QStringLiteral("\nOptions:\n"
+                              "  -h, --help     print this help and exit\n"
+                              "  -v, --version  print the version and exit\n"
+                              "Qt's own options (-platform, -style, ...) work as in every Qt "
+                              "program.\n");
     }
     if (parser.isSet(version)) {
         return QStringLiteral("vexilon " VEXILON_VERSION "\n");
@@ -125,7 +122,8 @@ void createWindows(widgets::Application &application)
 
 namespace {
 
-// Zoom on every window; full screen, pictures and their context menu on the circuit windows.
+// Zoom and the sheet of keys on every window; full screen, pictures and their context menu
+// on the circuit windows.
 void equip(widgets::Application &application)
 {
     application.setRequireDefinitions(true);
@@ -134,6 +132,7 @@ void equip(widgets::Application &application)
         if (qobject_cast<widgets::Dialog *>(form) != nullptr) {
             new widgets::Worksheet(form);
         }
+        KeySheet::install(form);
     });
 }
 

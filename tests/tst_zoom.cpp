@@ -419,8 +419,9 @@ void TestZoom::contextMenu()
         QTRY_VERIFY(!items.isEmpty());
         QCOMPARE(items,
                  (QStringList{"Zoom in Ctrl++", "Zoom out Ctrl+-", "Full screen F11",
-                              "Copy picture Ctrl+C", "Save picture… Ctrl+S", "Signal levels L",
-                              "Next gate's truth table T", "Previous gate's truth table Shift+T"}));
+                              "Copy picture Ctrl+C", "Save picture… Ctrl+S", "Keys and views… F1",
+                              "Signal levels L", "Next gate's truth table T",
+                              "Previous gate's truth table Shift+T"}));
     });
 }
 

@@ -1,0 +1,105 @@
+#include "app/keysheet.h"
+
+#include "widgets/scale.h"
+
+#include <QAction>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QShortcut>
+
+namespace {
+
+// The sheet's text in design pixels, at the window's factor like everything in it.
+constexpr int designTextHeight = 17;
+
+// A key as a keyboard prints it: a light cap with a rim, whatever the palette.
+QLabel *newCap(const QString &key, QWidget *parent)
+{
+    auto *cap = new QLabel(key, parent);
+    cap->setObjectName(QStringLiteral("key"));
+    cap->setStyleSheet(QStringLiteral("QLabel { color: #000000; background: #f4f4f4; "
+                                      "border: 1px solid #808080; border-radius: 3px; "
+                                      "padding: 0px 4px; }"));
+    return cap;
+}
+
+} // namespace
+
+KeySheet::KeySheet(QWidget *window) : QDialog(window), window_(window)
+{
+    setObjectName(QStringLiteral("KeySheet"));
+    setWindowTitle(tr("Keys and views"));
+    setWindowModality(Qt::WindowModal);
+    const keys::Window kind = kindOf(window);
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(keys::spokenSheet(kind));
+    auto *grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    int row = 0;
+    if (kind.main) {
+        auto *intro = new QLabel(tr("Each button opens its circuit in a window of its own; F1 "
+                                    "there lists that window's keys."),
+                                 this);
+        grid->addWidget(intro, row++, 0, 1, 2);
+    }
+    QString group;
+    for (const keys::Key &key : keys::table()) {
+        if (!keys::actsIn(key, kind)) {
+            continue;
+        }
+        if (QString::fromUtf8(key.group) != group) {
+            group = QString::fromUtf8(key.group);
+            auto *heading = new QLabel(group, this);
+            heading->setObjectName(QStringLiteral("group"));
+            QFont bold = heading->font();
+            bold.setBold(true);
+            heading->setFont(bold);
+            grid->addWidget(heading, row++, 0, 1, 2);
+        }
+        auto *caps = new QHBoxLayout;
+        caps->setSpacing(4);
+        for (const QString &k : keys::keysOf(key)) {
+            caps->addWidget(newCap(k, this));
+        }
+        caps->addStretch();
+        grid->addLayout(caps, row, 0);
+        grid->addWidget(new QLabel(QString::fromUtf8(key.what), this), row++, 1);
+    }
+    auto *close = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(close, &QShortcut::activated, this, &QDialog::reject);
+}
+
+void KeySheet::install(QWidget *window)
+{
+    auto *show = new QAction(tr("Keys and views…"), window);
+    show->setShortcut(QKeySequence(Qt::Key_F1));
+    show->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(show);
+    connect(show, &QAction::triggered, window, [window] {
+        auto *sheet = new KeySheet(window);
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->open();
+    });
+}
+
+keys::Window KeySheet::kindOf(const QWidget *window)
+{
+    keys::Window kind;
+    kind.main = qobject_cast<const QMainWindow *>(window) != nullptr;
+    for (const QWidget *child : window->findChildren<QWidget *>()) {
+        kind.modeSwitch = kind.modeSwitch || child->property("shortcut").toString() == u"M";
+    }
+    return kind;
+}
+
+// At the size of the window it belongs to, zoomed as that is now.
+void KeySheet::showEvent(QShowEvent *event)
+{
+    QFont font = window_->font();
+    font.setPixelSize(widgets::Scale::of(window_).mapFont(designTextHeight));
+    setFont(font);
+    QDialog::showEvent(event);
+}

@@ -60,7 +60,7 @@ SignalView::SignalView(widgets::Dialog *window, const common::TLeds &leds,
 {
     levels_->setCheckable(true);
     ripple_->setCheckable(true);
-    ripple_->setEnabled(false);
+    setRippleEnabled(false);
     connect(levels_, &QAction::toggled, this, &SignalView::setLevelsShown);
     connect(ripple_, &QAction::toggled, this, &SignalView::setRipple);
     connect(nextGate_, &QAction::triggered, this, [this] { focusGate(1); });
@@ -162,9 +162,18 @@ int SignalView::partOf(const widgets::Image *gate) const
     return gateParts_.value(gates_.indexOf(gate), -1);
 }
 
+void SignalView::setRippleEnabled(bool enabled)
+{
+    ripple_->setEnabled(enabled);
+    // The menu shows it all the same, with what it needs.
+    const QString why = enabled ? QString() : tr("Carry ripple — turn the signal levels on first");
+    ripple_->setStatusTip(why);
+    ripple_->setToolTip(enabled ? ripple_->text() : why);
+}
+
 void SignalView::setLevelsShown(bool shown)
 {
-    ripple_->setEnabled(shown);
+    setRippleEnabled(shown);
     if (shown) {
         simulation().followSwitches(closedSwitches());
         simulation_->settle();

@@ -60,6 +60,7 @@ private:
     schematic::Simulation &simulation();
     QList<bool> closedSwitches() const;
     int partOf(const widgets::Image *gate) const;
+    void setRippleEnabled(bool enabled);
     void setLevelsShown(bool shown);
     void setRipple(bool on);
     void show();

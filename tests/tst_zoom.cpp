@@ -400,28 +400,50 @@ void TestZoom::contextMenu()
 {
     harness::adder4f.whileShown([&] {
         QWidget *window = harness::adder4f.window();
-        QStringList items;
         // The menu runs its own loop: it is read and closed from a timer once it is up.
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-                for (const QAction *a : menu->actions()) {
-                    items.append(a->text() + u' ' + a->shortcut().toString());
+        const auto readMenu = [&](QStringList &items) {
+            items.clear();
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, [&] {
+                if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                    for (const QAction *a : menu->actions()) {
+                        QString item = a->text() + u' ' + a->shortcut().toString();
+                        if (a->isCheckable() && a->isChecked()) {
+                            item += QStringLiteral(" ✓");
+                        }
+                        if (!a->isEnabled()) {
+                            item += QStringLiteral(" (%1)").arg(a->toolTip());
+                        }
+                        items.append(item);
+                    }
+                    menu->close();
+                    poll.stop();
                 }
-                menu->close();
-                poll.stop();
-            }
-        });
-        poll.start(10);
-        // Through the window, as the platform delivers it: Qt makes the context menu event.
-        auto *board = harness::control<QWidget>(window, QStringLiteral("Shape1"));
-        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, board->geometry().center());
-        QTRY_VERIFY(!items.isEmpty());
-        QCOMPARE(items,
-                 (QStringList{"Zoom in Ctrl++", "Zoom out Ctrl+-", "Full screen F11",
-                              "Copy picture Ctrl+C", "Save picture… Ctrl+S", "Keys and views… F1",
-                              "Signal levels L", "Next gate's truth table T",
-                              "Previous gate's truth table Shift+T"}));
+            });
+            poll.start(10);
+            // Through the window, as the platform delivers it: Qt makes the context menu
+            // event.
+            auto *board = harness::control<QWidget>(window, QStringLiteral("Shape1"));
+            QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                              board->geometry().center());
+            QTRY_VERIFY(!items.isEmpty());
+        };
+        const QStringList plain{"Zoom in Ctrl++",       "Zoom out Ctrl+-",
+                                "Full screen F11",      "Copy picture Ctrl+C",
+                                "Save picture… Ctrl+S", "Keys and views… F1"};
+        QStringList items;
+        readMenu(items);
+        QCOMPARE(items, plain + QStringList({"Signal levels L",
+                                             "Carry ripple R (Carry ripple — turn the signal "
+                                             "levels on first)",
+                                             "Next gate's truth table T",
+                                             "Previous gate's truth table Shift+T"}));
+        QTest::keyClick(window, Qt::Key_L);
+        readMenu(items);
+        QCOMPARE(items, plain + QStringList({"Signal levels L ✓", "Carry ripple R",
+                                             "Next gate's truth table T",
+                                             "Previous gate's truth table Shift+T"}));
+        QTest::keyClick(window, Qt::Key_L);
     });
 }
 

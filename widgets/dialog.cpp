@@ -48,9 +48,11 @@ bool Dialog::event(QEvent *event)
 
 void Dialog::contextMenuEvent(QContextMenuEvent *event)
 {
+    // What acts now, and what would once another is on: shown disabled, saying why.
     QMenu menu(this);
+    menu.setToolTipsVisible(true);
     for (QAction *action : actions()) {
-        if (action->isEnabled()) {
+        if (action->isEnabled() || !action->statusTip().isEmpty()) {
             menu.addAction(action);
         }
     }

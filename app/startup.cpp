@@ -12,6 +12,7 @@
 #include "widgets/fonts.h"
 #include "widgets/idlesteps.h"
 #include "widgets/scale.h"
+#include "widgets/tips.h"
 #include "widgets/worksheet.h"
 #include "widgets/zoom.h"
 
@@ -122,8 +123,8 @@ void createWindows(widgets::Application &application)
 
 namespace {
 
-// Zoom and the sheet of keys on every window; full screen, pictures and their context menu
-// on the circuit windows.
+// Zoom and the sheet of keys on every window; full screen, pictures, their context menu and
+// the tooltips on the circuit windows.
 void equip(widgets::Application &application)
 {
     application.setRequireDefinitions(true);
@@ -131,6 +132,7 @@ void equip(widgets::Application &application)
         new widgets::Zoom(form);
         if (qobject_cast<widgets::Dialog *>(form) != nullptr) {
             new widgets::Worksheet(form);
+            new widgets::Tips(form);
         }
         KeySheet::install(form);
     });

@@ -1,0 +1,96 @@
+#include "widgets/tips.h"
+
+#include "widgets/image.h"
+#include "widgets/shape.h"
+#include "widgets/stringgrid.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace widgets {
+
+namespace {
+
+// A click image that is a switch: one with a key of its own.
+bool isSwitch(const QWidget *widget)
+{
+    return qobject_cast<const Image *>(widget) != nullptr &&
+           widget->property("shortcut").isValid() && !widget->accessibleName().isEmpty();
+}
+
+bool isLed(const QWidget *widget)
+{
+    return qobject_cast<const Shape *>(widget) != nullptr &&
+           widget->accessibleName().startsWith(u"LED");
+}
+
+} // namespace
+
+Tips::Tips(QWidget *window) : QObject(window)
+{
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (isSwitch(widget)) {
+            widget->setCursor(Qt::PointingHandCursor);
+            widget->installEventFilter(this);
+        } else if (isLed(widget) || qobject_cast<StringGrid *>(widget) != nullptr) {
+            widget->installEventFilter(this);
+        }
+    }
+}
+
+QString Tips::cellTip(const StringGrid *grid, int column, int row)
+{
+    const int last = grid->columnCount() - 1;
+    if (row < 1 || column < 1) {
+        return {};
+    }
+    const QString operand = grid->cell(0, row).trimmed();
+    if (column == last) {
+        return tr("%1 in decimal").arg(operand);
+    }
+    // The four bits before the decimal column, bit 3 first; a column before them holds the
+    // carry.
+    const int bit = last - 1 - column;
+    if (bit > 3) {
+        return tr("%1 in binary: the carry, weight 16").arg(operand);
+    }
+    return tr("%1 in binary: bit %2, weight %3").arg(operand).arg(bit).arg(1 << bit);
+}
+
+bool Tips::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip) {
+        return QObject::eventFilter(watched, event);
+    }
+    auto *widget = static_cast<QWidget *>(watched);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    QString tip;
+    QRect area = widget->rect();
+    if (isSwitch(widget)) {
+        tip = tr("%1 — click, or press %2")
+                  .arg(widget->accessibleName(), widget->property("shortcut").toString());
+    } else if (const auto *led = qobject_cast<const Shape *>(widget)) {
+        tip = led->isOn() ? tr("%1 — lit: logic 1").arg(led->accessibleName())
+                          : tr("%1 — dark: logic 0").arg(led->accessibleName());
+    } else if (const auto *grid = qobject_cast<const StringGrid *>(widget)) {
+        for (int row = 0; row < grid->rowCount() && tip.isEmpty(); ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                if (grid->cellRect(column, row).contains(help->pos())) {
+                    tip = cellTip(grid, column, row);
+                    area = grid->cellRect(column, row);
+                    break;
+                }
+            }
+        }
+    }
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // Shown again as the pointer moves to another cell.
+    QToolTip::showText(help->globalPos(), tip, widget, area);
+    return true;
+}
+
+} // namespace widgets

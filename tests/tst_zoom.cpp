@@ -142,6 +142,7 @@ private slots:
     void savePicture();
     void unwritablePath();
     void followTheScreen();
+    void onePresentationSize();
     void picturesAreDrawnAtEachSize();
 
 private:
@@ -611,6 +612,72 @@ void TestZoom::followTheScreen()
             QVERIFY(onScreen(circuit->window()));
         });
     }
+}
+
+// A zoom step in one window is the program's presentation size: the open windows take it,
+// and so does one opened later, each at the largest step up to it that fits its screen, saying
+// so where that is less; Ctrl+0 anywhere returns them all to the screen's own size.
+void TestZoom::onePresentationSize()
+{
+    QWidget *main = harness::window(QStringLiteral("TfIncDec"));
+    const double own = factorOf(main);
+    const auto told = [](QWidget *window) {
+        auto *caption = harness::control<QLabel>(window, QStringLiteral("laZoomRefused"));
+        return caption != nullptr && caption->isVisible() ? caption->text() : QString();
+    };
+    // The largest step up to the level at which the window fits its screen.
+    const auto expected = [](QWidget *window, double level) {
+        const QSize frame(Scale::frameAllowance, Scale::frameAllowance);
+        const QSize room = window->screen()->availableGeometry().size();
+        double best = widgets::Zoom::steps.front();
+        for (const double step : widgets::Zoom::steps) {
+            const QSize size = widgets::Design::windowSize(window, Scale(step)) + frame;
+            if (step <= level + 1e-3 && size.width() <= room.width() &&
+                size.height() <= room.height()) {
+                best = step;
+            }
+        }
+        return best;
+    };
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    double level = 0;
+    harness::adder4f.whileShown([&] {
+        QWidget *window = harness::adder4f.window();
+        press(window, Qt::Key_Plus);
+        QVERIFY(widgets::Zoom::presentation().has_value());
+        level = *widgets::Zoom::presentation();
+        QVERIFY(level > own);
+        QCOMPARE(factorOf(window), level);
+        // The main window, open behind it, took it too.
+        QCOMPARE(factorOf(main), expected(main, level));
+        QCOMPARE(misplaced(main), QString());
+        // Up to a level too large for this window's screen: it stays below and says so.
+        for (int i = 0; i < int(widgets::Zoom::steps.size()); ++i) {
+            press(main, Qt::Key_Plus);
+        }
+        level = *widgets::Zoom::presentation();
+        QCOMPARE(factorOf(main), level);
+        QCOMPARE(factorOf(window), expected(window, level));
+        if (factorOf(window) < level) {
+            QCOMPARE(told(window), QStringLiteral("%1 % would not fit this screen: shown at %2 %")
+                                       .arg(qRound(level * 100))
+                                       .arg(qRound(factorOf(window) * 100)));
+        }
+    });
+    // Opened later, at the same size.
+    harness::subtractor4f.whileShown([&] {
+        QWidget *window = harness::subtractor4f.window();
+        QCOMPARE(factorOf(window), expected(window, level));
+        QCOMPARE(misplaced(window), QString());
+        QVERIFY(onScreen(window));
+        press(window, Qt::Key_0);
+        QVERIFY(!widgets::Zoom::presentation().has_value());
+        QCOMPARE(factorOf(window), own);
+        QCOMPARE(factorOf(main), own);
+    });
+    harness::adder4f.whileShown([&] { QCOMPARE(factorOf(harness::adder4f.window()), own); });
+    main->hide();
 }
 
 // Pictures are rendered once per size and then copied: a zoom step must draw each at its new

@@ -65,10 +65,59 @@ Zoom::Zoom(QWidget *window)
     for (QAbstractScrollArea *area : window->findChildren<QAbstractScrollArea *>()) {
         area->viewport()->installEventFilter(this);
     }
+    all_.append(this);
+    // A window created after a change of the presentation size takes it at its showing.
+    presented_ = presentation_ ? -1 : changes_;
     connect(qApp, &QGuiApplication::screenAdded, this, &Zoom::followScreen);
     connect(qApp, &QGuiApplication::screenRemoved, this, &Zoom::followScreen);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &Zoom::followScreen);
     watchScreens();
+}
+
+Zoom::~Zoom()
+{
+    all_.removeOne(this);
+}
+
+void Zoom::setPresentation(std::optional<double> level)
+{
+    presentation_ = level;
+    ++changes_;
+    for (Zoom *zoom : std::as_const(all_)) {
+        if (zoom->window_->isVisible()) {
+            zoom->present();
+        }
+    }
+}
+
+double Zoom::presentationFactor() const
+{
+    if (!presentation_) {
+        return Scale::fitting(screen());
+    }
+    const auto largest = std::find_if(steps.rbegin(), steps.rend(), [this](double step) {
+        return step <= *presentation_ + sameFactor && fits(step);
+    });
+    return largest != steps.rend() ? *largest : steps.front();
+}
+
+void Zoom::present()
+{
+    presented_ = changes_;
+    if (fullScreen_) {
+        // Back in a window at it.
+        windowed_ = Scale(presentationFactor());
+        return;
+    }
+    const double factor = presentationFactor();
+    if (std::abs(factor - Scale::of(window_).factor()) >= sameFactor) {
+        setFactor(factor);
+    }
+    if (presentation_ && factor < *presentation_ - sameFactor) {
+        tell(tr("%1 % would not fit this screen: shown at %2 %")
+                 .arg(qRound(*presentation_ * 100))
+                 .arg(qRound(factor * 100)));
+    }
 }
 
 QScreen *Zoom::screen() const
@@ -92,7 +141,8 @@ std::optional<double> Zoom::nextStep(int direction) const
 
 bool Zoom::zoomIn()
 {
-    if (const std::optional<double> next = nextStep(1); next && setFactor(*next)) {
+    if (const std::optional<double> next = nextStep(1); next && !fullScreen_ && fits(*next)) {
+        setPresentation(*next);
         return true;
     }
     refuse(zoomIn_);
@@ -101,7 +151,8 @@ bool Zoom::zoomIn()
 
 bool Zoom::zoomOut()
 {
-    if (const std::optional<double> next = nextStep(-1); next && setFactor(*next)) {
+    if (const std::optional<double> next = nextStep(-1); next && !fullScreen_) {
+        setPresentation(*next);
         return true;
     }
     refuse(zoomOut_);
@@ -110,7 +161,11 @@ bool Zoom::zoomOut()
 
 bool Zoom::actualSize()
 {
-    return setFactor(Scale::fitting(screen()));
+    if (fullScreen_) {
+        return false;
+    }
+    setPresentation(std::nullopt);
+    return true;
 }
 
 // Each acts only where it would change something.
@@ -120,7 +175,9 @@ void Zoom::updateActions()
     const double now = Scale::of(window_).factor();
     zoomIn_->setEnabled(!fullScreen_ && up && fits(*up));
     zoomOut_->setEnabled(!fullScreen_ && nextStep(-1).has_value());
-    actualSize_->setEnabled(!fullScreen_ && std::abs(Scale::fitting(screen()) - now) >= sameFactor);
+    actualSize_->setEnabled(
+        !fullScreen_ &&
+        (presentation_.has_value() || std::abs(Scale::fitting(screen()) - now) >= sameFactor));
 }
 
 // Says on the window why a zoom key did nothing, for a moment.
@@ -138,6 +195,11 @@ void Zoom::refuse(const QAction *action)
     } else {
         why = tr("The window is at the screen's own size");
     }
+    tell(why);
+}
+
+void Zoom::tell(const QString &why)
+{
     if (refusal_ == nullptr) {
         refusal_ = newRefusalCaption();
         refusalTimer_.setSingleShot(true);
@@ -295,12 +357,12 @@ void Zoom::fitContent()
 
 void Zoom::refit()
 {
-    const double factor = Scale::fitting(screen());
+    // The presentation size where the new screen has room for it, else the largest step
+    // that fits; it comes back when a screen allows it again.
+    const double factor = presentationFactor();
     if (fullScreen_) {
-        // Full screen on the new screen; back in a window at the factor that fits it.
-        if (!fits(windowed_.factor())) {
-            windowed_ = Scale(factor);
-        }
+        // Full screen on the new screen; back in a window at that factor.
+        windowed_ = Scale(factor);
         coverScreen();
         fitContent();
         return;
@@ -370,6 +432,10 @@ bool Zoom::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == window_ && event->type() == QEvent::Show &&
                window_->windowHandle() != nullptr) {
+        // A window hidden when the presentation size changed takes it now.
+        if (presented_ != changes_) {
+            present();
+        }
         updateActions();
         connect(window_->windowHandle(), &QWindow::screenChanged, this, &Zoom::followScreen,
                 Qt::UniqueConnection);

@@ -2,6 +2,7 @@
 
 #include "widgets/scale.h"
 
+#include <QList>
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
@@ -31,6 +32,13 @@ public:
     static constexpr std::array steps{0.5, 0.67, 0.8, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0};
 
     explicit Zoom(QWidget *window);
+    ~Zoom() override;
+
+    // One presentation size for the whole program: a step, or none for the screen's own
+    // size. Every window shows at it, or at the largest step below it that fits its screen,
+    // and says so; windows not shown yet take it at their showing.
+    static std::optional<double> presentation() { return presentation_; }
+    static void setPresentation(std::optional<double> level);
 
     // Each refuses (and returns false) a factor at which the window would not fit its
     // screen's available area.
@@ -49,10 +57,16 @@ protected:
 
 private:
     QScreen *screen() const;
+    // The factor the presentation size gives this window on its screen now.
+    double presentationFactor() const;
+    // Shows the window at it; says so where it is below the presentation size.
+    void present();
     // The step above (1) or below (-1) the window's factor, if there is one.
     std::optional<double> nextStep(int direction) const;
     void updateActions();
     void refuse(const QAction *action);
+    // Says it across the top of the window, for a moment.
+    void tell(const QString &why);
     QLabel *newRefusalCaption() const;
     bool fits(double factor) const;
     void resize(const Scale &scale);
@@ -82,6 +96,10 @@ private:
     QMargins frameMargins_;
     QPointer<QScreen> watched_;
     QLabel *refusal_ = nullptr;
+    static inline std::optional<double> presentation_;
+    static inline int changes_ = 0; // of the presentation size
+    int presented_ = 0;             // the change this window shows
+    static inline QList<Zoom *> all_;
     QTimer refusalTimer_;
 };
 

@@ -1,3 +1,4 @@
+#include "app/preferences.h"
 #include "app/startup.h"
 #include "widgets/application.h"
 
@@ -60,6 +61,9 @@ int main(int argc, char **argv)
     QApplication platform(argc, argv);
     qInstallMessageHandler(defaultHandler);
     widgets::Application application;
+    if (startup::resetRequested(arguments)) {
+        preferences::forget();
+    }
     startup::startProgram(application);
     return application.run();
 }

@@ -3,6 +3,7 @@
 #include "app/incdec.h"
 #include "app/keys.h"
 #include "app/keysheet.h"
+#include "app/preferences.h"
 #include "circuits/adder4f.h"
 #include "circuits/adder4fct.h"
 #include "circuits/addsub4f.h"
@@ -26,6 +27,11 @@
 
 namespace startup {
 
+bool resetRequested(const QStringList &arguments)
+{
+    return arguments.contains(QStringLiteral("--reset-settings"));
+}
+
 std::optional<QString> informationRequested(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -45,8 +51,12 @@ std::optional<QString> informationRequested(const QStringList &arguments)
                    "on every click.\n\n") +
                keys::helpText() +
                QStringLiteral("\nOptions:\n"
-                              "  -h, --help     print this help and exit\n"
-                              "  -v, --version  print the version and exit\n"
+                              "  -h, --help        print this help and exit\n"
+                              "  -v, --version     print the version and exit\n"
+                              "  --reset-settings  forget the zoom and the signal levels kept "
+                              "from the\n"
+                              "                    last run, and start as the program first "
+                              "did\n"
                               "Qt's own options (-platform, -style, ...) work as in every Qt "
                               "program.\n");
     }
@@ -156,6 +166,7 @@ void startProgram(widgets::Application &application)
     equip(application);
     initialize();
     application.createForm(incdec::fIncDec);
+    preferences::restore();
     auto *preparation = new widgets::IdleSteps(application.mainForm());
     // A window a step, in the order of the main window's buttons.
     application.deferCreation({

@@ -18,6 +18,8 @@ inline constexpr QSize largestWindow{1472, 772};
 // What to print for --help or --version (with -h, -v), asked for among the arguments;
 // nothing for any other command line. Needs no display and no application object.
 std::optional<QString> informationRequested(const QStringList &arguments);
+// Whether the command line asks to forget what the last run kept (--reset-settings).
+bool resetRequested(const QStringList &arguments);
 // Names the program and picks the layout factor: 96/120, or less where the screen is too
 // small for the largest window.
 void initialize();
@@ -28,9 +30,9 @@ void createWindows(widgets::Application &application);
 // The whole start-up before the event loop: definitions required, initialize, the icon,
 // every window created; at the given layout factor instead of the screen's, where one is given.
 void createProgram(widgets::Application &application, std::optional<double> factor = std::nullopt);
-// The program's own start: as createProgram, but the icon and the circuit windows (hidden,
-// in the same order) come just after the main window's first paint, or when a click needs
-// a circuit window.
+// The program's own start: as createProgram, with the zoom and signal levels kept from the
+// last run, but the icon and the circuit windows (hidden, in the same order) come just
+// after the main window's first paint, or when a click needs a circuit window.
 void startProgram(widgets::Application &application);
 
 } // namespace startup

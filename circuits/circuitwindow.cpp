@@ -60,6 +60,8 @@ void CircuitWindow::showReset(std::initializer_list<qsizetype> setSwitches,
     common::DisplaySwitches(switchPositions_, Switches, SwitchStatus);
     resetStatus(LedStatus, litLeds);
     common::DisplayLeds(Leds, LedStatus);
+    // Levels kept on show the reset switches.
+    signalView_->followClick();
 }
 
 void CircuitWindow::btCloseClick()

@@ -173,6 +173,12 @@ void SignalView::setRippleEnabled(bool enabled)
 
 void SignalView::setLevelsShown(bool shown)
 {
+    if (shown != levelsChosen_) {
+        levelsChosen_ = shown;
+        if (heard_) {
+            heard_(shown);
+        }
+    }
     setRippleEnabled(shown);
     if (shown) {
         simulation().followSwitches(closedSwitches());
@@ -230,7 +236,8 @@ void SignalView::followClick()
 
 void SignalView::reset()
 {
-    levels_->setChecked(false);
+    ripple_->setChecked(false);
+    levels_->setChecked(levelsChosen_);
     // A gate that kept the focus would get it back with the showing, and its table too.
     if (gates_.contains(window_->focusWidget())) {
         window_->focusWidget()->clearFocus();

@@ -11,6 +11,8 @@
 #include <QColor>
 #include <QObject>
 
+#include <functional>
+
 #include <optional>
 
 class QAction;
@@ -45,8 +47,14 @@ public:
 
     // After a click has been evaluated and shown.
     void followClick();
-    // A new showing: every view off, the window as it is described.
+    // A new showing: the ripple off, the levels as last chosen in any window (off, as the
+    // window is described, until they are chosen).
     void reset();
+
+    // Whether a showing starts with the levels on, and who hears when a user changes it.
+    static bool levelsChosen() { return levelsChosen_; }
+    static void setLevelsChosen(bool shown) { levelsChosen_ = shown; }
+    static void onLevelsChosen(std::function<void(bool)> heard) { heard_ = std::move(heard); }
 
 signals:
     // The carry has rippled through: what the LEDs show is the click's result.
@@ -56,6 +64,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static inline bool levelsChosen_ = false;
+    static inline std::function<void(bool)> heard_;
+
     void attach();
     schematic::Simulation &simulation();
     QList<bool> closedSwitches() const;

@@ -137,11 +137,13 @@ class TestSignals : public QObject {
 private slots:
     void initTestCase() { windows = std::make_unique<harness::Windows>(); }
     void cleanupTestCase() { windows.reset(); }
+    // The levels a user turned on stay on for the next showing: each case starts without.
+    void cleanup() { circuits::SignalView::setLevelsChosen(false); }
     void wiresShowTheirLevels_data();
     void wiresShowTheirLevels();
     void turningTheViewsOffRestoresTheWindow_data() { harness::everyCircuit(); }
     void turningTheViewsOffRestoresTheWindow();
-    void aNewShowingStartsWithTheViewsOff();
+    void aNewShowingKeepsTheLevelsChosen();
     void rippleCountsGateDelays_data();
     void rippleCountsGateDelays();
     void rippleEndsWhereTheWindowDoes_data() { harness::everyCircuit(); }
@@ -270,7 +272,7 @@ void TestSignals::turningTheViewsOffRestoresTheWindow()
     });
 }
 
-void TestSignals::aNewShowingStartsWithTheViewsOff()
+void TestSignals::aNewShowingKeepsTheLevelsChosen()
 {
     const Circuit *circuit = &harness::adder4f;
     QImage reset;
@@ -280,9 +282,19 @@ void TestSignals::aNewShowingStartsWithTheViewsOff()
         QTest::keyClick(circuit->window(), Qt::Key_R);
         QVERIFY(viewOf(circuit)->rippleOn());
     });
+    // The levels as last chosen, in this window or any other; the ripple off.
+    harness::addsub4f.whileShown([&] {
+        QVERIFY(viewOf(&harness::addsub4f)->levelsShown());
+        QVERIFY(!viewOf(&harness::addsub4f)->rippleOn());
+    });
+    circuit->whileShown([&] {
+        QVERIFY(viewOf(circuit)->levelsShown());
+        QVERIFY(!viewOf(circuit)->rippleOn());
+        QTest::keyClick(circuit->window(), Qt::Key_L);
+    });
+    // Off again: the window as it is described.
     circuit->whileShown([&] {
         QVERIFY(!viewOf(circuit)->levelsShown());
-        QVERIFY(!viewOf(circuit)->rippleOn());
         QCOMPARE(circuit->window()->grab().toImage(), reset);
     });
 }

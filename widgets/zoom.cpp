@@ -90,6 +90,14 @@ void Zoom::setPresentation(std::optional<double> level)
     }
 }
 
+void Zoom::choose(std::optional<double> level)
+{
+    setPresentation(level);
+    if (heard_) {
+        heard_(level);
+    }
+}
+
 double Zoom::presentationFactor() const
 {
     if (!presentation_) {
@@ -142,7 +150,7 @@ std::optional<double> Zoom::nextStep(int direction) const
 bool Zoom::zoomIn()
 {
     if (const std::optional<double> next = nextStep(1); next && !fullScreen_ && fits(*next)) {
-        setPresentation(*next);
+        choose(*next);
         return true;
     }
     refuse(zoomIn_);
@@ -152,7 +160,7 @@ bool Zoom::zoomIn()
 bool Zoom::zoomOut()
 {
     if (const std::optional<double> next = nextStep(-1); next && !fullScreen_) {
-        setPresentation(*next);
+        choose(*next);
         return true;
     }
     refuse(zoomOut_);
@@ -164,7 +172,7 @@ bool Zoom::actualSize()
     if (fullScreen_) {
         return false;
     }
-    setPresentation(std::nullopt);
+    choose(std::nullopt);
     return true;
 }
 

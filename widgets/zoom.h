@@ -11,6 +11,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -39,6 +40,11 @@ public:
     // and says so; windows not shown yet take it at their showing.
     static std::optional<double> presentation() { return presentation_; }
     static void setPresentation(std::optional<double> level);
+    // Who hears when a user changes it.
+    static void onPresentationChanged(std::function<void(std::optional<double>)> heard)
+    {
+        heard_ = std::move(heard);
+    }
 
     // Each refuses (and returns false) a factor at which the window would not fit its
     // screen's available area.
@@ -57,6 +63,8 @@ protected:
 
 private:
     QScreen *screen() const;
+    // The user's choice of presentation size.
+    static void choose(std::optional<double> level);
     // The factor the presentation size gives this window on its screen now.
     double presentationFactor() const;
     // Shows the window at it; says so where it is below the presentation size.
@@ -98,7 +106,8 @@ private:
     QLabel *refusal_ = nullptr;
     static inline std::optional<double> presentation_;
     static inline int changes_ = 0; // of the presentation size
-    int presented_ = 0;             // the change this window shows
+    static inline std::function<void(std::optional<double>)> heard_;
+    int presented_ = 0; // the change this window shows
     static inline QList<Zoom *> all_;
     QTimer refusalTimer_;
 };

@@ -111,6 +111,23 @@ void inWindow(const Circuit *circuit, const std::function<void(QWidget *)> &body
     circuit->whileShown([&] { body(circuit->window()); });
 }
 
+// Whether the next zoom step above the window's factor fits its screen.
+bool roomAbove(const QWidget *window)
+{
+    const double now = factorOf(window);
+    const auto up = std::find_if(widgets::Zoom::steps.begin(), widgets::Zoom::steps.end(),
+                                 [now](double step) { return step > now + 1e-3; });
+    if (up == widgets::Zoom::steps.end()) {
+        return false;
+    }
+    const QSize frame = window->frameGeometry() != window->geometry()
+                            ? window->frameGeometry().size() - window->size()
+                            : QSize(Scale::frameAllowance, Scale::frameAllowance);
+    const QSize wanted = widgets::Design::windowSize(window, Scale(*up)) + frame;
+    const QSize room = window->screen()->availableGeometry().size();
+    return wanted.width() <= room.width() && wanted.height() <= room.height();
+}
+
 bool onScreen(const QWidget *window)
 {
     return window->screen()->availableGeometry().contains(window->frameGeometry());
@@ -143,6 +160,8 @@ private slots:
     void unwritablePath();
     void followTheScreen();
     void onePresentationSize();
+    void eachWindowItsOwnFit_data() { harness::everyWindow(); }
+    void eachWindowItsOwnFit();
     void picturesAreDrawnAtEachSize();
 
 private:
@@ -238,11 +257,16 @@ void TestZoom::refusedSteps()
             return caption != nullptr && caption->isVisible() ? caption->text() : QString();
         };
         const double start = factorOf(window);
-        QCOMPARE(enabled(), QStringLiteral("Zoom in on, Zoom out on, Actual size off, "));
+        // At its own fit a window on a small screen may have no room for a step up.
+        const QString in =
+            roomAbove(window) ? QStringLiteral("Zoom in on, ") : QStringLiteral("Zoom in off, ");
+        QCOMPARE(enabled(), in + QStringLiteral("Zoom out on, Actual size off, "));
         for (int i = 0; i <= int(widgets::Zoom::steps.size()); ++i) {
             press(window, Qt::Key_Plus);
         }
-        QVERIFY2(enabled().startsWith(QLatin1String("Zoom in off, Zoom out on, Actual size on")),
+        QVERIFY2(enabled().startsWith(
+                     QStringLiteral("Zoom in off, Zoom out on, Actual size ") +
+                     (factorOf(window) > start ? QStringLiteral("on") : QStringLiteral("off"))),
                  qPrintable(enabled()));
         QVERIFY2(told().endsWith(QLatin1String("would not fit this screen")) ||
                      told() == QLatin1String("300 % is the largest size"),
@@ -266,7 +290,7 @@ void TestZoom::refusedSteps()
             QCOMPARE(told(), QStringLiteral("Zoom acts on the window: F11 leaves full screen"));
             press(window, Qt::Key_F11, {});
             QTRY_VERIFY(!window->isFullScreen());
-            QCOMPARE(enabled(), QStringLiteral("Zoom in on, Zoom out on, Actual size off, "));
+            QCOMPARE(enabled(), in + QStringLiteral("Zoom out on, Actual size off, "));
         }
         // Gone with the next step that acts.
         press(window, Qt::Key_Minus);
@@ -429,9 +453,11 @@ void TestZoom::contextMenu()
                               board->geometry().center());
             QTRY_VERIFY(!items.isEmpty());
         };
-        const QStringList plain{"Zoom in Ctrl++",       "Zoom out Ctrl+-",
-                                "Full screen F11",      "Copy picture Ctrl+C",
-                                "Save picture… Ctrl+S", "Keys and views… F1"};
+        QStringList plain{"Zoom out Ctrl+-", "Full screen F11", "Copy picture Ctrl+C",
+                          "Save picture… Ctrl+S", "Keys and views… F1"};
+        if (roomAbove(window)) {
+            plain.prepend(QStringLiteral("Zoom in Ctrl++"));
+        }
         QStringList items;
         readMenu(items);
         QCOMPARE(items, plain + QStringList({"Signal levels L",
@@ -582,6 +608,10 @@ void TestZoom::followTheScreen()
     // window, the one open and those opened later, re-fits with start-up's rule.
     QScreen *screen = QGuiApplication::primaryScreen();
     const double fitting = Scale::fitting(screen);
+    // Each window's own fit on the screen.
+    const auto own = [](const QWidget *window) {
+        return window->findChild<widgets::Zoom *>()->ownFactor();
+    };
     QList<QWidget *> all{harness::window(QStringLiteral("TfIncDec"))};
     for (const Circuit *circuit : harness::circuits) {
         all.append(circuit->window());
@@ -601,14 +631,14 @@ void TestZoom::followTheScreen()
         }
         emit screen->availableGeometryChanged(screen->availableGeometry());
         for (QWidget *window : all) {
-            QCOMPARE(factorOf(window), fitting);
+            QCOMPARE(factorOf(window), own(window));
             QCOMPARE(misplaced(window), QString());
         }
         QVERIFY(onScreen(harness::adder4f.window()));
     });
     for (const Circuit *circuit : harness::circuits) {
         circuit->whileShown([&] {
-            QCOMPARE(factorOf(circuit->window()), fitting);
+            QCOMPARE(factorOf(circuit->window()), own(circuit->window()));
             QVERIFY(onScreen(circuit->window()));
         });
     }
@@ -620,7 +650,10 @@ void TestZoom::followTheScreen()
 void TestZoom::onePresentationSize()
 {
     QWidget *main = harness::window(QStringLiteral("TfIncDec"));
-    const double own = factorOf(main);
+    // Each window's own fit, where it is without a presentation size.
+    const auto own = [](const QWidget *window) {
+        return window->findChild<widgets::Zoom *>()->ownFactor();
+    };
     const auto told = [](QWidget *window) {
         auto *caption = harness::control<QLabel>(window, QStringLiteral("laZoomRefused"));
         return caption != nullptr && caption->isVisible() ? caption->text() : QString();
@@ -641,43 +674,74 @@ void TestZoom::onePresentationSize()
     };
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    double level = 0;
+    std::optional<double> chosen;
     harness::adder4f.whileShown([&] {
         QWidget *window = harness::adder4f.window();
-        press(window, Qt::Key_Plus);
-        QVERIFY(widgets::Zoom::presentation().has_value());
-        level = *widgets::Zoom::presentation();
-        QVERIFY(level > own);
-        QCOMPARE(factorOf(window), level);
+        // A step down where the screen has no room for one up.
+        press(window, roomAbove(window) ? Qt::Key_Plus : Qt::Key_Minus);
+        chosen = widgets::Zoom::presentation();
+        QVERIFY(chosen.has_value());
+        QCOMPARE(factorOf(window), *chosen);
         // The main window, open behind it, took it too.
-        QCOMPARE(factorOf(main), expected(main, level));
+        QCOMPARE(factorOf(main), expected(main, *chosen));
         QCOMPARE(misplaced(main), QString());
-        // Up to a level too large for this window's screen: it stays below and says so.
-        for (int i = 0; i < int(widgets::Zoom::steps.size()); ++i) {
+        // Up to the largest level the main window has room for: a window with less stays
+        // below it and says so. (Stepping up to the main window's own fit is the screen's
+        // own size again.)
+        for (int i = 0; i < int(widgets::Zoom::steps.size()) && roomAbove(main); ++i) {
             press(main, Qt::Key_Plus);
         }
-        level = *widgets::Zoom::presentation();
-        QCOMPARE(factorOf(main), level);
-        QCOMPARE(factorOf(window), expected(window, level));
-        if (factorOf(window) < level) {
+        chosen = widgets::Zoom::presentation();
+        if (!chosen) {
+            QCOMPARE(factorOf(window), own(window));
+            return;
+        }
+        QCOMPARE(factorOf(main), *chosen);
+        QCOMPARE(factorOf(window), expected(window, *chosen));
+        if (factorOf(window) < *chosen) {
             QCOMPARE(told(window), QStringLiteral("%1 % would not fit this screen: shown at %2 %")
-                                       .arg(qRound(level * 100))
+                                       .arg(qRound(*chosen * 100))
                                        .arg(qRound(factorOf(window) * 100)));
         }
     });
     // Opened later, at the same size.
     harness::subtractor4f.whileShown([&] {
         QWidget *window = harness::subtractor4f.window();
-        QCOMPARE(factorOf(window), expected(window, level));
+        QCOMPARE(factorOf(window), chosen ? expected(window, *chosen) : own(window));
         QCOMPARE(misplaced(window), QString());
         QVERIFY(onScreen(window));
+        press(main, Qt::Key_Minus);
         press(window, Qt::Key_0);
         QVERIFY(!widgets::Zoom::presentation().has_value());
-        QCOMPARE(factorOf(window), own);
-        QCOMPARE(factorOf(main), own);
+        QCOMPARE(factorOf(window), own(window));
+        QCOMPARE(factorOf(main), own(main));
     });
-    harness::adder4f.whileShown([&] { QCOMPARE(factorOf(harness::adder4f.window()), own); });
+    harness::adder4f.whileShown(
+        [&] { QCOMPARE(factorOf(harness::adder4f.window()), own(harness::adder4f.window())); });
     main->hide();
+}
+
+// Each window its own fit: on a screen too small for the ordinary factor, the largest factor
+// up to it at which the window fits, not the least any window needs.
+void TestZoom::eachWindowItsOwnFit()
+{
+    QFETCH(const Circuit *, circuit);
+    inWindow(circuit, [](QWidget *window) {
+        const QSize room = window->screen()->availableGeometry().size();
+        const auto fits = [&](double f) {
+            const QSize size = widgets::Design::windowSize(window, Scale(f)) +
+                               QSize(Scale::frameAllowance, Scale::frameAllowance);
+            return size.width() <= room.width() && size.height() <= room.height();
+        };
+        // It fits, and is at the ordinary factor or would not fit much larger (a menu bar is
+        // allowed for, not measured: the fit is the same whatever the window shows).
+        const double factor = factorOf(window);
+        QVERIFY(fits(factor));
+        QVERIFY(factor <= 0.8 + 1e-6);
+        QVERIFY(factor >= 0.8 - 1e-6 || !fits(factor + 0.03));
+        QCOMPARE(misplaced(window), QString());
+        QVERIFY(onScreen(window));
+    });
 }
 
 // Pictures are rendered once per size and then copied: a zoom step must draw each at its new

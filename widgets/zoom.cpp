@@ -66,8 +66,8 @@ Zoom::Zoom(QWidget *window)
         area->viewport()->installEventFilter(this);
     }
     all_.append(this);
-    // A window created after a change of the presentation size takes it at its showing.
-    presented_ = presentation_ ? -1 : changes_;
+    // At its first showing a window takes its own fit or the presentation size.
+    presented_ = -1;
     connect(qApp, &QGuiApplication::screenAdded, this, &Zoom::followScreen);
     connect(qApp, &QGuiApplication::screenRemoved, this, &Zoom::followScreen);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &Zoom::followScreen);
@@ -85,7 +85,7 @@ void Zoom::setPresentation(std::optional<double> level)
     ++changes_;
     for (Zoom *zoom : std::as_const(all_)) {
         if (zoom->window_->isVisible()) {
-            zoom->present();
+            zoom->present(false);
         }
     }
 }
@@ -98,10 +98,27 @@ void Zoom::choose(std::optional<double> level)
     }
 }
 
+double Zoom::ownFactor() const
+{
+    // Up to the ordinary factor (or the one the program was started at, where larger), with
+    // room for a frame and, in design pixels, a menu bar: a figure of the design's, not one
+    // measured, so that the fit is the same whatever the window now shows.
+    const double most = std::max(96.0 / Scale::designDpi, Scale::defaultFactor());
+    const QSize room =
+        screen()->availableGeometry().size() - QSize(Scale::frameAllowance, Scale::frameAllowance);
+    QSize design = Design::designSize(window_);
+    if (const auto *mainWindow = qobject_cast<const QMainWindow *>(window_);
+        mainWindow != nullptr && mainWindow->menuWidget() != nullptr) {
+        design.rheight() += menuBarAllowance;
+    }
+    return std::min(
+        {most, double(room.width()) / design.width(), double(room.height()) / design.height()});
+}
+
 double Zoom::presentationFactor() const
 {
     if (!presentation_) {
-        return Scale::fitting(screen());
+        return ownFactor();
     }
     const auto largest = std::find_if(steps.rbegin(), steps.rend(), [this](double step) {
         return step <= *presentation_ + sameFactor && fits(step);
@@ -109,7 +126,7 @@ double Zoom::presentationFactor() const
     return largest != steps.rend() ? *largest : steps.front();
 }
 
-void Zoom::present()
+void Zoom::present(bool showing)
 {
     presented_ = changes_;
     if (fullScreen_) {
@@ -119,7 +136,13 @@ void Zoom::present()
     }
     const double factor = presentationFactor();
     if (std::abs(factor - Scale::of(window_).factor()) >= sameFactor) {
-        setFactor(factor);
+        if (showing && !presentation_) {
+            // Its own fit: where its definition puts it, kept on the screen.
+            resize(Scale(factor));
+            window_->move(keptOn(window_->frameGeometry()).topLeft());
+        } else {
+            setFactor(factor);
+        }
     }
     if (presentation_ && factor < *presentation_ - sameFactor) {
         tell(tr("%1 % would not fit this screen: shown at %2 %")
@@ -153,6 +176,11 @@ bool Zoom::zoomIn()
         choose(*next);
         return true;
     }
+    // Below its own fit, with no room for the next step: back to the screen's own size.
+    if (!fullScreen_ && ownFactor() > Scale::of(window_).factor() + sameFactor) {
+        choose(std::nullopt);
+        return true;
+    }
     refuse(zoomIn_);
     return false;
 }
@@ -181,11 +209,10 @@ void Zoom::updateActions()
 {
     const std::optional<double> up = nextStep(1);
     const double now = Scale::of(window_).factor();
-    zoomIn_->setEnabled(!fullScreen_ && up && fits(*up));
+    zoomIn_->setEnabled(!fullScreen_ && ((up && fits(*up)) || ownFactor() > now + sameFactor));
     zoomOut_->setEnabled(!fullScreen_ && nextStep(-1).has_value());
     actualSize_->setEnabled(
-        !fullScreen_ &&
-        (presentation_.has_value() || std::abs(Scale::fitting(screen()) - now) >= sameFactor));
+        !fullScreen_ && (presentation_.has_value() || std::abs(ownFactor() - now) >= sameFactor));
 }
 
 // Says on the window why a zoom key did nothing, for a moment.
@@ -442,7 +469,7 @@ bool Zoom::eventFilter(QObject *watched, QEvent *event)
                window_->windowHandle() != nullptr) {
         // A window hidden when the presentation size changed takes it now.
         if (presented_ != changes_) {
-            present();
+            present(true);
         }
         updateActions();
         connect(window_->windowHandle(), &QWindow::screenChanged, this, &Zoom::followScreen,

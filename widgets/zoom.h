@@ -40,6 +40,9 @@ public:
     // and says so; windows not shown yet take it at their showing.
     static std::optional<double> presentation() { return presentation_; }
     static void setPresentation(std::optional<double> level);
+    // The window's own fit without a presentation size: the ordinary factor, or the largest
+    // below it at which the window fits its screen.
+    double ownFactor() const;
     // Who hears when a user changes it.
     static void onPresentationChanged(std::function<void(std::optional<double>)> heard)
     {
@@ -67,8 +70,9 @@ private:
     static void choose(std::optional<double> level);
     // The factor the presentation size gives this window on its screen now.
     double presentationFactor() const;
-    // Shows the window at it; says so where it is below the presentation size.
-    void present();
+    // Shows the window at it (at its first showing, where its definition puts it); says so
+    // where it is below the presentation size.
+    void present(bool showing);
     // The step above (1) or below (-1) the window's factor, if there is one.
     std::optional<double> nextStep(int direction) const;
     void updateActions();
@@ -104,6 +108,8 @@ private:
     QMargins frameMargins_;
     QPointer<QScreen> watched_;
     QLabel *refusal_ = nullptr;
+    // A menu bar's height in design pixels, with room to spare for the platform's style.
+    static constexpr int menuBarAllowance = 40;
     static inline std::optional<double> presentation_;
     static inline int changes_ = 0; // of the presentation size
     static inline std::function<void(std::optional<double>)> heard_;

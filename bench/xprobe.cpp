@@ -533,6 +533,17 @@ void reopen(Display &display, int index, int count, const QStringList &command)
     display.key(keyZero);
     watch.settled("switch A0 back", showing(reset));
 
+    // The moment the LEDs first show what switch A0 gives.
+    const auto switchedAt = [&](const char *what) {
+        return watch
+            .until(
+                [&](const QList<Seen> &seen) {
+                    return !seen.isEmpty() && seen.last().leds == switched;
+                },
+                what)
+            .last()
+            .ms;
+    };
     Spread switchIdle;
     Spread switchOpened;
     int stale = 0;
@@ -540,14 +551,7 @@ void reopen(Display &display, int index, int count, const QStringList &command)
         // Closed with A0 set, so that the old LEDs differ from the reset ones.
         watch.restart();
         display.key(keyZero);
-        switchIdle.add(watch
-                           .until(
-                               [&](const QList<Seen> &seen) {
-                                   return !seen.isEmpty() && seen.last().leds == switched;
-                               },
-                               "switch A0 when idle")
-                           .last()
-                           .ms);
+        switchIdle.add(switchedAt("switch A0 when idle"));
         watch.settled("switch A0 when idle", showing(switched));
         display.key(keyEscape);
         QElapsedTimer closing;
@@ -571,14 +575,7 @@ void reopen(Display &display, int index, int count, const QStringList &command)
         display.focus(watch.title());
         watch.restart();
         display.key(keyZero);
-        switchOpened.add(watch
-                             .until(
-                                 [&](const QList<Seen> &seen) {
-                                     return !seen.isEmpty() && seen.last().leds == switched;
-                                 },
-                                 "switch A0 after an opening")
-                             .last()
-                             .ms);
+        switchOpened.add(switchedAt("switch A0 after an opening"));
         watch.restart();
         display.key(keyZero);
         watch.settled("switch A0 back after an opening", showing(reset));

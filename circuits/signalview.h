@@ -47,8 +47,8 @@ public:
 
     // After a click has been evaluated and shown.
     void followClick();
-    // A new showing: the ripple off, the levels as last chosen in any window (off, as the
-    // window is described, until they are chosen).
+    // A new showing: the ripple off, the levels as last chosen in any window (off, the plain
+    // look, until they are chosen).
     void reset();
 
     // Whether a showing starts with the levels on, and who hears when a user changes it.

@@ -292,7 +292,7 @@ void TestSignals::aNewShowingKeepsTheLevelsChosen()
         QVERIFY(!viewOf(circuit)->rippleOn());
         QTest::keyClick(circuit->window(), Qt::Key_L);
     });
-    // Off again: the window as it is described.
+    // Off again: the plain look, pixel for pixel.
     circuit->whileShown([&] {
         QVERIFY(!viewOf(circuit)->levelsShown());
         QCOMPARE(circuit->window()->grab().toImage(), reset);

@@ -41,6 +41,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,6 +76,7 @@ public:
         }
         const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
         root_ = screen->root;
+        corner_ = QPoint(screen->width_in_pixels - 1, screen->height_in_pixels - 1);
         netWmName_ = atom("_NET_WM_NAME");
         const size_t bytes = size_t(screen->width_in_pixels) * screen->height_in_pixels * 4;
         shmId_ = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
@@ -149,6 +151,15 @@ public:
                             qint16(at.x()), qint16(at.y()), 0);
         xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, root_, 0, 0, 0);
         xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, root_, 0, 0, 0);
+        xcb_flush(connection_);
+    }
+
+    // The pointer out of the way, in the screen's far corner: resting on a window it would
+    // bring up a tooltip over the pixels watched.
+    void park()
+    {
+        xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_,
+                            qint16(corner_.x()), qint16(corner_.y()), 0);
         xcb_flush(connection_);
     }
 
@@ -269,6 +280,7 @@ private:
 
     xcb_connection_t *connection_ = nullptr;
     xcb_window_t root_ = 0;
+    QPoint corner_;
     xcb_atom_t netWmName_ = XCB_ATOM_NONE;
     QByteArray lastTitle_;
     xcb_window_t lastFound_ = XCB_WINDOW_NONE;
@@ -342,6 +354,7 @@ public:
 
     void restart()
     {
+        park_ = true;
         clock_.start();
         seen_.clear();
         lastChange_ = 0;
@@ -357,6 +370,11 @@ public:
             const double ms = double(clock_.nsecsElapsed()) / 1e6;
             if (!frame) {
                 continue;
+            }
+            // The window is up, so the click that opened it was taken: the pointer goes out
+            // of the way, long before a tooltip's delay.
+            if (std::exchange(park_, false)) {
+                display_.park();
             }
             const size_t hash =
                 qHashBits(frame->pixels.data(), frame->pixels.size() * sizeof(quint32),
@@ -392,6 +410,7 @@ private:
     QElapsedTimer clock_;
     QList<Seen> seen_;
     double lastChange_ = 0;
+    bool park_ = true;
 };
 
 // The moment the final frame first showed.

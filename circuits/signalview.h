@@ -52,7 +52,6 @@ public:
     void reset();
 
     // Whether a showing starts with the levels on, and who hears when a user changes it.
-    static bool levelsChosen() { return levelsChosen_; }
     static void setLevelsChosen(bool shown) { levelsChosen_ = shown; }
     static void onLevelsChosen(std::function<void(bool)> heard) { heard_ = std::move(heard); }
 

@@ -27,14 +27,22 @@ CircuitWindow::CircuitWindow(std::span<const common::TSwitchData> switchPosition
       signalView_(new SignalView(this, Leds, LedStatus))
 {
     connect(signalView_, &SignalView::settled, this, [this] { resultGrid_->setHeld(false); });
+    connect(signalView_, &SignalView::unsettled, this,
+            [this] { resultGrid_->holdShowing(shownBefore_); });
+}
+
+QString CircuitWindow::inputBits() const
+{
+    QString bits;
+    for (qsizetype bit = 3; bit >= 0; --bit) {
+        bits += SwitchStatus.value(common::place::a + bit) ? u'1' : u'0';
+    }
+    return bits;
 }
 
 QString CircuitWindow::pictureName() const
 {
-    QString name = circuit_ + QStringLiteral("-A");
-    for (qsizetype bit = 3; bit >= 0; --bit) {
-        name += SwitchStatus.value(common::place::a + bit) ? u'1' : u'0';
-    }
+    QString name = circuit_ + QStringLiteral("-A") + inputBits();
     if (hasMode_) {
         name +=
             QStringLiteral("-M") + (SwitchStatus.value(common::place::modeSwitch) ? u'1' : u'0');
@@ -44,12 +52,20 @@ QString CircuitWindow::pictureName() const
 
 void CircuitWindow::toggle(qint32 Index)
 {
-    // With the carry rippling, the grid shows the click's result when the LEDs do.
+    // With the carry rippling, the grid shows the click's result when the LEDs do; stepped
+    // back, the one from before.
+    shownBefore_ = resultGrid_->shownCells();
     if (signalView_->rippleOn()) {
         resultGrid_->setHeld(true);
     }
+    const QString bits = inputBits();
+    const bool mode = SwitchStatus.value(common::place::modeSwitch);
     toggle_(switchPositions_, Switches, SwitchStatus, Leds, LedStatus, Index);
-    signalView_->followClick();
+    const bool modeNow = SwitchStatus.value(common::place::modeSwitch);
+    const auto digit = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    signalView_->followClick(hasMode_ && mode != modeNow
+                                 ? tr("M %1 → %2 at A %3").arg(digit(mode), digit(modeNow), bits)
+                                 : tr("A %1 → %2").arg(bits, inputBits()));
 }
 
 void CircuitWindow::showReset(std::initializer_list<qsizetype> setSwitches,
@@ -61,7 +77,7 @@ void CircuitWindow::showReset(std::initializer_list<qsizetype> setSwitches,
     resetStatus(LedStatus, litLeds);
     common::DisplayLeds(Leds, LedStatus);
     // Levels kept on show the reset switches.
-    signalView_->followClick();
+    signalView_->followClick({});
 }
 
 void CircuitWindow::btCloseClick()

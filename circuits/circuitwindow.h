@@ -48,11 +48,14 @@ protected slots:
     void btCloseClick();
 
 private:
+    // The switches A₃…A₀ as they stand: "0110".
+    QString inputBits() const;
     std::span<const common::TSwitchData> switchPositions_;
     Toggle toggle_;
     QString circuit_;
     bool hasMode_;
     widgets::StringGrid *resultGrid_ = nullptr;
+    QStringList shownBefore_; // the grid's cells before the last click
     SignalView *signalView_;
 };
 

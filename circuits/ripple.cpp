@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace circuits {
 
 namespace {
@@ -21,8 +23,7 @@ private:
 
 } // namespace
 
-Ripple::Ripple(std::function<bool()> advance, QObject *parent)
-    : QObject(parent), advance_(std::move(advance))
+Ripple::Ripple(QObject *parent) : QObject(parent)
 {
     setClock(nullptr);
 }
@@ -36,35 +37,87 @@ void Ripple::setClock(std::unique_ptr<Clock> clock)
     }
     clock_ = clock != nullptr ? std::move(clock) : std::make_unique<TimerClock>();
     clock_->ticked = [this] { step(); };
-    if (running_) {
-        clock_->start(pace);
+    if (running_ && !paused_) {
+        clock_->start(pace_);
     }
 }
 
-void Ripple::start()
+void Ripple::setPace(std::chrono::milliseconds pace)
 {
-    delays_ = 0;
-    running_ = true;
-    clock_->start(pace);
+    pace_ = pace;
+    if (running_ && !paused_) {
+        clock_->start(pace_);
+    }
 }
 
-void Ripple::stop()
+void Ripple::start(int length)
 {
-    running_ = false;
+    delays_ = 0;
+    length_ = length;
+    running_ = true;
+    paused_ = false;
+    clock_->start(pace_);
+}
+
+void Ripple::load(int length)
+{
     clock_->stop();
+    delays_ = length_ = length;
+    running_ = paused_ = false;
+}
+
+void Ripple::setPaused(bool paused)
+{
+    if (!running_ || paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    if (paused) {
+        clock_->stop();
+    } else {
+        clock_->start(pace_);
+    }
 }
 
 void Ripple::step()
 {
-    if (!running_) {
+    if (!running_ || paused_) {
         return;
     }
-    if (advance_()) {
+    if (delays_ < length_) {
         ++delays_;
+        emit stepped();
     } else {
-        stop();
-        emit settled();
+        // One more tick shows that nothing changed.
+        finish();
     }
+}
+
+void Ripple::seek(int delay)
+{
+    delay = std::clamp(delay, 0, length_);
+    if (delay == length_) {
+        delays_ = delay;
+        if (running_) {
+            finish();
+        }
+        return;
+    }
+    const bool wasSettled = !running_;
+    clock_->stop();
+    running_ = paused_ = true;
+    delays_ = delay;
+    if (wasSettled) {
+        emit unsettled();
+    }
+    emit stepped();
+}
+
+void Ripple::finish()
+{
+    clock_->stop();
+    running_ = paused_ = false;
+    emit settled();
     emit stepped();
 }
 

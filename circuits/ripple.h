@@ -2,19 +2,22 @@
 
 #include <QObject>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
 
 namespace circuits {
 
-// The carry rippling through a circuit one gate delay at a time: each tick of its clock takes
-// one step of the simulation, until a step changes nothing.
+// Which gate delay of a change the board shows: from the change (0) on, one each tick of a
+// clock, until the one where the circuit settled; paused, one by one by hand, back as well.
 class Ripple : public QObject {
     Q_OBJECT
 public:
-    // How long each gate delay is shown.
+    // How long each gate delay is shown, unless another of the paces is chosen.
     static constexpr std::chrono::milliseconds pace{150};
+    static constexpr std::array<std::chrono::milliseconds, 3> paces{
+        pace, std::chrono::milliseconds(500), std::chrono::milliseconds(1000)};
 
     // What waits between the steps: a timer at the pace, unless a test turns it by hand.
     class Clock {
@@ -26,31 +29,47 @@ public:
         std::function<void()> ticked; // set by the ripple
     };
 
-    // advance: one gate delay of the simulation; false when nothing changed.
-    Ripple(std::function<bool()> advance, QObject *parent);
+    explicit Ripple(QObject *parent);
     ~Ripple() override;
 
     // nullptr: the timer again.
     void setClock(std::unique_ptr<Clock> clock);
-    // From gate delay 0, the simulation having taken the new inputs.
-    void start();
-    void stop();
+    std::chrono::milliseconds currentPace() const { return pace_; }
+    void setPace(std::chrono::milliseconds pace);
+
+    // A change that settles after length gate delays, shown from its gate delay 0.
+    void start(int length);
+    // The same, shown where it settled, with no signal.
+    void load(int length);
+    // Between a change and its settling, paused or not.
     bool running() const { return running_; }
+    bool paused() const { return paused_; }
+    void setPaused(bool paused);
+    // The gate delay shown.
     int delays() const { return delays_; }
-    // One gate delay, as a tick of the clock takes it.
+    int length() const { return length_; }
+    // One gate delay on, as a tick of the clock takes it; past the last, settled.
     void step();
+    // Shows the gate delay, paused there: the last one is the settled circuit.
+    void seek(int delay);
 
 signals:
     // The circuit has settled: what the levels show is the inputs' result.
     void settled();
-    // After every step, the settling one included.
+    // Back from the settled circuit to an earlier gate delay.
+    void unsettled();
+    // After every change of the gate delay shown, and after settling.
     void stepped();
 
 private:
-    std::function<bool()> advance_;
+    void finish();
+
     std::unique_ptr<Clock> clock_;
+    std::chrono::milliseconds pace_ = pace;
     bool running_ = false;
+    bool paused_ = false;
     int delays_ = 0;
+    int length_ = 0;
 };
 
 } // namespace circuits

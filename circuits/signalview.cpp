@@ -1,6 +1,7 @@
 #include "circuits/signalview.h"
 
 #include "circuits/drawingof.h"
+#include "circuits/timingdiagram.h"
 
 #include "widgets/design.h"
 #include "widgets/dialog.h"
@@ -12,10 +13,12 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QStyle>
 #include <QToolTip>
@@ -56,22 +59,67 @@ SignalView::SignalView(widgets::Dialog *window, const common::TLeds &leds,
       nextGate_(newAction(window, tr("Next gate's truth table"), {QKeySequence(Qt::Key_T)})),
       previousGate_(newAction(window, tr("Previous gate's truth table"),
                               {QKeySequence(Qt::SHIFT | Qt::Key_T)})),
-      stepper_(new Ripple([this] { return simulation_->step(); }, this))
+      diagramShown_(newAction(window, tr("Timing diagram"), {QKeySequence(Qt::Key_D)})),
+      pause_(newAction(window, tr("Pause or replay the ripple"), {QKeySequence(Qt::Key_P)})),
+      stepBack_(newAction(window, tr("One gate delay back"), {QKeySequence(Qt::Key_Left)})),
+      stepForward_(newAction(window, tr("One gate delay forward"), {QKeySequence(Qt::Key_Right)})),
+      toChange_(newAction(window, tr("To the change"), {QKeySequence(Qt::Key_Home)})),
+      toSettled_(newAction(window, tr("To the settled circuit"), {QKeySequence(Qt::Key_End)})),
+      steps_(newSteps()), stepper_(new Ripple(this))
 {
     levels_->setCheckable(true);
     ripple_->setCheckable(true);
-    setRippleEnabled(false);
+    diagramShown_->setCheckable(true);
+    enableWithLevels(ripple_, false);
+    enableWithLevels(steps_, false);
+    for (QAction *step : {pause_, stepBack_, stepForward_, toChange_, toSettled_}) {
+        step->setAutoRepeat(step != pause_);
+        enableWithLevels(step, false);
+    }
     connect(levels_, &QAction::toggled, this, &SignalView::setLevelsShown);
     connect(ripple_, &QAction::toggled, this, &SignalView::setRipple);
     connect(nextGate_, &QAction::triggered, this, [this] { focusGate(1); });
     connect(previousGate_, &QAction::triggered, this, [this] { focusGate(-1); });
+    connect(diagramShown_, &QAction::toggled, this, &SignalView::setDiagramShown);
+    connect(pause_, &QAction::triggered, this, &SignalView::pauseOrReplay);
+    connect(stepBack_, &QAction::triggered, this, [this] { stepBy(-1); });
+    connect(stepForward_, &QAction::triggered, this, [this] { stepBy(1); });
+    connect(toChange_, &QAction::triggered, this, [this] { stepper_->seek(0); });
+    connect(toSettled_, &QAction::triggered, this, [this] { stepper_->seek(stepper_->length()); });
     connect(stepper_, &Ripple::settled, this, &SignalView::settled);
-    connect(stepper_, &Ripple::stepped, this, [this] {
-        show();
-        showCaption();
-        refreshTip();
-    });
+    connect(stepper_, &Ripple::unsettled, this, &SignalView::unsettled);
+    connect(stepper_, &Ripple::stepped, this, &SignalView::showInstant);
     connect(window, &widgets::Dialog::created, this, &SignalView::attach);
+}
+
+// Pausing, stepping and the pace, in a menu of their own.
+QAction *SignalView::newSteps()
+{
+    auto *steps = new QAction(tr("Step the ripple"), window_);
+    auto *menu = new QMenu(window_);
+    menu->addActions({pause_, stepBack_, stepForward_, toChange_, toSettled_});
+    menu->addSeparator();
+    auto *group = new QActionGroup(menu);
+    for (const std::chrono::milliseconds pace : Ripple::paces) {
+        auto *choice =
+            menu->addAction(pace < std::chrono::seconds(1)
+                                ? tr("%1 ms per gate delay").arg(pace.count())
+                                : tr("%1 s per gate delay").arg(double(pace.count()) / 1000.0));
+        choice->setCheckable(true);
+        choice->setData(qlonglong(pace.count()));
+        group->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, pace] {
+            paceChosen_ = pace;
+            stepper_->setPace(pace);
+        });
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, group] {
+        for (QAction *choice : group->actions()) {
+            choice->setChecked(choice->data().toLongLong() == stepper_->currentPace().count());
+        }
+    });
+    steps->setMenu(menu);
+    return steps;
 }
 
 bool SignalView::levelsShown() const
@@ -92,7 +140,8 @@ bool SignalView::rippleOn() const
 void SignalView::attach()
 {
     // After the window's own actions, in its menu too.
-    window_->addActions({levels_, ripple_, nextGate_, previousGate_});
+    window_->addActions({levels_, ripple_, steps_, pause_, stepBack_, stepForward_, toChange_,
+                         toSettled_, nextGate_, previousGate_, diagramShown_});
     description_ = window_->accessibleDescription();
     for (widgets::Image *image : window_->findChildren<widgets::Image *>()) {
         if (const Simulation::Kind *kind = kindOf(image); kind != nullptr && !image->center()) {
@@ -162,13 +211,13 @@ int SignalView::partOf(const widgets::Image *gate) const
     return gateParts_.value(gates_.indexOf(gate), -1);
 }
 
-void SignalView::setRippleEnabled(bool enabled)
+void SignalView::enableWithLevels(QAction *action, bool shown)
 {
-    ripple_->setEnabled(enabled);
-    // The menu shows it all the same, with what it needs.
-    const QString why = enabled ? QString() : tr("Carry ripple — turn the signal levels on first");
-    ripple_->setStatusTip(why);
-    ripple_->setToolTip(enabled ? ripple_->text() : why);
+    action->setEnabled(shown);
+    const QString why =
+        shown ? QString() : tr("%1 — turn the signal levels on first").arg(action->text());
+    action->setStatusTip(why);
+    action->setToolTip(shown ? action->text() : why);
 }
 
 void SignalView::setLevelsShown(bool shown)
@@ -179,13 +228,26 @@ void SignalView::setLevelsShown(bool shown)
             heard_(shown);
         }
     }
-    setRippleEnabled(shown);
+    for (QAction *action :
+         {ripple_, steps_, pause_, stepBack_, stepForward_, toChange_, toSettled_}) {
+        enableWithLevels(action, shown);
+    }
     if (shown) {
-        simulation().followSwitches(closedSwitches());
-        simulation_->settle();
-        show();
+        // With the diagram open its last change is at hand, to step through.
+        if (diagram_ == nullptr) {
+            simulation().followSwitches(closedSwitches());
+            simulation_->settle();
+            instants_ = {*simulation_};
+            instantsDrawn_ = false;
+        }
+        stepper_->load(int(instants_.size()) - 1);
+        showInstant();
     } else {
         ripple_->setChecked(false);
+        settleNow();
+        if (caption_ != nullptr) {
+            caption_->hide();
+        }
         if (auto *wiring = window_->findChild<widgets::Wiring *>()) {
             wiring->setLevels({});
         }
@@ -203,12 +265,7 @@ void SignalView::setLevelsShown(bool shown)
 void SignalView::setRipple(bool on)
 {
     if (!on) {
-        if (stepper_->running()) {
-            stepper_->stop();
-            simulation_->settle();
-            show();
-            emit settled();
-        }
+        settleNow();
         if (caption_ != nullptr) {
             caption_->hide();
         }
@@ -216,17 +273,24 @@ void SignalView::setRipple(bool on)
     describeWindow();
 }
 
-void SignalView::followClick()
+void SignalView::settleNow()
 {
-    if (levelsShown()) {
-        simulation_->followSwitches(closedSwitches());
-        if (rippleOn()) {
-            stepper_->start();
-            showCaption();
+    if (stepper_->running()) {
+        stepper_->seek(stepper_->length());
+    }
+}
+
+void SignalView::followClick(const QString &change)
+{
+    if (levelsShown() || diagram_ != nullptr) {
+        record(change);
+        const int length = int(instants_.size()) - 1;
+        if (levelsShown() && rippleOn() && !change.isEmpty()) {
+            stepper_->start(length);
         } else {
-            simulation_->settle();
+            stepper_->load(length);
         }
-        show();
+        showInstant();
     }
     refreshTip();
     if (QAccessible::isActive()) {
@@ -234,9 +298,113 @@ void SignalView::followClick()
     }
 }
 
+void SignalView::record(const QString &change)
+{
+    Simulation next = simulation();
+    next.followSwitches(closedSwitches());
+    // A showing starts settled, with nothing before it to step back to.
+    if (change.isEmpty()) {
+        next.settle();
+    }
+    instants_ = {next};
+    while (instants_.size() <= Simulation::mostSteps && next.step()) {
+        instants_.append(next);
+    }
+    instantsDrawn_ = diagram_ != nullptr && !change.isEmpty();
+    if (instantsDrawn_) {
+        diagram_->add(schematic::Trace(change, traceSignals(), instants_));
+    }
+}
+
+void SignalView::showInstant()
+{
+    const int delay = stepper_->delays();
+    if (delay < instants_.size()) {
+        *simulation_ = instants_[delay];
+    }
+    if (levelsShown()) {
+        show();
+        if (stepper_->running() || rippleOn() || (caption_ != nullptr && caption_->isVisible())) {
+            showCaption();
+        }
+        refreshTip();
+    } else if (ledsRippled_) {
+        common::DisplayLeds(leds_, ledStatus_);
+        ledsRippled_ = false;
+    }
+    if (diagram_ != nullptr) {
+        diagram_->setShown(levelsShown() && instantsDrawn_ ? delay : -1);
+    }
+}
+
+void SignalView::stepBy(int delays)
+{
+    // Forward from the settled circuit there is nothing more to show.
+    if (stepper_->running() || delays < 0) {
+        stepper_->seek(stepper_->delays() + delays);
+    }
+}
+
+// A ripple on its way pauses or goes on; a settled one shows its change again from the start.
+void SignalView::pauseOrReplay()
+{
+    if (stepper_->running()) {
+        stepper_->setPaused(!stepper_->paused());
+        showCaption();
+    } else if (stepper_->length() > 0) {
+        stepper_->seek(0);
+        stepper_->setPaused(false);
+        showCaption();
+    }
+}
+
+void SignalView::setDiagramShown(bool shown)
+{
+    if (!shown) {
+        if (diagram_ != nullptr) {
+            diagram_->hide();
+        }
+        return;
+    }
+    if (diagram_ == nullptr) {
+        // The levels, if not shown, are brought up to the switches for the first change.
+        if (!levelsShown()) {
+            simulation().followSwitches(closedSwitches());
+            simulation_->settle();
+            instants_ = {*simulation_};
+            instantsDrawn_ = false;
+            stepper_->load(0);
+        }
+        diagram_ = new TimingDiagram(window_);
+        diagram_->addActions(
+            {diagramShown_, pause_, stepBack_, stepForward_, toChange_, toSettled_});
+        diagram_->installEventFilter(this);
+        connect(diagram_, &TimingDiagram::delayClicked, this, [this](int delay) {
+            if (levelsShown() && instantsDrawn_) {
+                stepper_->seek(delay);
+            }
+        });
+    }
+    diagram_->setShown(levelsShown() && instantsDrawn_ ? stepper_->delays() : -1);
+    diagram_->showBeside();
+}
+
+const QList<schematic::Trace::Signal> &SignalView::traceSignals()
+{
+    if (!traceSignals_) {
+        traceSignals_ = schematic::Trace::signalsOf(drawing_, netlist_, names(), gateParts_);
+    }
+    return *traceSignals_;
+}
+
 void SignalView::reset()
 {
     ripple_->setChecked(false);
+    diagramShown_->setChecked(false);
+    if (diagram_ != nullptr) {
+        diagram_->clear();
+    }
+    stepper_->setPace(paceChosen_);
     levels_->setChecked(levelsChosen_);
     // A gate that kept the focus would get it back with the showing, and its table too.
     if (gates_.contains(window_->focusWidget())) {
@@ -308,10 +476,10 @@ void SignalView::showCaption()
                                     captionFontHeight);
     }
     const int delays = stepper_->delays();
-    caption_->setText(stepper_->running()
-                          ? tr("gate delay %1").arg(delays)
-                          : (delays == 1 ? tr("settled after 1 gate delay")
-                                         : tr("settled after %1 gate delays").arg(delays)));
+    caption_->setText(stepper_->paused()    ? tr("gate delay %1, paused").arg(delays)
+                      : stepper_->running() ? tr("gate delay %1").arg(delays)
+                      : delays == 1         ? tr("settled after 1 gate delay")
+                                            : tr("settled after %1 gate delays").arg(delays));
     caption_->show();
 }
 
@@ -375,6 +543,13 @@ schematic::TruthTable SignalView::truthTable(const widgets::Image *gate)
 
 bool SignalView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == diagram_) {
+        // Closed by its own Escape or frame, or with the window.
+        if (event->type() == QEvent::Hide) {
+            diagramShown_->setChecked(false);
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (watched == window_) {
         // The keyboard's table goes with its gate when the window moves.
         if (event->type() == QEvent::Move && tipShown()) {

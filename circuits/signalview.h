@@ -6,13 +6,14 @@
 #include "schematic/netlist.h"
 #include "schematic/signalnames.h"
 #include "schematic/simulation.h"
+#include "schematic/trace.h"
 #include "schematic/truthtable.h"
 
 #include <QColor>
 #include <QObject>
 
+#include <chrono>
 #include <functional>
-
 #include <optional>
 
 class QAction;
@@ -26,11 +27,15 @@ class Shape;
 
 namespace circuits {
 
+class TimingDiagram;
+
 // What a student can turn on over a circuit window's schematic, all of it off until asked
 // for: every wire in the colour of its level (key L), the carry rippling through the gates
-// one gate delay at a time (key R), and each gate's truth table with the row of its present
-// inputs marked (hover, or key T to walk the gates). The levels come from simulating the
-// netlist the drawing makes; the LEDs keep their meaning and end where the window puts them.
+// one gate delay at a time (key R), each gate's truth table with the row of its present
+// inputs marked (hover, or key T to walk the gates), and the last changes as a timing diagram
+// (key D). With the levels shown, a change can be paused (P) and stepped through, back as well
+// (Left, Right, Home, End). The levels come from simulating the netlist the drawing makes; the
+// LEDs keep their meaning and end where the window puts them.
 class SignalView : public QObject {
     Q_OBJECT
 public:
@@ -45,8 +50,11 @@ public:
     // Its clock may be turned by hand.
     Ripple *ripple() const { return stepper_; }
 
-    // After a click has been evaluated and shown.
-    void followClick();
+    // After a click has been evaluated and shown. change: what it did ("A 0110 → 0111"),
+    // nothing for a showing's reset.
+    void followClick(const QString &change);
+    // Once D has been pressed.
+    TimingDiagram *diagram() const { return diagram_; }
     // A new showing: the ripple off, the levels as last chosen in any window (off, the plain
     // look, until they are chosen).
     void reset();
@@ -54,10 +62,14 @@ public:
     // Whether a showing starts with the levels on, and who hears when a user changes it.
     static void setLevelsChosen(bool shown) { levelsChosen_ = shown; }
     static void onLevelsChosen(std::function<void(bool)> heard) { heard_ = std::move(heard); }
+    // The ripple's pace in every window, from its next showing on, until chosen again.
+    static std::chrono::milliseconds paceChosen() { return paceChosen_; }
 
 signals:
     // The carry has rippled through: what the LEDs show is the click's result.
     void settled();
+    // Stepped back from there: the result shown is again the one from before the click.
+    void unsettled();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,12 +77,25 @@ protected:
 private:
     static inline bool levelsChosen_ = false;
     static inline std::function<void(bool)> heard_;
+    static inline std::chrono::milliseconds paceChosen_ = Ripple::pace;
 
     void attach();
+    QAction *newSteps();
+    // Every gate delay from the instant shown, with the switches as they now stand, until
+    // the circuit settles; a change (not a reset) goes to the diagram.
+    void record(const QString &change);
+    // The gate delay the ripple is at, on the board and the diagram.
+    void showInstant();
+    void settleNow();
+    void setDiagramShown(bool shown);
+    const QList<schematic::Trace::Signal> &traceSignals();
+    void stepBy(int delays);
+    void pauseOrReplay();
     schematic::Simulation &simulation();
     QList<bool> closedSwitches() const;
     int partOf(const widgets::Image *gate) const;
-    void setRippleEnabled(bool enabled);
+    // Enabled with the levels shown; the menu shows it all the same, with what it needs.
+    void enableWithLevels(QAction *action, bool shown);
     void setLevelsShown(bool shown);
     void setRipple(bool on);
     void show();
@@ -94,7 +119,19 @@ private:
     QAction *ripple_;
     QAction *nextGate_;
     QAction *previousGate_;
+    QAction *diagramShown_;
+    QAction *pause_;
+    QAction *stepBack_;
+    QAction *stepForward_;
+    QAction *toChange_;
+    QAction *toSettled_;
+    QAction *steps_;
     Ripple *stepper_;
+    TimingDiagram *diagram_ = nullptr;
+    // The gate delays of the last change, or the settled circuit alone.
+    QList<schematic::Simulation> instants_;
+    bool instantsDrawn_ = false; // they are the diagram's newest change
+    std::optional<QList<schematic::Trace::Signal>> traceSignals_;
     QLabel *caption_ = nullptr;
     QLabel *tip_ = nullptr; // a gate's truth table while the keyboard is on it
     widgets::Image *tipGate_ = nullptr;

@@ -6,13 +6,6 @@
 
 namespace schematic {
 
-namespace {
-
-// More steps than any drawn circuit needs: a loop that never settles stops here.
-constexpr int mostSteps = 1000;
-
-} // namespace
-
 const Simulation::Kind *Simulation::kind(const QString &name)
 {
     return common::GateKind::named(name);

@@ -19,6 +19,8 @@ namespace schematic {
 class Simulation {
 public:
     using Kind = common::GateKind;
+    // More steps than any drawn circuit needs: a loop that never settles stops here.
+    static constexpr int mostSteps = 1000;
     // The kind of a picture by its file's base name ("fulladder"), or nullptr for a picture
     // that computes nothing.
     static const Kind *kind(const QString &name);

@@ -3,6 +3,7 @@
 // shows every drawing element once.
 #include "app/startup.h"
 #include "circuits/signalview.h"
+#include "circuits/timingdiagram.h"
 #include "common/display.h"
 #include "widgets/application.h"
 #include "widgets/image.h"
@@ -104,6 +105,24 @@ void saveRipple(QWidget *incrementer, const QString &path)
     }
 }
 
+// A window's timing diagram of the changes, the switches set up first.
+void saveDiagram(QWidget *window, std::initializer_list<const char *> setUp,
+                 std::initializer_list<const char *> changes, const QString &path)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+    click(window, setUp);
+    QTest::keyClick(window, Qt::Key_D);
+    click(window, changes);
+    auto *diagram = window->findChild<circuits::TimingDiagram *>();
+    QCoreApplication::processEvents();
+    if (diagram == nullptr || !diagram->grab().save(path)) {
+        std::fprintf(stderr, "snapshot: cannot write %s\n", qPrintable(path));
+    }
+    window->hide();
+}
+
 void save(QWidget *window, const QString &path)
 {
     window->show();
@@ -194,6 +213,23 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
         saveRipple(incrementer, out.filePath(QStringLiteral("adder4f-ripple.png")));
         incrementer->hide();
+    }
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("TfAdder4f")) {
+            // 0110 + 1 against 0111 + 1: a short carry and the long one.
+            saveDiagram(top, {"imSwitchA1", "imSwitchA2"},
+                        {"imSwitchA3", "imSwitchA3", "imSwitchA0"},
+                        out.filePath(QStringLiteral("adder4f-timing.png")));
+        } else if (top->objectName() == QLatin1String("TfAddSub4f")) {
+            saveDiagram(top, {}, {"imSwitchM", "imSwitchM"},
+                        out.filePath(QStringLiteral("addsub4f-timing.png")));
+        } else if (top->objectName() == QLatin1String("TfAdder4fCt")) {
+            saveDiagram(top, {"imSwitchA1", "imSwitchA2"}, {"imSwitchA0"},
+                        out.filePath(QStringLiteral("adder4fct-timing.png")));
+        } else if (top->objectName() == QLatin1String("TfSubtractor4f")) {
+            saveDiagram(top, {}, {"imSwitchA0"},
+                        out.filePath(QStringLiteral("subtractor4f-timing.png")));
+        }
     }
     showSampleBoard(application, out.filePath(QStringLiteral("sampleboard.png")));
     return 0;

@@ -1,6 +1,7 @@
 // The views over the schematic, on the real windows: wires in the colours of their levels,
 // the carry rippling one gate delay at a time, and the gates' truth tables. The expected
 // levels and delays are worked out by hand from the circuits, not taken from the program.
+#include "support/handclock.h"
 #include "support/harness.h"
 
 #include "circuits/drawingof.h"
@@ -25,6 +26,7 @@
 #include <memory>
 
 using harness::Circuit;
+using harness::HandClock;
 using schematic::Netlist;
 
 namespace {
@@ -74,42 +76,6 @@ QString ledMismatch(const harness::Model &model)
     }
     return wrong.join(QStringLiteral(", "));
 }
-
-// Turns the ripple's clock by hand until the end of the scope: each tick() one gate delay.
-class HandClock {
-public:
-    explicit HandClock(circuits::SignalView *view) : ripple_(view->ripple())
-    {
-        auto hand = std::make_unique<Hand>();
-        hand_ = hand.get();
-        ripple_->setClock(std::move(hand));
-    }
-    ~HandClock() { ripple_->setClock(nullptr); }
-    HandClock(const HandClock &) = delete;
-    HandClock &operator=(const HandClock &) = delete;
-
-    void tick() { hand_->ticked(); }
-    // Ticks until the ripple settles, 50 at most; how many it took.
-    int settle()
-    {
-        int ticks = 0;
-        for (; ripple_->running() && ticks < 50; ++ticks) {
-            tick();
-        }
-        return ticks;
-    }
-    // The paces the ripple asked of it.
-    const QList<std::chrono::milliseconds> &starts() const { return hand_->starts; }
-
-private:
-    struct Hand : circuits::Ripple::Clock {
-        void start(std::chrono::milliseconds interval) override { starts.append(interval); }
-        void stop() override {}
-        QList<std::chrono::milliseconds> starts;
-    };
-    circuits::Ripple *ripple_;
-    Hand *hand_;
-};
 
 // The rows of a tooltip's table, cells joined: "▶ 1 0 1 → 0 1".
 QStringList tooltipRows(const QString &html)

@@ -2,8 +2,8 @@
 
 #include "widgets/accessiblecontrol.h"
 #include "widgets/accessiblegrid.h"
+#include "widgets/cells.h"
 #include "widgets/control.h"
-#include "widgets/stringgrid.h"
 
 #include <QAccessible>
 
@@ -17,8 +17,11 @@ QAccessibleInterface *create(const QString &, QObject *object)
         // Wires, boards and plain pictures have no name: switches, LEDs and gates are read.
         return control->accessibleName().isEmpty() ? nullptr : new AccessibleControl(control);
     }
-    if (auto *grid = qobject_cast<StringGrid *>(object)) {
-        return new AccessibleGrid(grid);
+    // The result grid, and whatever else draws a table of its own.
+    if (auto *widget = qobject_cast<QWidget *>(object)) {
+        if (const auto *cells = dynamic_cast<const Cells *>(widget)) {
+            return new AccessibleGrid(widget, cells);
+        }
     }
     return nullptr;
 }

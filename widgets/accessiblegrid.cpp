@@ -1,24 +1,22 @@
 #include "widgets/accessiblegrid.h"
 
 #include "widgets/accessiblegridcell.h"
-#include "widgets/stringgrid.h"
+#include "widgets/cells.h"
 
 namespace widgets {
 
-AccessibleGrid::AccessibleGrid(StringGrid *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+AccessibleGrid::AccessibleGrid(QWidget *widget, const Cells *cells)
+    : QAccessibleWidget(widget, QAccessible::Table), cells_(cells)
+{
+}
 
 AccessibleGrid::~AccessibleGrid()
 {
-    for (const QAccessible::Id id : std::as_const(cells_)) {
+    for (const QAccessible::Id id : std::as_const(cellIds_)) {
         if (id != 0) {
             QAccessible::deleteAccessibleInterface(id);
         }
     }
-}
-
-StringGrid *AccessibleGrid::grid() const
-{
-    return static_cast<StringGrid *>(widget());
 }
 
 void *AccessibleGrid::interface_cast(QAccessible::InterfaceType type)
@@ -54,8 +52,8 @@ QAccessibleInterface *AccessibleGrid::cellAt(int row, int column) const
         return nullptr;
     }
     // Cells have no object of their own; they are created when first asked for and kept.
-    cells_.resize(childCount());
-    QAccessible::Id &id = cells_[row * columnCount() + column];
+    cellIds_.resize(childCount());
+    QAccessible::Id &id = cellIds_[row * columnCount() + column];
     if (id == 0) {
         id = QAccessible::registerAccessibleInterface(
             new AccessibleGridCell(const_cast<AccessibleGrid *>(this), row, column));
@@ -65,22 +63,22 @@ QAccessibleInterface *AccessibleGrid::cellAt(int row, int column) const
 
 QString AccessibleGrid::columnDescription(int column) const
 {
-    return grid()->cell(column, 0).trimmed();
+    return cells_->cell(column, 0).trimmed();
 }
 
 QString AccessibleGrid::rowDescription(int row) const
 {
-    return grid()->cell(0, row).trimmed();
+    return cells_->cell(0, row).trimmed();
 }
 
 int AccessibleGrid::columnCount() const
 {
-    return grid()->columnCount();
+    return cells_->columnCount();
 }
 
 int AccessibleGrid::rowCount() const
 {
-    return grid()->rowCount();
+    return cells_->rowCount();
 }
 
 } // namespace widgets

@@ -5,16 +5,17 @@
 
 namespace widgets {
 
-class StringGrid;
+class Cells;
 
-// A StringGrid as a screen reader sees it: a table whose first row and column are headers
-// and whose cells read their text.
+// A control with cells as a screen reader sees it: a table whose first row and column are
+// headers and whose cells read their text.
 class AccessibleGrid : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit AccessibleGrid(StringGrid *grid);
+    AccessibleGrid(QWidget *widget, const Cells *cells);
     ~AccessibleGrid() override;
 
-    StringGrid *grid() const;
+    const Cells *cells() const { return cells_; }
+    QWidget *control() const { return widget(); }
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     int childCount() const override;
@@ -43,7 +44,8 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
 private:
-    mutable QList<QAccessible::Id> cells_;
+    const Cells *cells_;
+    mutable QList<QAccessible::Id> cellIds_;
 };
 
 } // namespace widgets

@@ -1,7 +1,7 @@
 #include "widgets/accessiblegridcell.h"
 
 #include "widgets/accessiblegrid.h"
-#include "widgets/stringgrid.h"
+#include "widgets/cells.h"
 
 #include <QWidget>
 
@@ -32,14 +32,13 @@ QString AccessibleGridCell::text(QAccessible::Text kind) const
     if (kind != QAccessible::Name) {
         return {};
     }
-    return table_->grid()->cell(column_, row_).trimmed();
+    return table_->cells()->cell(column_, row_).trimmed();
 }
 
 QRect AccessibleGridCell::rect() const
 {
-    const StringGrid *grid = table_->grid();
-    const QRect cell = grid->cellRect(column_, row_);
-    return {grid->mapToGlobal(cell.topLeft()), cell.size()};
+    const QRect cell = table_->cells()->cellRect(column_, row_);
+    return {table_->control()->mapToGlobal(cell.topLeft()), cell.size()};
 }
 
 QAccessible::Role AccessibleGridCell::role() const

@@ -51,7 +51,17 @@ void Dialog::contextMenuEvent(QContextMenuEvent *event)
     // What acts now, and what would once another is on: shown disabled, saying why.
     QMenu menu(this);
     menu.setToolTipsVisible(true);
+    // What a submenu holds is found there; the window has it for its key.
+    QList<QAction *> inSubmenus;
+    for (const QAction *action : actions()) {
+        if (action->menu() != nullptr) {
+            inSubmenus += action->menu()->actions();
+        }
+    }
     for (QAction *action : actions()) {
+        if (inSubmenus.contains(action)) {
+            continue;
+        }
         if (action->isEnabled() || !action->statusTip().isEmpty()) {
             menu.addAction(action);
         }

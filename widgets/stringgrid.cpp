@@ -141,6 +141,27 @@ void StringGrid::resizeCells()
     update();
 }
 
+void StringGrid::holdShowing(const QStringList &shown)
+{
+    held_ = true;
+    for (qsizetype i = 0; i < layouts_.size() && i < shown.size(); ++i) {
+        if (layouts_[i].text() != shown[i]) {
+            layouts_[i].setText(shown[i]);
+            update();
+        }
+    }
+}
+
+QStringList StringGrid::shownCells() const
+{
+    QStringList shown;
+    shown.reserve(layouts_.size());
+    for (const QStaticText &layout : layouts_) {
+        shown.append(layout.text());
+    }
+    return shown;
+}
+
 void StringGrid::setHeld(bool held)
 {
     held_ = held;

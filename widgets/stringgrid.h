@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/cells.h"
+
 #include <QList>
 #include <QStaticText>
 #include <QStringList>
@@ -11,7 +13,7 @@ namespace widgets {
 // Column widths and row heights are design pixels; each cell's last pixel row and column
 // is its grid line. The definition gives the initial cells one row per string, the cells
 // of a row separated by '|'.
-class StringGrid : public QWidget {
+class StringGrid : public QWidget, public Cells {
     Q_OBJECT
     Q_PROPERTY(QString columnWidths READ columnWidths WRITE setColumnWidths)
     Q_PROPERTY(QString rowHeights READ rowHeights WRITE setRowHeights)
@@ -19,17 +21,20 @@ class StringGrid : public QWidget {
 public:
     explicit StringGrid(QWidget *parent = nullptr);
 
-    int columnCount() const { return static_cast<int>(widths_.size()); }
-    int rowCount() const { return static_cast<int>(heights_.size()); }
+    int columnCount() const override { return static_cast<int>(widths_.size()); }
+    int rowCount() const override { return static_cast<int>(heights_.size()); }
 
-    QString cell(int column, int row) const;
+    QString cell(int column, int row) const override;
     void setCell(int column, int row, const QString &text);
     // While held the grid goes on showing what it showed, cell() reading what was written
     // since; let go, it shows that.
     void setHeld(bool held);
+    // Held, showing cells that shownCells() read, until let go.
+    void holdShowing(const QStringList &shown);
     QString shownCell(int column, int row) const;
+    QStringList shownCells() const;
     // The cell's rectangle in this control's pixels, grid line included.
-    QRect cellRect(int column, int row) const;
+    QRect cellRect(int column, int row) const override;
 
     QString columnWidths() const;
     void setColumnWidths(const QString &widths);

@@ -22,8 +22,9 @@
 
 namespace widgets {
 
-Worksheet::Worksheet(QWidget *window)
-    : QObject(window), window_(window), copy_(new QAction(tr("Copy picture"), window)),
+Worksheet::Worksheet(QWidget *window, std::function<QString()> name)
+    : QObject(window), window_(window), name_(std::move(name)),
+      copy_(new QAction(tr("Copy picture"), window)),
       save_(new QAction(tr("Save picture…"), window))
 {
     for (QAction *action : {copy_, save_}) {
@@ -60,6 +61,12 @@ QRect Worksheet::collect(bool design) const
             area |= design ? Design::designGeometry(w) : w->geometry();
         }
     }
+    if (area.isNull()) {
+        const QRect client = window_->rect();
+        return design
+                   ? QRect(QPoint(), (QSizeF(client.size()) / Scale::of(window_).factor()).toSize())
+                   : client;
+    }
     return area;
 }
 
@@ -81,9 +88,10 @@ void Worksheet::copy() const
 void Worksheet::saveAs()
 {
     const auto *circuit = qobject_cast<const Dialog *>(window_);
-    PictureFileDialog dialog(
-        window_, (circuit != nullptr ? circuit->pictureName() : window_->windowTitle()) +
-                     QStringLiteral(".png"));
+    const QString name = name_                ? name_()
+                         : circuit != nullptr ? circuit->pictureName()
+                                              : window_->windowTitle();
+    PictureFileDialog dialog(window_, name + QStringLiteral(".png"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         save(dialog.selectedFiles().constFirst(), dialog.format());
     }

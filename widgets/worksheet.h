@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QRect>
+#include <QString>
+
+#include <functional>
 
 class QAction;
 class QImage;
@@ -11,11 +14,14 @@ namespace widgets {
 
 // Pictures of a circuit window for worksheets: the board and the side panel as they stand,
 // switches and LEDs included. Ctrl+C copies one to the clipboard; Ctrl+S saves one, as a
-// PNG at twice the design size or as an SVG drawing.
+// PNG at twice the design size or as an SVG drawing. A window without controls that draws
+// itself is pictured whole.
 class Worksheet : public QObject {
     Q_OBJECT
 public:
-    explicit Worksheet(QWidget *window);
+    // name: what a saved picture is proposed to be called, without its suffix; by default a
+    // circuit window's picture name, else the window's title.
+    explicit Worksheet(QWidget *window, std::function<QString()> name = {});
 
     // What the picture shows, in the window's coordinates: every control but its buttons.
     QRect area() const;
@@ -33,6 +39,7 @@ private:
     QRect collect(bool design) const;
 
     QWidget *window_;
+    std::function<QString()> name_;
     QAction *copy_;
     QAction *save_;
 };

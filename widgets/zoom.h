@@ -60,6 +60,8 @@ public:
     bool setFactor(double factor);
     void setFullScreen(bool on);
     bool isFullScreen() const { return fullScreen_; }
+    // Zoom in, zoom out and actual size, for a window that goes with this one.
+    QList<QAction *> sizeActions() const { return {zoomIn_, zoomOut_, actualSize_}; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "schematic/trace.h"
+#include "widgets/cells.h"
+
+#include <QList>
+#include <QWidget>
+
+namespace widgets {
+class Dialog;
+}
+
+namespace circuits {
+
+// The last changes of a circuit's inputs as timing diagrams, the newest on top: a row per
+// signal with its level over the gate delays, each change's settling marked, and, while the
+// board shows the levels, the gate delay it shows, which a click on the newest change moves.
+// A window of the circuit window's own, which the modal circuit window does not block; it goes
+// with that window, and with its size. Not a tool window: Qt gives a tool window's keys to its
+// parent as well, and its Ctrl+C would be the circuit's too.
+class TimingDiagram : public QWidget, public widgets::Cells {
+    Q_OBJECT
+public:
+    static constexpr int kept = 4;
+
+    explicit TimingDiagram(widgets::Dialog *window);
+
+    // The newest change; beyond kept, the oldest goes.
+    void add(schematic::Trace trace);
+    void clear();
+    const QList<schematic::Trace> &traces() const { return traces_; }
+    // The gate delay of the newest change that the board shows, or -1 for none.
+    void setShown(int delay);
+    int shown() const { return shown_; }
+    // Where a change (0 the newest) draws a signal's level at a gate delay, in its pixels.
+    QRect levelRect(int change, int signal, int delay) const;
+    // Beside the circuit window, leaving it the keyboard.
+    void showBeside();
+
+    // As a screen reader reads it: a row per signal of each change, a column per gate delay.
+    int columnCount() const override;
+    int rowCount() const override;
+    QString cell(int column, int row) const override;
+    QRect cellRect(int column, int row) const override;
+
+signals:
+    // A click on the newest change, at a gate delay.
+    void delayClicked(int delay);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The gate delays drawn: the longest change's and one after it.
+    int delaysDrawn() const;
+    QSize designSize() const;
+    int blockTop(int change) const;
+    QRect designLevelRect(int change, int signal, int delay) const;
+    // The change and signal of a table row.
+    std::pair<int, int> signalAt(int row) const;
+    // Where the number of a gate delay goes, in design pixels.
+    QRect axisLabel(int delay) const;
+    QString settledText(int change) const;
+    void relayout();
+    void changed();
+
+    widgets::Dialog *window_;
+    QList<schematic::Trace> traces_; // the newest first
+    int shown_ = -1;
+    bool followingScreen_ = false;
+};
+
+} // namespace circuits

@@ -1,0 +1,500 @@
+// The timing diagram of the last changes, and stepping through a change by hand, on the real
+// windows. The expected waveforms are worked out by hand from the drawn gates: a full adder
+// is two half adders and an OR, every gate one delay; the incrementer adds B = 0001 with
+// Cin = 0, the decrementer adds NOT 0001 with Cin = 1, the incrementer-decrementer adds
+// 0001 XOR M with Cin = M. Levels are read from the diagram's pixels.
+#include "support/handclock.h"
+#include "support/harness.h"
+
+#include "circuits/signalview.h"
+#include "circuits/timingdiagram.h"
+#include "widgets/stringgrid.h"
+#include "widgets/worksheet.h"
+#include "widgets/zoom.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using harness::Circuit;
+using harness::HandClock;
+using harness::Model;
+
+namespace {
+
+circuits::SignalView *viewOf(const Circuit *circuit)
+{
+    return circuit->window()->findChild<circuits::SignalView *>();
+}
+
+// Presses D in the window and returns its diagram once it is up.
+circuits::TimingDiagram *openDiagram(QWidget *window)
+{
+    QTest::keyClick(window, Qt::Key_D);
+    auto *diagram = window->findChild<circuits::TimingDiagram *>();
+    if (diagram == nullptr || !QTest::qWaitForWindowExposed(diagram)) {
+        return nullptr;
+    }
+    return diagram;
+}
+
+// The waveform's fill is the wire colour on white; the paper and the shown gate delay's
+// band are white or blue.
+bool high(QRgb pixel)
+{
+    return qRed(pixel) - qBlue(pixel) > 60;
+}
+
+// A change's signals as drawn: "S₁ 001000", a level a gate delay from the change to its
+// settling. The names come from the screen reader's table, the levels from the pixels.
+QStringList drawn(const circuits::TimingDiagram *diagram, int change, const QImage &shot)
+{
+    QAccessibleTableInterface *table =
+        QAccessible::queryAccessibleInterface(const_cast<circuits::TimingDiagram *>(diagram))
+            ->tableInterface();
+    const schematic::Trace &trace = diagram->traces().at(change);
+    int firstRow = 1;
+    for (int c = 0; c < change; ++c) {
+        firstRow += int(diagram->traces()[c].names().size());
+    }
+    QStringList rows;
+    for (int s = 0; s < trace.names().size(); ++s) {
+        QString name = table->cellAt(firstRow + s, 0)->text(QAccessible::Name);
+        name.truncate(name.indexOf(QStringLiteral(" in ")));
+        QString levels;
+        for (int t = 0; t <= trace.delays(); ++t) {
+            const QPoint centre = diagram->levelRect(change, s, t).center();
+            levels += high(shot.pixel(centre * shot.devicePixelRatio())) ? u'1' : u'0';
+        }
+        rows.append(name + u' ' + levels);
+    }
+    return rows;
+}
+
+QStringList drawn(const circuits::TimingDiagram *diagram, int change = 0)
+{
+    const QImage shot = const_cast<circuits::TimingDiagram *>(diagram)->grab().toImage();
+    return drawn(diagram, change, shot);
+}
+
+// The screen reader's table of a change: "S₁ 001000", each cell's text.
+QStringList read(circuits::TimingDiagram *diagram, int change)
+{
+    QAccessibleTableInterface *table =
+        QAccessible::queryAccessibleInterface(diagram)->tableInterface();
+    const QString of = QStringLiteral(" in ") + diagram->traces().at(change).change();
+    QStringList rows;
+    for (int row = 1; row < table->rowCount(); ++row) {
+        QString name = table->cellAt(row, 0)->text(QAccessible::Name);
+        if (!name.endsWith(of)) {
+            continue;
+        }
+        name.chop(of.size());
+        QString levels;
+        for (int column = 1; column <= diagram->traces().at(change).delays() + 1; ++column) {
+            levels += table->cellAt(row, column)->text(QAccessible::Name);
+        }
+        rows.append(name + u' ' + levels);
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestTiming : public QObject {
+    Q_OBJECT
+    std::unique_ptr<harness::Windows> windows;
+
+private slots:
+    void initTestCase() { windows = std::make_unique<harness::Windows>(); }
+    void cleanupTestCase() { windows.reset(); }
+    void cleanup() { circuits::SignalView::setLevelsChosen(false); }
+    void changesAreDrawnGateDelayByGateDelay_data();
+    void changesAreDrawnGateDelayByGateDelay();
+    void steppingShowsTheBoardAtThatGateDelay();
+    void aClickWhilePausedStartsFromTheGateDelayShown();
+    void pauseAndPace();
+    void theLastChangesAreKept();
+    void diagramGoesWithItsWindow();
+    void picturesOfTheDiagram();
+    void diagramZoomsWithItsWindow();
+};
+
+void TestTiming::changesAreDrawnGateDelayByGateDelay_data()
+{
+    QTest::addColumn<const Circuit *>("circuit");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("rows");
+    // The sums go from 0111 to 1000: the carry walks up two delays a stage, through three
+    // stages, where 0110 + 1 would have been the sum's XOR alone.
+    QTest::newRow("incrementer 0110 to 0111, sums 0111 to 1000")
+        << &harness::adder4f << 6 << "imSwitchA0"
+        << "A 0110 → 0111"
+        << QStringList{"A₀ 11111111", "A₁ 11111111", "A₂ 11111111", "A₃ 00000000",
+                       "C₁ 00111111", "C₂ 00001111", "C₃ 00000011", "S₀ 11000000",
+                       "S₁ 11100000", "S₂ 11111000", "S₃ 00000001", "Cout 00000000"};
+    // Through all four stages, into Cout.
+    QTest::newRow("incrementer 1110 to 1111")
+        << &harness::adder4f << 14 << "imSwitchA0"
+        << "A 1110 → 1111"
+        << QStringList{"A₀ 111111111", "A₁ 111111111", "A₂ 111111111", "A₃ 111111111",
+                       "C₁ 001111111", "C₂ 000011111", "C₃ 000000111", "S₀ 110000000",
+                       "S₁ 111000000", "S₂ 111110000", "S₃ 111111100", "Cout 000000001"};
+    QTest::newRow("decrementer 0000 to 0001")
+        << &harness::subtractor4f << 0 << "imSwitchA0"
+        << "A 0000 → 0001"
+        << QStringList{"A₀ 1111111111",  "A₁ 0000000000",  "A₂ 0000000000",  "A₃ 0000000000",
+                       "B₀′ 0000000000", "B₁′ 1111111111", "B₂′ 1111111111", "B₃′ 1111111111",
+                       "C₁ 0001111111",  "C₂ 0000011111",  "C₃ 0000000111",  "S₀ 1100000000",
+                       "S₁ 1111000000",  "S₂ 1111110000",  "S₃ 1111111100",  "Cout 0000000001"};
+    // M reaches every XOR and Cin at once: each stage's carry and sum swing before the
+    // carry from below arrives, S₀ dips, S₂ and S₃ flicker and Cout pulses.
+    QTest::newRow("incrementer-decrementer M at 0000")
+        << &harness::addsub4f << 0 << "imSwitchM"
+        << "M 0 → 1 at A 0000"
+        << QStringList{"A₀ 00000000000",  "A₁ 00000000000",  "A₂ 00000000000",  "A₃ 00000000000",
+                       "M 11111111111",   "B₀′ 10000000000", "B₁′ 01111111111", "B₂′ 01111111111",
+                       "B₃′ 01111111111", "C₁ 00110000000",  "C₂ 00001100000",  "C₃ 00000011000",
+                       "S₀ 10011111111",  "S₁ 00000111111",  "S₂ 00011001111",  "S₃ 00011110011",
+                       "Cout 00000000110"};
+}
+
+void TestTiming::changesAreDrawnGateDelayByGateDelay()
+{
+    QFETCH(const Circuit *, circuit);
+    QFETCH(int, a);
+    QFETCH(QString, click);
+    QFETCH(QString, change);
+    QFETCH(QStringList, rows);
+    Model model(*circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        model.set(a);
+        circuits::TimingDiagram *diagram = openDiagram(window);
+        QVERIFY(diagram != nullptr);
+        harness::clickSwitch(window, click);
+        QCOMPARE(diagram->traces().front().change(), change);
+        QCOMPARE(drawn(diagram), rows);
+        QCOMPARE(read(diagram, 0), rows);
+        QVERIFY(diagram->accessibleDescription().contains(
+            change + QStringLiteral(", settled after %1 gate delays").arg(rows[0].size() - 4)));
+    });
+}
+
+// With the levels shown, the keys step through the last change and the board, the diagram's
+// shown gate delay and the grid follow: the grid has the result from before the click until
+// the circuit settles.
+void TestTiming::steppingShowsTheBoardAtThatGateDelay()
+{
+    const Circuit &circuit = harness::adder4f;
+    Model model(circuit);
+    circuit.whileShown([&] {
+        QWidget *window = circuit.window();
+        auto *grid = harness::control<widgets::StringGrid>(window, circuit.grid);
+        model.set(6);
+        QTest::keyClick(window, Qt::Key_L);
+        circuits::TimingDiagram *diagram = openDiagram(window);
+        QVERIFY(diagram != nullptr);
+        const QStringList before = grid->shownCells();
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        model.click(0);
+        const QStringList after = grid->shownCells();
+        QVERIFY(after != before);
+        // S₀ to S₃, then the carry, at each gate delay of 0110 → 0111 as worked out above.
+        const struct {
+            Qt::Key key;
+            int delay;
+            const char *sums;
+        } steps[] = {
+            {Qt::Key_Left, 6, "0000"},  {Qt::Key_Home, 0, "1110"},  {Qt::Key_Right, 1, "1110"},
+            {Qt::Key_Right, 2, "0110"}, {Qt::Key_Right, 3, "0010"}, {Qt::Key_End, 7, "0001"},
+        };
+        for (const auto &step : steps) {
+            QTest::keyClick(window, step.key);
+            const bool settled = step.delay == 7;
+            QCOMPARE(viewOf(&circuit)->ripple()->delays(), step.delay);
+            QCOMPARE(harness::ledStates(window, harness::ledNames(QStringLiteral("S"))),
+                     QString::fromLatin1(step.sums));
+            QCOMPARE(harness::ledStates(window, {circuit.carryLed}), QStringLiteral("0"));
+            QCOMPARE(grid->shownCells(), settled ? after : before);
+            QCOMPARE(diagram->shown(), step.delay);
+            auto *caption = window->findChild<QLabel *>(QStringLiteral("laRipple"));
+            QVERIFY(caption != nullptr && caption->isVisible());
+            QCOMPARE(caption->text(),
+                     settled ? QStringLiteral("settled after 7 gate delays")
+                             : QStringLiteral("gate delay %1, paused").arg(step.delay));
+            // The shown gate delay's band, on a row that stays low (A₃).
+            const QImage shot = diagram->grab().toImage();
+            for (int t = 0; t <= 7; ++t) {
+                const QRgb pixel =
+                    shot.pixel(diagram->levelRect(0, 3, t).center() * shot.devicePixelRatio());
+                QCOMPARE(qBlue(pixel) > qRed(pixel) + 20, t == step.delay);
+            }
+        }
+        QCOMPARE(harness::mismatch(model), QString());
+        // A click on the diagram, which the modal circuit window must not block.
+        QTest::mouseClick(diagram->windowHandle(), Qt::LeftButton, {},
+                          diagram->levelRect(0, 5, 4).center());
+        QCOMPARE(viewOf(&circuit)->ripple()->delays(), 4);
+        QCOMPARE(harness::ledStates(window, harness::ledNames(QStringLiteral("S"))),
+                 QStringLiteral("0010"));
+        QTest::keyClick(window, Qt::Key_End);
+        // Without the levels the keys do nothing.
+        QTest::keyClick(window, Qt::Key_L);
+        QTest::keyClick(window, Qt::Key_Home);
+        QVERIFY(!viewOf(&circuit)->ripple()->running());
+        QCOMPARE(harness::mismatch(model), QString());
+    });
+}
+
+// Stepped back into 1110 → 1111 and clicked again: the new change starts from the levels of
+// the gate delay shown. A₀'s fall then meets the carry from its rise: a pulse of one gate
+// delay walks up the carries and dips each sum in turn.
+void TestTiming::aClickWhilePausedStartsFromTheGateDelayShown()
+{
+    const Circuit &circuit = harness::adder4f;
+    Model model(circuit);
+    circuit.whileShown([&] {
+        QWidget *window = circuit.window();
+        model.set(14);
+        QTest::keyClick(window, Qt::Key_L);
+        QTest::keyClick(window, Qt::Key_R);
+        circuits::TimingDiagram *diagram = openDiagram(window);
+        QVERIFY(diagram != nullptr);
+        circuits::SignalView *view = viewOf(&circuit);
+        HandClock clock(view);
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        clock.tick();
+        clock.tick();
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(view->ripple()->paused());
+        QTest::keyClick(window, Qt::Key_Left);
+        QCOMPARE(view->ripple()->delays(), 1);
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        model.click(0);
+        model.click(0);
+        QVERIFY(view->rippling());
+        QVERIFY(!view->ripple()->paused());
+        QCOMPARE(view->ripple()->delays(), 0);
+        QCOMPARE(diagram->traces()[1].change(), QStringLiteral("A 1110 → 1111"));
+        QCOMPARE(diagram->traces()[0].change(), QStringLiteral("A 1111 → 1110"));
+        QCOMPARE(drawn(diagram),
+                 (QStringList{"A₀ 000000000", "A₁ 111111111", "A₂ 111111111", "A₃ 111111111",
+                              "C₁ 010000000", "C₂ 000100000", "C₃ 000001000", "S₀ 101111111",
+                              "S₁ 110111111", "S₂ 111101111", "S₃ 111111011", "Cout 000000010"}));
+        QCOMPARE(clock.settle(), 9);
+        QCOMPARE(harness::mismatch(model), QString());
+    });
+}
+
+void TestTiming::pauseAndPace()
+{
+    const Circuit &circuit = harness::adder4f;
+    Model model(circuit);
+    circuit.whileShown([&] {
+        QWidget *window = circuit.window();
+        circuits::SignalView *view = viewOf(&circuit);
+        model.set(14);
+        QTest::keyClick(window, Qt::Key_L);
+        QTest::keyClick(window, Qt::Key_R);
+        const auto choose = [window](const QString &pace) {
+            for (QAction *action : window->actions()) {
+                if (action->menu() == nullptr) {
+                    continue;
+                }
+                for (QAction *choice : action->menu()->actions()) {
+                    if (choice->text() == pace) {
+                        choice->trigger();
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        QVERIFY(choose(QStringLiteral("500 ms per gate delay")));
+        HandClock clock(view);
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        model.click(0);
+        QCOMPARE(clock.starts().back(), std::chrono::milliseconds(500));
+        clock.tick();
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(!clock.ticking());
+        clock.tick(); // a tick already on its way does not move a paused ripple
+        QCOMPARE(view->ripple()->delays(), 1);
+        auto *caption = window->findChild<QLabel *>(QStringLiteral("laRipple"));
+        QCOMPARE(caption->text(), QStringLiteral("gate delay 1, paused"));
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(clock.ticking());
+        QCOMPARE(clock.starts().back(), std::chrono::milliseconds(500));
+        clock.settle();
+        QVERIFY(!view->rippling());
+        // Settled, P shows the change again from its start.
+        auto *grid = harness::control<widgets::StringGrid>(window, circuit.grid);
+        const QStringList result = grid->shownCells();
+        QTest::keyClick(window, Qt::Key_P);
+        QVERIFY(view->rippling());
+        QCOMPARE(view->ripple()->delays(), 0);
+        QVERIFY(grid->shownCells() != result);
+        QCOMPARE(clock.settle(), 9);
+        QCOMPARE(grid->shownCells(), result);
+        QCOMPARE(circuits::SignalView::paceChosen(), std::chrono::milliseconds(500));
+        QVERIFY(choose(QStringLiteral("1 s per gate delay")));
+        QCOMPARE(view->ripple()->currentPace(), std::chrono::milliseconds(1000));
+        QVERIFY(choose(QStringLiteral("150 ms per gate delay")));
+        QCOMPARE(harness::mismatch(model), QString());
+    });
+}
+
+void TestTiming::theLastChangesAreKept()
+{
+    const Circuit &circuit = harness::adder4f;
+    circuit.whileShown([&] {
+        QWidget *window = circuit.window();
+        circuits::TimingDiagram *diagram = openDiagram(window);
+        QVERIFY(diagram != nullptr);
+        const int empty = diagram->height();
+        for (const char *image :
+             {"imSwitchA0", "imSwitchA1", "imSwitchA2", "imSwitchA3", "imSwitchA0"}) {
+            harness::clickSwitch(window, QLatin1String(image));
+        }
+        QStringList changes;
+        for (const schematic::Trace &trace : diagram->traces()) {
+            changes.append(trace.change() + QStringLiteral(": %1").arg(trace.delays()));
+        }
+        // Newest first, up to four, each with its own settling: a carry into the stage
+        // above and that stage's sum take four delays, A₃'s carry out three.
+        QCOMPARE(changes, (QStringList{"A 1111 → 1110: 8", "A 0111 → 1111: 3", "A 0011 → 0111: 4",
+                                       "A 0001 → 0011: 4"}));
+        // One under the other.
+        QVERIFY(diagram->height() > empty);
+        for (int c = 1; c < 4; ++c) {
+            QVERIFY(diagram->levelRect(c, 0, 0).top() > diagram->levelRect(c - 1, 11, 0).bottom());
+        }
+        QCOMPARE(drawn(diagram, 1),
+                 (QStringList{"A₀ 1111", "A₁ 1111", "A₂ 1111", "A₃ 1111", "C₁ 1111", "C₂ 1111",
+                              "C₃ 1111", "S₀ 0000", "S₁ 0000", "S₂ 0000", "S₃ 1100", "Cout 0001"}));
+    });
+    // A new showing starts a new lesson.
+    circuit.whileShown([&] {
+        circuits::TimingDiagram *diagram = openDiagram(circuit.window());
+        QVERIFY(diagram != nullptr);
+        QVERIFY(diagram->traces().isEmpty());
+        QVERIFY(diagram->accessibleDescription().startsWith(QStringLiteral("No change yet")));
+    });
+}
+
+void TestTiming::diagramGoesWithItsWindow()
+{
+    const Circuit &circuit = harness::subtractor4f;
+    QPointer<circuits::TimingDiagram> diagram;
+    circuit.whileShown([&] {
+        QWidget *window = circuit.window();
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        const QImage plain = window->grab().toImage();
+        diagram = openDiagram(window);
+        QVERIFY(diagram != nullptr);
+        QCOMPARE(diagram->windowType(), Qt::Window);
+        QCOMPARE(diagram->windowHandle()->transientParent(), window->windowHandle());
+        // Beside the window, the window keeping the keyboard.
+        QVERIFY(!diagram->frameGeometry().intersects(window->frameGeometry()));
+        QTRY_VERIFY(window->isActiveWindow());
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        QCOMPARE(diagram->traces().front().change(), QStringLiteral("A 0000 → 0001"));
+        // D again, or Escape in the diagram, closes it; the window is as it was.
+        QTest::keyClick(window, Qt::Key_D);
+        QVERIFY(diagram->isHidden());
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        QCOMPARE(window->grab().toImage(), plain);
+        // Closed, it still follows the changes.
+        QVERIFY(openDiagram(window) == diagram);
+        QCOMPARE(diagram->traces().front().change(), QStringLiteral("A 0001 → 0000"));
+        QTest::keyClick(diagram, Qt::Key_Escape);
+        QVERIFY(diagram->isHidden());
+        QVERIFY(window->isVisible());
+        QVERIFY(openDiagram(window) == diagram);
+    });
+    // Closed with its window.
+    QVERIFY(diagram != nullptr);
+    QVERIFY(diagram->isHidden());
+    circuit.whileShown([&] { QVERIFY(diagram->isHidden()); });
+}
+
+void TestTiming::picturesOfTheDiagram()
+{
+    const Circuit &circuit = harness::adder4f;
+    Model model(circuit);
+    circuit.whileShown([&] {
+        QWidget *window = circuit.window();
+        model.set(14);
+        circuits::TimingDiagram *diagram = openDiagram(window);
+        QVERIFY(diagram != nullptr);
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        const QStringList rows = drawn(diagram);
+        // Its own pictures, once a click has made it the active window.
+        diagram->activateWindow();
+        QTRY_VERIFY(diagram->isActiveWindow());
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(diagram, Qt::Key_C, Qt::ControlModifier);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), diagram->size() * diagram->devicePixelRatio());
+        QCOMPARE(drawn(diagram, 0, copied), rows);
+        QTemporaryDir dir;
+        auto *sheet = diagram->findChild<widgets::Worksheet *>();
+        const QString png = dir.filePath(QStringLiteral("diagram.png"));
+        const QString svg = dir.filePath(QStringLiteral("diagram.svg"));
+        QVERIFY(sheet->save(png, "png"));
+        QVERIFY(sheet->save(svg, "svg"));
+        // The SVG by another renderer, at the diagram's size: the same waveforms.
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QImage rendered(diagram->size(), QImage::Format_RGB32);
+        rendered.fill(Qt::white);
+        QPainter painter(&rendered);
+        renderer.render(&painter, QRectF(QPointF(), QSizeF(diagram->size())));
+        painter.end();
+        QCOMPARE(drawn(diagram, 0, rendered), rows);
+        // The PNG at twice the design size, as the circuit's pictures are.
+        QImage saved(png);
+        const double factor = widgets::Scale::of(diagram).factor();
+        QVERIFY(std::abs(saved.width() - 2.0 * diagram->width() / factor) <= 2);
+        saved.setDevicePixelRatio(2.0 / factor);
+        QCOMPARE(drawn(diagram, 0, saved), rows);
+    });
+}
+
+// The diagram takes its size from its window's factor: zoomed from either, both follow.
+void TestTiming::diagramZoomsWithItsWindow()
+{
+    const Circuit &circuit = harness::addsub4f;
+    circuit.whileShown([&] {
+        QWidget *window = circuit.window();
+        circuits::TimingDiagram *diagram = openDiagram(window);
+        QVERIFY(diagram != nullptr);
+        harness::clickSwitch(window, QStringLiteral("imSwitchM"));
+        const QSize at1 = diagram->size();
+        const QStringList rows = drawn(diagram);
+        QTest::keyClick(diagram, Qt::Key_Minus, Qt::ControlModifier);
+        const double factor = widgets::Scale::of(window).factor();
+        QVERIFY(factor < 1.0);
+        QCOMPARE(widgets::Scale::of(diagram).factor(), factor);
+        QVERIFY(std::abs(diagram->width() - at1.width() * factor) <= 1);
+        QCOMPARE(drawn(diagram), rows);
+        QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(diagram->size(), at1);
+    });
+}
+
+QTEST_MAIN(TestTiming)
+#include "tst_timing.moc"

@@ -6,7 +6,7 @@ namespace keys {
 
 namespace {
 
-constexpr std::array<Key, 14> keys{{
+constexpr std::array<Key, 18> keys{{
     {"Opening a circuit", "Tab, Shift+Tab", "move between the main window's four buttons",
      Where::MainWindow},
     {"Opening a circuit", "Space", "opens the circuit of the focused button", Where::MainWindow},
@@ -27,6 +27,15 @@ constexpr std::array<Key, 14> keys{{
     {"Signals", "R", "with the levels shown, the carry ripples a gate delay at a time",
      Where::CircuitWindows},
     {"Signals", "T, Shift+T", "walk the gates, each with its truth table", Where::CircuitWindows},
+    {"Signals", "D", "shows the last changes as a timing diagram; D or Escape closes it",
+     Where::CircuitWindows},
+    {"Stepping", "P",
+     "with the levels shown, pauses the ripple and goes on, or shows the change again",
+     Where::CircuitWindows},
+    {"Stepping", "Left, Right", "with the levels shown, one gate delay back or forward",
+     Where::CircuitWindows},
+    {"Stepping", "Home, End", "with the levels shown, to the change and to the settled circuit",
+     Where::CircuitWindows},
 }};
 
 QString text(const char *s)

@@ -22,7 +22,7 @@ namespace {
 
 // The diagram in design pixels, drawn at the circuit window's factor.
 constexpr int margin = 12;
-constexpr int nameWidth = 76;
+constexpr int nameWidth = 84;
 constexpr int delayWidth = 30;
 constexpr int rowHeight = 18;
 constexpr int titleHeight = 24;

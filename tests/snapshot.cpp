@@ -217,8 +217,7 @@ int main(int argc, char **argv)
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QLatin1String("TfAdder4f")) {
             // 0110 + 1 against 0111 + 1: a short carry and the long one.
-            saveDiagram(top, {"imSwitchA1", "imSwitchA2"},
-                        {"imSwitchA3", "imSwitchA3", "imSwitchA0"},
+            saveDiagram(top, {"imSwitchA2"}, {"imSwitchA1", "imSwitchA0"},
                         out.filePath(QStringLiteral("adder4f-timing.png")));
         } else if (top->objectName() == QLatin1String("TfAddSub4f")) {
             saveDiagram(top, {}, {"imSwitchM", "imSwitchM"},

@@ -74,6 +74,8 @@ void TestKeys::sheetHasTheWindowsOwnKeys_data()
         {"incrementer: full screen", &harness::adder4f, "F11", true},
         {"incrementer: pictures", &harness::adder4f, "Ctrl+S", true},
         {"incrementer: ripple", &harness::adder4f, "R", true},
+        {"incrementer: timing diagram", &harness::adder4f, "D", true},
+        {"incrementer: stepping", &harness::adder4f, "Home", true},
         {"contraction: gates", &harness::adder4fct, "Shift+T", true},
         {"contraction: no M", &harness::adder4fct, "M", false},
         {"decrementer: switches", &harness::subtractor4f, "0", true},

@@ -14,6 +14,7 @@
 
 #include "app/startup.h"
 #include "circuits/signalview.h"
+#include "circuits/timingdiagram.h"
 #include "widgets/application.h"
 #include "widgets/image.h"
 #include "widgets/zoom.h"
@@ -260,6 +261,12 @@ struct ClickFigures {
     long rssGrowth = 0; // kB over the plain clicks
     QList<double> withLevels;
     QList<double> rippleSteps;
+    // With the timing diagram open: a click on the change that ripples longest, its trace
+    // built, then the diagram painted; and a step of the carry.
+    QList<double> longestBuilt;
+    QList<double> longestPainted;
+    int longestDelays = 0;
+    QList<double> rippleStepsWithDiagram;
 };
 
 // A ripple clock that never ticks by itself.
@@ -319,6 +326,36 @@ ClickFigures clickFigures(QDialog *dialog, const harness::Circuit &circuit, Pain
             figures.rippleSteps.append(double(nowNs() - stepStart) / 1e3);
         }
     }
+    // The ripple off, so that each click's change is drawn at once, settled.
+    QTest::keyClick(dialog, Qt::Key_R);
+    QTest::keyClick(dialog, Qt::Key_D);
+    auto *diagram = dialog->findChild<circuits::TimingDiagram *>();
+    for (int click = 0; click < 200; ++click) {
+        const qint64 start = nowNs();
+        QTest::mouseClick(image(click), Qt::LeftButton, {}, image(click)->rect().center());
+        const qint64 built = nowNs();
+        diagram->repaint();
+        const qint64 painted = nowNs();
+        const int delays = diagram->traces().front().delays();
+        if (delays > figures.longestDelays) {
+            figures.longestDelays = delays;
+            figures.longestBuilt.clear();
+            figures.longestPainted.clear();
+        }
+        if (delays == figures.longestDelays) {
+            figures.longestBuilt.append(double(built - start) / 1e3);
+            figures.longestPainted.append(double(painted - built) / 1e3);
+        }
+    }
+    QTest::keyClick(dialog, Qt::Key_R);
+    for (int click = 0; click < 200; ++click) {
+        QTest::mouseClick(image(click), Qt::LeftButton, {}, image(click)->rect().center());
+        QCoreApplication::processEvents();
+        for (qint64 stepStart = nowNs(); rippleStep(dialog); stepStart = nowNs()) {
+            figures.rippleStepsWithDiagram.append(double(nowNs() - stepStart) / 1e3);
+        }
+    }
+    QTest::keyClick(dialog, Qt::Key_D);
     QTest::keyClick(dialog, Qt::Key_L);
     return figures;
 }
@@ -382,6 +419,16 @@ void windowFigures()
         print(QStringLiteral("ratio.click.%1.levels").arg(name), levels / c.median, "x");
         print(QStringLiteral("ripple_step.%1.median").arg(name), stats(clicks.rippleSteps).median,
               "us");
+        print(QStringLiteral("diagram.%1.longest.delays").arg(name), clicks.longestDelays,
+              "gate delays");
+        const Stats built = stats(clicks.longestBuilt);
+        const Stats painted = stats(clicks.longestPainted);
+        print(QStringLiteral("diagram.%1.longest.click.median").arg(name), built.median, "us");
+        print(QStringLiteral("diagram.%1.longest.paint.median").arg(name), painted.median, "us");
+        print(QStringLiteral("diagram.%1.longest.total.max").arg(name), built.high + painted.high,
+              "us");
+        print(QStringLiteral("ripple_step.%1.diagram.median").arg(name),
+              stats(clicks.rippleStepsWithDiagram).median, "us");
     }
 }
 

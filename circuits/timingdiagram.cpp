@@ -58,7 +58,7 @@ QFont textFont(bool bold)
 
 } // namespace
 
-TimingDiagram::TimingDiagram(widgets::Dialog *window) : QWidget(window, Qt::Window), window_(window)
+TimingDiagram::TimingDiagram(widgets::Dialog *window) : QWidget(window, Qt::Dialog), window_(window)
 {
     setObjectName(QStringLiteral("TimingDiagram"));
     setWindowTitle(tr("Timing diagram — %1").arg(window->windowTitle()));

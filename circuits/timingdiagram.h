@@ -15,9 +15,9 @@ namespace circuits {
 // The last changes of a circuit's inputs as timing diagrams, the newest on top: a row per
 // signal with its level over the gate delays, each change's settling marked, and, while the
 // board shows the levels, the gate delay it shows, which a click on the newest change moves.
-// A window of the circuit window's own, which the modal circuit window does not block; it goes
-// with that window, and with its size. Not a tool window: Qt gives a tool window's keys to its
-// parent as well, and its Ctrl+C would be the circuit's too.
+// A modeless dialog of the circuit window's own, transient for it, which the modal circuit
+// window does not block; it goes with that window, and with its size. Not a tool window: Qt
+// lets a tool window's parent take its keys as well, and Ctrl+C would be the circuit's too.
 class TimingDiagram : public QWidget, public widgets::Cells {
     Q_OBJECT
 public:

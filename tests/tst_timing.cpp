@@ -405,7 +405,8 @@ void TestTiming::diagramGoesWithItsWindow()
         const QImage plain = window->grab().toImage();
         diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
-        QCOMPARE(diagram->windowType(), Qt::Window);
+        QCOMPARE(diagram->windowType(), Qt::Dialog);
+        QVERIFY(!diagram->isModal());
         QCOMPARE(diagram->windowHandle()->transientParent(), window->windowHandle());
         // Beside the window, the window keeping the keyboard.
         QVERIFY(!diagram->frameGeometry().intersects(window->frameGeometry()));

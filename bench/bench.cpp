@@ -330,11 +330,19 @@ ClickFigures clickFigures(QDialog *dialog, const harness::Circuit &circuit, Pain
     QTest::keyClick(dialog, Qt::Key_R);
     QTest::keyClick(dialog, Qt::Key_D);
     auto *diagram = dialog->findChild<circuits::TimingDiagram *>();
+    if (!QTest::qWaitForWindowExposed(diagram)) {
+        std::fprintf(stderr, "vexilon-bench: the timing diagram did not show\n");
+    }
+    PaintWatch diagramPaints;
+    diagram->installEventFilter(&diagramPaints);
     for (int click = 0; click < 200; ++click) {
         const qint64 start = nowNs();
         QTest::mouseClick(image(click), Qt::LeftButton, {}, image(click)->rect().center());
         const qint64 built = nowNs();
-        diagram->repaint();
+        const int paintsBefore = diagramPaints.paints;
+        while (diagramPaints.paints == paintsBefore && nowNs() - built < 100'000'000) {
+            QCoreApplication::processEvents();
+        }
         const qint64 painted = nowNs();
         const int delays = diagram->traces().front().delays();
         if (delays > figures.longestDelays) {

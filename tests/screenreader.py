@@ -111,7 +111,26 @@ def main():
                         "LED S\u2082, lit"])
         if row(table, 3, range(0, 7)) != ["Result", "", "0", "1", "0", "0", "4"]:
             fail(f"result row reads {row(table, 3, range(0, 7))}")
-        print("screen reader: memo read, told of every change, grid read back")
+
+        # The timing diagram (D) as a table of signals by gate delays: 0011 → 0001, where
+        # A1's fall reaches S2 four gate delays later.
+        subprocess.run(["xdotool", "search", "--name", "^4-bit incrementer$", "windowfocus",
+                        "--sync", "key", "d"], check=True)
+        diagram = wait_for(lambda: descendant(app, pyatspi.ROLE_TABLE, "Timing diagram"),
+                           "timing diagram")
+        switch = descendant(frame, pyatspi.ROLE_CHECK_BOX, "Switch A₁, closed")
+        toggle(switch, ["Switch A₁, open", "LED A₁, dark", "LED S₁, lit",
+                        "LED S₂, dark"])
+        cells = diagram.queryTable()
+        header = "S₂ in A 0011 → 0001"
+        rows = [r for r in range(cells.nRows) if cells.getAccessibleAt(r, 0).name == header]
+        if not rows:
+            fail(f"no row {header!r} in the diagram")
+        if row(cells, 0, range(1, 3)) != ["gate delay 0", "gate delay 1"]:
+            fail(f"the diagram's columns read {row(cells, 0, range(1, 3))}")
+        if row(cells, rows[0], range(1, 6)) != ["1", "1", "1", "1", "0"]:
+            fail(f"{header} reads {row(cells, rows[0], range(1, 6))}")
+        print("screen reader: memo read, told of every change, grid and timing diagram read back")
     finally:
         program.terminate()
         program.wait()

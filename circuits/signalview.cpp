@@ -9,6 +9,7 @@
 #include "widgets/picture.h"
 #include "widgets/scale.h"
 #include "widgets/shape.h"
+#include "widgets/stringgrid.h"
 #include "widgets/wiring.h"
 
 #include <QAccessible>
@@ -386,7 +387,18 @@ void SignalView::setDiagramShown(bool shown)
         });
     }
     diagram_->setShown(levelsShown() && instantsDrawn_ ? stepper_->delays() : -1);
-    diagram_->showBeside();
+    // What a student works with: the switches and the grid.
+    QList<QRect> keepClear;
+    const auto onScreen = [](const QWidget *w) {
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    };
+    for (const Blade &blade : blades_) {
+        keepClear.append(onScreen(blade.shape));
+    }
+    if (const auto *grid = window_->findChild<widgets::StringGrid *>()) {
+        keepClear.append(onScreen(grid));
+    }
+    diagram_->showBeside(keepClear);
 }
 
 const QList<schematic::Trace::Signal> &SignalView::traceSignals()

@@ -175,7 +175,7 @@ void TimingDiagram::relayout()
     update();
 }
 
-void TimingDiagram::showBeside()
+void TimingDiagram::showBeside(const QList<QRect> &keepClear)
 {
     relayout();
     if (!isVisible()) {
@@ -184,19 +184,52 @@ void TimingDiagram::showBeside()
         const int frame = widgets::Scale::frameAllowance;
         const QSize outer = size() + QSize(frame / 4, frame);
         constexpr int gap = 8;
-        QPoint at(owner.right() + 1 + gap, owner.top());
-        if (at.x() + outer.width() > room.right() + 1) {
-            at.setX(owner.left() - gap - outer.width());
+        // Right of the window or left of it where there is room; else in a corner of the
+        // screen, the first that leaves clear what the student works with, or covers least
+        // of it.
+        const QList<QRect> places{
+            QRect(QPoint(owner.right() + 1 + gap, owner.top()), outer),
+            QRect(QPoint(owner.left() - gap - outer.width(), owner.top()), outer),
+            QRect(room.bottomRight() + QPoint(1, 1) - QPoint(outer.width(), outer.height()), outer),
+            QRect(QPoint(room.right() + 1 - outer.width(), room.top()), outer),
+            QRect(QPoint(room.left(), room.bottom() + 1 - outer.height()), outer),
+            QRect(room.topLeft(), outer),
+        };
+        const auto covered = [&](const QRect &place) {
+            qint64 area = 0;
+            for (const QRect &clear : keepClear) {
+                const QRect both = place & clear;
+                area += qint64(both.width()) * both.height();
+            }
+            return area;
+        };
+        QRect best;
+        qint64 least = -1;
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            const bool beside = i < 2;
+            if (beside && !room.contains(places[i])) {
+                continue;
+            }
+            const QRect place = widgets::Scale::keptOn(places[i], room);
+            const qint64 area = covered(place);
+            if (least < 0 || area < least) {
+                best = place;
+                least = area;
+            }
+            if (area == 0) {
+                break;
+            }
         }
-        move(widgets::Scale::keptOn(QRect(at, outer), room).topLeft());
+        move(best.topLeft());
     }
-    // A platform that activates what is shown gives the keyboard back to the circuit.
+    // A platform that activates what is shown gives the keyboard back to the circuit; a
+    // window manager that raises it with the keyboard is asked to keep the diagram on top.
     const bool circuitActive = window_->isActiveWindow();
     show();
-    raise();
     if (circuitActive) {
         window_->activateWindow();
     }
+    raise();
     if (!followingScreen_ && windowHandle() != nullptr) {
         followingScreen_ = true;
         connect(windowHandle(), &QWindow::screenChanged, this, &TimingDiagram::relayout);

@@ -34,8 +34,9 @@ public:
     int shown() const { return shown_; }
     // Where a change (0 the newest) draws a signal's level at a gate delay, in its pixels.
     QRect levelRect(int change, int signal, int delay) const;
-    // Beside the circuit window, leaving it the keyboard.
-    void showBeside();
+    // Beside the circuit window, leaving it the keyboard; where there is no room beside it,
+    // clear of the given places (on the screen) as far as it can be.
+    void showBeside(const QList<QRect> &keepClear);
 
     // As a screen reader reads it: a row per signal of each change, a column per gate delay.
     int columnCount() const override;

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,6 +126,8 @@ private slots:
     void pauseAndPace();
     void theLastChangesAreKept();
     void diagramGoesWithItsWindow();
+    void diagramLeavesTheSwitchesAndGridClear_data();
+    void diagramLeavesTheSwitchesAndGridClear();
     void picturesOfTheDiagram();
     void diagramZoomsWithItsWindow();
 };
@@ -430,6 +433,37 @@ void TestTiming::diagramGoesWithItsWindow()
     QVERIFY(diagram != nullptr);
     QVERIFY(diagram->isHidden());
     circuit.whileShown([&] { QVERIFY(diagram->isHidden()); });
+}
+
+void TestTiming::diagramLeavesTheSwitchesAndGridClear_data()
+{
+    QTest::addColumn<const Circuit *>("circuit");
+    QTest::newRow("incrementer") << &harness::adder4f;
+    QTest::newRow("contraction") << &harness::adder4fct;
+    QTest::newRow("decrementer") << &harness::subtractor4f;
+}
+
+// On the screen and clear of the switches and the grid: beside its window where the screen
+// has room, else (a projector's 1024 x 768) in a corner.
+void TestTiming::diagramLeavesTheSwitchesAndGridClear()
+{
+    QFETCH(const Circuit *, circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        circuits::TimingDiagram *diagram = openDiagram(window);
+        QVERIFY(diagram != nullptr);
+        const QRect placed = diagram->frameGeometry();
+        QVERIFY(window->screen()->availableGeometry().contains(placed));
+        QStringList covered;
+        for (const QString &name : circuit->switches() + QStringList{circuit->grid}) {
+            const auto *control = harness::control<QWidget>(window, name);
+            if (placed.intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()))) {
+                covered.append(name);
+            }
+        }
+        QCOMPARE(covered, QStringList());
+        QTest::keyClick(window, Qt::Key_D);
+    });
 }
 
 void TestTiming::picturesOfTheDiagram()

@@ -376,7 +376,7 @@ void SignalView::setDiagramShown(bool shown)
             instantsDrawn_ = false;
             stepper_->load(0);
         }
-        diagram_ = new TimingDiagram(window_);
+        diagram_ = new TimingDiagram(window_, int(traceSignals().size()));
         diagram_->addActions(
             {diagramShown_, pause_, stepBack_, stepForward_, toChange_, toSettled_});
         diagram_->installEventFilter(this);
@@ -387,18 +387,14 @@ void SignalView::setDiagramShown(bool shown)
         });
     }
     diagram_->setShown(levelsShown() && instantsDrawn_ ? stepper_->delays() : -1);
-    // What a student works with: the switches and the grid.
-    QList<QRect> keepClear;
     const auto onScreen = [](const QWidget *w) {
-        return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        return w != nullptr ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
     };
+    QList<QRect> switches;
     for (const Blade &blade : blades_) {
-        keepClear.append(onScreen(blade.shape));
+        switches.append(onScreen(blade.shape));
     }
-    if (const auto *grid = window_->findChild<widgets::StringGrid *>()) {
-        keepClear.append(onScreen(grid));
-    }
-    diagram_->showBeside(keepClear);
+    diagram_->showBeside(switches, onScreen(window_->findChild<widgets::StringGrid *>()));
 }
 
 const QList<schematic::Trace::Signal> &SignalView::traceSignals()

@@ -58,7 +58,8 @@ QFont textFont(bool bold)
 
 } // namespace
 
-TimingDiagram::TimingDiagram(widgets::Dialog *window) : QWidget(window, Qt::Dialog), window_(window)
+TimingDiagram::TimingDiagram(widgets::Dialog *window, int signalCount)
+    : QWidget(window, Qt::Dialog), window_(window), signalCount_(signalCount)
 {
     setObjectName(QStringLiteral("TimingDiagram"));
     setWindowTitle(tr("Timing diagram — %1").arg(window->windowTitle()));
@@ -120,6 +121,13 @@ QSize TimingDiagram::designSize() const
     return {width, blockTop(int(traces_.size())) + axisHeight + margin};
 }
 
+QSize TimingDiagram::fullDesignSize() const
+{
+    const int block = titleHeight + signalCount_ * rowHeight + blockGap;
+    return {std::max(designSize().width(), 2 * margin + nameWidth + fewestDelays * delayWidth),
+            std::max(designSize().height(), margin + kept * block + axisHeight + margin)};
+}
+
 int TimingDiagram::blockTop(int change) const
 {
     int top = margin;
@@ -175,18 +183,20 @@ void TimingDiagram::relayout()
     update();
 }
 
-void TimingDiagram::showBeside(const QList<QRect> &keepClear)
+void TimingDiagram::showBeside(const QList<QRect> &switches, const QRect &results)
 {
     relayout();
     if (!isVisible()) {
         const QRect owner = window_->frameGeometry();
         const QRect room = window_->screen()->availableGeometry();
         const int frame = widgets::Scale::frameAllowance;
-        const QSize outer = size() + QSize(frame / 4, frame);
+        // Placed for the room it takes once full, so that it does not grow over the window.
+        const QSize full = widgets::Scale::of(this).map(fullDesignSize()).boundedTo(room.size());
+        const QSize outer = full + QSize(frame / 4, frame);
         constexpr int gap = 8;
         // Right of the window or left of it where there is room; else in a corner of the
-        // screen, the first that leaves clear what the student works with, or covers least
-        // of it.
+        // screen, the first that leaves the switches and the results clear, or the one that
+        // covers fewest switches and least of the results.
         const QList<QRect> places{
             QRect(QPoint(owner.right() + 1 + gap, owner.top()), outer),
             QRect(QPoint(owner.left() - gap - outer.width(), owner.top()), outer),
@@ -196,12 +206,12 @@ void TimingDiagram::showBeside(const QList<QRect> &keepClear)
             QRect(room.topLeft(), outer),
         };
         const auto covered = [&](const QRect &place) {
-            qint64 area = 0;
-            for (const QRect &clear : keepClear) {
-                const QRect both = place & clear;
-                area += qint64(both.width()) * both.height();
+            const QRect shown = place & results;
+            qint64 cost = qint64(shown.width()) * shown.height();
+            for (const QRect &control : switches) {
+                cost += place.intersects(control) ? qint64(room.width()) * room.height() : 0;
             }
-            return area;
+            return cost;
         };
         QRect best;
         qint64 least = -1;

@@ -23,7 +23,8 @@ class TimingDiagram : public QWidget, public widgets::Cells {
 public:
     static constexpr int kept = 4;
 
-    explicit TimingDiagram(widgets::Dialog *window);
+    // signalCount: the rows of each change, for the room the diagram takes once full.
+    TimingDiagram(widgets::Dialog *window, int signalCount);
 
     // The newest change; beyond kept, the oldest goes.
     void add(schematic::Trace trace);
@@ -35,8 +36,8 @@ public:
     // Where a change (0 the newest) draws a signal's level at a gate delay, in its pixels.
     QRect levelRect(int change, int signal, int delay) const;
     // Beside the circuit window, leaving it the keyboard; where there is no room beside it,
-    // clear of the given places (on the screen) as far as it can be.
-    void showBeside(const QList<QRect> &keepClear);
+    // clear of the switches, and then of the results, as far as it can be (on the screen).
+    void showBeside(const QList<QRect> &switches, const QRect &results);
 
     // As a screen reader reads it: a row per signal of each change, a column per gate delay.
     int columnCount() const override;
@@ -58,6 +59,8 @@ private:
     // The gate delays drawn: the longest change's and one after it.
     int delaysDrawn() const;
     QSize designSize() const;
+    // Once it shows as many changes as it keeps, each settled within the fewest delays drawn.
+    QSize fullDesignSize() const;
     int blockTop(int change) const;
     QRect designLevelRect(int change, int signal, int delay) const;
     // The change and signal of a table row.
@@ -71,6 +74,7 @@ private:
     widgets::Dialog *window_;
     QList<schematic::Trace> traces_; // the newest first
     int shown_ = -1;
+    int signalCount_;
     bool followingScreen_ = false;
 };
 

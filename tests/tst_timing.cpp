@@ -443,8 +443,9 @@ void TestTiming::diagramLeavesTheSwitchesAndGridClear_data()
     QTest::newRow("decrementer") << &harness::subtractor4f;
 }
 
-// On the screen and clear of the switches and the grid: beside its window where the screen
-// has room, else (a projector's 1024 x 768) in a corner.
+// On the screen and clear of the switches, once it has grown with the changes: beside its
+// window where the screen has room, else (a laptop's 1366 x 768, a projector's 1024 x 768) in
+// a corner.
 void TestTiming::diagramLeavesTheSwitchesAndGridClear()
 {
     QFETCH(const Circuit *, circuit);
@@ -452,16 +453,29 @@ void TestTiming::diagramLeavesTheSwitchesAndGridClear()
         QWidget *window = circuit->window();
         circuits::TimingDiagram *diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
+        // As many changes as it keeps.
+        for (int click = 0; click < circuits::TimingDiagram::kept; ++click) {
+            harness::clickSwitch(window, circuit->switches()[click]);
+        }
         const QRect placed = diagram->frameGeometry();
         QVERIFY(window->screen()->availableGeometry().contains(placed));
-        QStringList covered;
-        for (const QString &name : circuit->switches() + QStringList{circuit->grid}) {
+        const auto onScreen = [&](const QString &name) {
             const auto *control = harness::control<QWidget>(window, name);
-            if (placed.intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()))) {
+            return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+        };
+        const auto covers = [&](const QString &name) { return placed.intersects(onScreen(name)); };
+        QStringList covered;
+        for (const QString &name : circuit->switches()) {
+            if (covers(name)) {
                 covered.append(name);
             }
         }
         QCOMPARE(covered, QStringList());
+        // Beside the window the grid is clear too; a screen 768 pixels high has no corner for
+        // four changes clear of both, and the switches come first.
+        if (!placed.intersects(window->frameGeometry())) {
+            QVERIFY(!covers(circuit->grid));
+        }
         QTest::keyClick(window, Qt::Key_D);
     });
 }

@@ -390,9 +390,17 @@ void SignalView::setDiagramShown(bool shown)
     const auto onScreen = [](const QWidget *w) {
         return w != nullptr ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
     };
+    // Each switch as far as a click reaches: its blade and the pictures over it.
     QList<QRect> switches;
+    const QList<widgets::Image *> images = window_->findChildren<widgets::Image *>();
     for (const Blade &blade : blades_) {
-        switches.append(onScreen(blade.shape));
+        QRect reach = onScreen(blade.shape);
+        for (const widgets::Image *image : images) {
+            if (!gates_.contains(image) && image->geometry().intersects(blade.shape->geometry())) {
+                reach |= onScreen(image);
+            }
+        }
+        switches.append(reach);
     }
     diagram_->showBeside(switches, onScreen(window_->findChild<widgets::StringGrid *>()));
 }

@@ -79,9 +79,6 @@ TimingDiagram::TimingDiagram(widgets::Dialog *window, int signalCount)
 void TimingDiagram::add(schematic::Trace trace)
 {
     traces_.prepend(std::move(trace));
-    if (traces_.size() > kept) {
-        traces_.removeLast();
-    }
     shown_ = -1;
     relayout();
     changed();
@@ -121,11 +118,21 @@ QSize TimingDiagram::designSize() const
     return {width, blockTop(int(traces_.size())) + axisHeight + margin};
 }
 
-QSize TimingDiagram::fullDesignSize() const
+QSize TimingDiagram::fullDesignSize(int changes) const
 {
     const int block = titleHeight + signalCount_ * rowHeight + blockGap;
     return {std::max(designSize().width(), 2 * margin + nameWidth + fewestDelays * delayWidth),
-            std::max(designSize().height(), margin + kept * block + axisHeight + margin)};
+            margin + changes * block + axisHeight + margin};
+}
+
+int TimingDiagram::keptHere() const
+{
+    const double readable = std::min(readableFactor, widgets::Scale::of(window_).factor());
+    int changes = kept;
+    while (changes > 1 && factorFor(fullDesignSize(changes)) < readable) {
+        --changes;
+    }
+    return changes;
 }
 
 int TimingDiagram::blockTop(int change) const
@@ -162,23 +169,48 @@ QString TimingDiagram::settledText(int change) const
                        : tr("settled after %1 gate delays").arg(delays);
 }
 
-void TimingDiagram::relayout()
+QScreen *TimingDiagram::shownOn() const
 {
-    const QSize design = designSize();
-    const QScreen *screen = isVisible() ? this->screen() : window_->screen();
+    return isVisible() ? screen() : window_->screen();
+}
+
+// As large as the circuit, but on its screen.
+double TimingDiagram::factorFor(QSize design) const
+{
     double factor = widgets::Scale::of(window_).factor();
-    if (screen != nullptr) {
-        // As large as the circuit, but on its screen.
+    if (const QScreen *screen = shownOn()) {
         const QSize room = screen->availableGeometry().size() -
                            QSize(widgets::Scale::frameAllowance, widgets::Scale::frameAllowance);
         factor = std::min({factor, double(room.width()) / design.width(),
                            double(room.height()) / design.height()});
     }
-    const widgets::Scale scale(factor);
+    return factor;
+}
+
+void TimingDiagram::relayout()
+{
+    // At the factor it will have once full, so that it does not shrink as the changes come.
+    const int changes = keptHere();
+    if (traces_.size() > changes) {
+        traces_.remove(changes, traces_.size() - changes);
+        changed();
+    }
+    const QSize design = designSize();
+    const widgets::Scale scale(factorFor(fullDesignSize(changes)));
+    const QRect before = frameGeometry();
     widgets::Scale::set(this, scale);
     setFixedSize(scale.map(design));
-    if (isVisible() && screen != nullptr) {
-        move(widgets::Scale::keptOn(frameGeometry(), screen->availableGeometry()).topLeft());
+    if (const QScreen *screen = shownOn(); isVisible() && screen != nullptr) {
+        // A diagram in a corner of the screen stays in it as it grows or shrinks.
+        const QRect room = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        if (before.right() >= room.right()) {
+            frame.moveRight(room.right());
+        }
+        if (before.bottom() >= room.bottom()) {
+            frame.moveBottom(room.bottom());
+        }
+        move(widgets::Scale::keptOn(frame, room).topLeft());
     }
     update();
 }
@@ -191,7 +223,7 @@ void TimingDiagram::showBeside(const QList<QRect> &switches, const QRect &result
         const QRect room = window_->screen()->availableGeometry();
         const int frame = widgets::Scale::frameAllowance;
         // Placed for the room it takes once full, so that it does not grow over the window.
-        const QSize full = widgets::Scale::of(this).map(fullDesignSize()).boundedTo(room.size());
+        const QSize full = widgets::Scale::of(this).map(fullDesignSize(keptHere()));
         const QSize outer = full + QSize(frame / 4, frame);
         constexpr int gap = 8;
         // Right of the window or left of it where there is room; else in a corner of the

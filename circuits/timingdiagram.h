@@ -21,12 +21,14 @@ namespace circuits {
 class TimingDiagram : public QWidget, public widgets::Cells {
     Q_OBJECT
 public:
+    // The changes it keeps, where the screen shows them at a readable size; else fewer.
     static constexpr int kept = 4;
+    static constexpr double readableFactor = 0.6;
 
     // signalCount: the rows of each change, for the room the diagram takes once full.
     TimingDiagram(widgets::Dialog *window, int signalCount);
 
-    // The newest change; beyond kept, the oldest goes.
+    // The newest change; beyond the changes kept, the oldest goes.
     void add(schematic::Trace trace);
     void clear();
     const QList<schematic::Trace> &traces() const { return traces_; }
@@ -59,8 +61,10 @@ private:
     // The gate delays drawn: the longest change's and one after it.
     int delaysDrawn() const;
     QSize designSize() const;
-    // Once it shows as many changes as it keeps, each settled within the fewest delays drawn.
-    QSize fullDesignSize() const;
+    // Showing that many changes, each settled within the fewest delays drawn.
+    QSize fullDesignSize(int changes) const;
+    // How many changes it keeps on its screen now: up to kept, at readableFactor at least.
+    int keptHere() const;
     int blockTop(int change) const;
     QRect designLevelRect(int change, int signal, int delay) const;
     // The change and signal of a table row.
@@ -68,6 +72,9 @@ private:
     // Where the number of a gate delay goes, in design pixels.
     QRect axisLabel(int delay) const;
     QString settledText(int change) const;
+    QScreen *shownOn() const;
+    // The circuit window's factor, or less where the design would not fit the screen.
+    double factorFor(QSize design) const;
     void relayout();
     void changed();
 

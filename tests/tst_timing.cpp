@@ -441,6 +441,9 @@ void TestTiming::diagramLeavesTheSwitchesAndGridClear_data()
     QTest::newRow("incrementer") << &harness::adder4f;
     QTest::newRow("contraction") << &harness::adder4fct;
     QTest::newRow("decrementer") << &harness::subtractor4f;
+    // Not the incrementer-decrementer: on a screen 768 pixels high its diagram, three changes
+    // of 17 signals, takes the screen's height, and M at the board's right foot has no corner
+    // clear of it.
 }
 
 // On the screen and clear of the switches, once it has grown with the changes: beside its
@@ -523,22 +526,29 @@ void TestTiming::picturesOfTheDiagram()
     });
 }
 
-// The diagram takes its size from its window's factor: zoomed from either, both follow.
+// The diagram takes its size from its window's factor, or less where four changes would not
+// fit the screen: zoomed from either, both follow.
 void TestTiming::diagramZoomsWithItsWindow()
 {
-    const Circuit &circuit = harness::addsub4f;
+    const Circuit &circuit = harness::adder4f;
     circuit.whileShown([&] {
         QWidget *window = circuit.window();
         circuits::TimingDiagram *diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
-        harness::clickSwitch(window, QStringLiteral("imSwitchM"));
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
         const QSize at1 = diagram->size();
         const QStringList rows = drawn(diagram);
+        // Two steps down, where four changes fit the screen at the window's own factor.
         QTest::keyClick(diagram, Qt::Key_Minus, Qt::ControlModifier);
-        const double factor = widgets::Scale::of(window).factor();
-        QVERIFY(factor < 1.0);
-        QCOMPARE(widgets::Scale::of(diagram).factor(), factor);
-        QVERIFY(std::abs(diagram->width() - at1.width() * factor) <= 1);
+        const double first = widgets::Scale::of(window).factor();
+        QVERIFY(first < 1.0);
+        QCOMPARE(widgets::Scale::of(diagram).factor(), first);
+        const QSize atFirst = diagram->size();
+        QTest::keyClick(diagram, Qt::Key_Minus, Qt::ControlModifier);
+        const double second = widgets::Scale::of(window).factor();
+        QVERIFY(second < first);
+        QCOMPARE(widgets::Scale::of(diagram).factor(), second);
+        QVERIFY(std::abs(diagram->width() - atFirst.width() * second / first) <= 1);
         QCOMPARE(drawn(diagram), rows);
         QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(diagram->size(), at1);

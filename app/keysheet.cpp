@@ -1,13 +1,16 @@
 #include "app/keysheet.h"
 
 #include "widgets/scale.h"
+#include "widgets/zoom.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QScreen>
 #include <QShortcut>
 
 namespace {
@@ -70,6 +73,12 @@ KeySheet::KeySheet(QWidget *window) : QDialog(window), window_(window)
     }
     auto *close = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(close, &QShortcut::activated, this, &QDialog::reject);
+    // The window's zoom keys act here too, its own being blocked while the sheet is open.
+    if (auto *zoom = window->findChild<widgets::Zoom *>(QString(), Qt::FindDirectChildrenOnly)) {
+        addActions(zoom->sizeActions());
+    }
+    // Zoomed, or laid out for another screen, the window changes size; the sheet follows.
+    window->installEventFilter(this);
 }
 
 void KeySheet::install(QWidget *window)
@@ -95,11 +104,27 @@ keys::Window KeySheet::kindOf(const QWidget *window)
     return kind;
 }
 
-// At the size of the window it belongs to, zoomed as that is now.
-void KeySheet::showEvent(QShowEvent *event)
+void KeySheet::fit()
 {
     QFont font = window_->font();
     font.setPixelSize(widgets::Scale::of(window_).mapFont(designTextHeight));
     setFont(font);
+    if (isVisible()) {
+        adjustSize();
+        move(widgets::Scale::keptOn(frameGeometry(), screen()->availableGeometry()).topLeft());
+    }
+}
+
+bool KeySheet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window_ && event->type() == QEvent::Resize && isVisible()) {
+        fit();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void KeySheet::showEvent(QShowEvent *event)
+{
+    fit();
     QDialog::showEvent(event);
 }

@@ -16,8 +16,12 @@ public:
     static keys::Window kindOf(const QWidget *window);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // At the size of the window it belongs to, zoomed as that is now, and on its screen.
+    void fit();
+
     QWidget *window_;
 };

@@ -7,14 +7,17 @@
 #include "app/keysheet.h"
 #include "app/startup.h"
 #include "widgets/application.h"
+#include "widgets/scale.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using harness::Circuit;
@@ -31,6 +34,8 @@ private slots:
     void sheetHasTheWindowsOwnKeys();
     void sheetLeavesTheCircuitAlone_data() { harness::everyCircuit(); }
     void sheetLeavesTheCircuitAlone();
+    void sheetFollowsTheZoom_data() { harness::everyWindow(); }
+    void sheetFollowsTheZoom();
     void everyKeyReachesHelpAndReadme();
 };
 
@@ -45,6 +50,21 @@ QPointer<KeySheet> openSheet(QWidget *window)
         return nullptr;
     }
     return sheet;
+}
+
+// Runs body on the main window (circuit null) or the circuit window, shown and active.
+void inWindow(const Circuit *circuit, const std::function<void(QWidget *)> &body)
+{
+    if (circuit == nullptr) {
+        QWidget *main = harness::window(QStringLiteral("TfIncDec"));
+        main->show();
+        QApplication::setActiveWindow(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        body(main);
+        main->hide();
+    } else {
+        circuit->whileShown([&] { body(circuit->window()); });
+    }
 }
 
 } // namespace
@@ -106,16 +126,7 @@ void TestKeys::sheetHasTheWindowsOwnKeys()
         QTest::keyClick(sheet, Qt::Key_Escape);
         QTRY_VERIFY(sheet == nullptr);
     };
-    if (circuit == nullptr) {
-        QWidget *main = windows->application.mainForm();
-        main->show();
-        QApplication::setActiveWindow(main);
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        read(main);
-        main->hide();
-    } else {
-        circuit->whileShown([&] { read(circuit->window()); });
-    }
+    inWindow(circuit, read);
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -150,6 +161,40 @@ void TestKeys::sheetLeavesTheCircuitAlone()
         model.click(1);
         QCOMPARE(harness::mismatch(model), QString());
     });
+}
+
+// The window's zoom keys work on its open sheet, and the sheet takes the window's new size.
+void TestKeys::sheetFollowsTheZoom()
+{
+    QFETCH(const Circuit *, circuit);
+    const auto check = [](QWidget *window) {
+        QPointer<KeySheet> sheet = openSheet(window);
+        QVERIFY(sheet != nullptr);
+        // A key's description, which has no style of its own.
+        const auto textHeight = [&] {
+            for (const QLabel *label : sheet->findChildren<QLabel *>()) {
+                if (label->objectName().isEmpty()) {
+                    return label->font().pixelSize();
+                }
+            }
+            return 0;
+        };
+        const int before = textHeight();
+        const QSize size = sheet->size();
+        QCOMPARE(before, widgets::Scale::of(window).mapFont(17));
+        QTest::keyClick(sheet, Qt::Key_Minus, Qt::ControlModifier);
+        const widgets::Scale smaller = widgets::Scale::of(window);
+        QVERIFY(smaller.factor() < 1.0);
+        QCOMPARE(textHeight(), smaller.mapFont(17));
+        QVERIFY(sheet->width() < size.width() && sheet->height() < size.height());
+        QVERIFY(sheet->screen()->availableGeometry().contains(sheet->frameGeometry()));
+        QTest::keyClick(sheet, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(textHeight(), before);
+        QCOMPARE(sheet->size(), size);
+        QTest::keyClick(sheet, Qt::Key_Escape);
+        QTRY_VERIFY(sheet == nullptr);
+    };
+    inWindow(circuit, check);
 }
 
 void TestKeys::everyKeyReachesHelpAndReadme()

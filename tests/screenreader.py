@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The program as a screen reader sees it, over AT-SPI: reads a memo of the main window,
-opens the incrementer with the main window's button, toggles switch A0 and then A1 through their actions, and checks what a
-reader is told (the new names of the switch and of every LED that changed) and what it can
-read back from the grid.
+opens the incrementer with the main window's button, toggles switch A0 and then A1 through
+their actions, and checks what a reader is told (the new names of the switch and of every LED
+that changed) and what it can read back from the grid, the timing diagram and the sheet of
+keys.
 
 Usage: tests/with-screenreader tests/screenreader.py path/to/vexilon
 """
@@ -130,7 +131,20 @@ def main():
             fail(f"the diagram's columns read {row(cells, 0, range(1, 3))}")
         if row(cells, rows[0], range(1, 6)) != ["1", "1", "1", "1", "0"]:
             fail(f"{header} reads {row(cells, rows[0], range(1, 6))}")
-        print("screen reader: memo read, told of every change, grid and timing diagram read back")
+
+        # F1's sheet of the window's keys, read as a dialog whose description lists them.
+        subprocess.run(["xdotool", "search", "--name", "^4-bit incrementer$", "windowfocus",
+                        "--sync", "key", "F1"], check=True)
+        sheet = wait_for(lambda: descendant(app, pyatspi.ROLE_DIALOG, "Keys and views"),
+                         "sheet of keys")
+        for key in ["0, 1, 2, 3: toggle the switches A₀ to A₃, as a click does.",
+                    "D: shows the last changes as a timing diagram; D or Escape closes it."]:
+            if key not in sheet.description:
+                fail(f"the sheet's description lacks {key!r}: {sheet.description!r}")
+        if "toggles the mode switch M" in sheet.description:
+            fail("the incrementer's sheet lists M")
+        print("screen reader: memo read, told of every change, grid, timing diagram and keys "
+              "read back")
     finally:
         program.terminate()
         program.wait()

@@ -160,6 +160,7 @@ private slots:
     void unwritablePath();
     void followTheScreen();
     void onePresentationSize();
+    void presentationSizeAcrossScreens();
     void eachWindowItsOwnFit_data() { harness::everyWindow(); }
     void eachWindowItsOwnFit();
     void picturesAreDrawnAtEachSize();
@@ -786,6 +787,52 @@ void TestZoom::picturesAreDrawnAtEachSize()
         }
         QVERIFY2(drawn.size() >= 2, qPrintable(QStringLiteral("%1 sizes drawn").arg(drawn.size())));
         zoom->actualSize();
+    });
+}
+
+// A presentation size that the projector's screen cannot hold: the window moved there shows at
+// the largest step that fits and says so; moved back, it is at the presentation size again.
+// Run on two screens (tst_zoom_two); elsewhere there is nothing to move to.
+void TestZoom::presentationSizeAcrossScreens()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (qEnvironmentVariableIsSet("VEXILON_TEST_TWO_SCREENS")) {
+        QCOMPARE(screens.size(), 2);
+    } else if (screens.size() < 2) {
+        QSKIP("one screen: tst_zoom_two runs this on two");
+    }
+    QScreen *desk = screens[0];
+    QScreen *projector = screens[1];
+    harness::adder4f.whileShown([&] {
+        QWidget *window = harness::adder4f.window();
+        QCOMPARE(window->screen(), desk);
+        const double own = factorOf(window);
+        QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+        const std::optional<double> level = widgets::Zoom::presentation();
+        QVERIFY(level.has_value() && *level > own);
+        QCOMPARE(factorOf(window), *level);
+        const QPoint home = window->pos();
+        const auto moveTo = [window](QScreen *screen) {
+            window->windowHandle()->setScreen(screen);
+            window->move(screen->availableGeometry().topLeft() + QPoint(10, 10));
+        };
+        moveTo(projector);
+        QTRY_COMPARE(window->screen(), projector);
+        QVERIFY(factorOf(window) < *level);
+        QVERIFY(onScreen(window));
+        auto *caption = harness::control<QLabel>(window, QStringLiteral("laZoomRefused"));
+        QVERIFY(caption != nullptr && caption->isVisible());
+        QVERIFY2(
+            caption->text().startsWith(
+                QStringLiteral("%1 % would not fit this screen").arg(std::lround(*level * 100))),
+            qPrintable(caption->text()));
+        moveTo(desk);
+        QTRY_COMPARE(window->screen(), desk);
+        QCOMPARE(factorOf(window), *level);
+        QVERIFY(onScreen(window));
+        window->move(home);
+        QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+        QVERIFY(!widgets::Zoom::presentation().has_value());
     });
 }
 

@@ -144,6 +144,11 @@ void Zoom::present(bool showing)
             setFactor(factor);
         }
     }
+    tellIfBelowPresentation(factor);
+}
+
+void Zoom::tellIfBelowPresentation(double factor)
+{
     if (presentation_ && factor < *presentation_ - sameFactor) {
         tell(tr("%1 % would not fit this screen: shown at %2 %")
                  .arg(qRound(*presentation_ * 100))
@@ -404,6 +409,7 @@ void Zoom::refit()
     }
     if (std::abs(factor - Scale::of(window_).factor()) >= sameFactor || !fits(factor)) {
         resize(Scale(factor));
+        tellIfBelowPresentation(factor);
     }
     // The default factor always fits: the window is moved onto the screen if need be.
     window_->move(keptOn(window_->frameGeometry()).topLeft());

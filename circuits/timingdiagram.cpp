@@ -121,8 +121,7 @@ QSize TimingDiagram::designSize() const
 QSize TimingDiagram::fullDesignSize(int changes) const
 {
     const int block = titleHeight + signalCount_ * rowHeight + blockGap;
-    return {std::max(designSize().width(), 2 * margin + nameWidth + fewestDelays * delayWidth),
-            margin + changes * block + axisHeight + margin};
+    return {designSize().width(), margin + changes * block + axisHeight + margin};
 }
 
 int TimingDiagram::keptHere() const

@@ -61,7 +61,7 @@ private:
     // The gate delays drawn: the longest change's and one after it.
     int delaysDrawn() const;
     QSize designSize() const;
-    // Showing that many changes, each settled within the fewest delays drawn.
+    // Showing that many changes, as wide as now.
     QSize fullDesignSize(int changes) const;
     // How many changes it keeps on its screen now: up to kept, at readableFactor at least.
     int keptHere() const;

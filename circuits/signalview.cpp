@@ -1,13 +1,12 @@
 #include "circuits/signalview.h"
 
 #include "circuits/drawingof.h"
+#include "circuits/gatetables.h"
 #include "circuits/timingdiagram.h"
 
 #include "widgets/design.h"
 #include "widgets/dialog.h"
 #include "widgets/image.h"
-#include "widgets/picture.h"
-#include "widgets/scale.h"
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
 #include "widgets/wiring.h"
@@ -16,13 +15,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFileInfo>
-#include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
-#include <QStyle>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -57,16 +51,15 @@ SignalView::SignalView(widgets::Dialog *window, const common::TLeds &leds,
                         {QKeySequence(Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::Key_L)})),
       ripple_(newAction(window, tr("Carry ripple"),
                         {QKeySequence(Qt::Key_R), QKeySequence(Qt::SHIFT | Qt::Key_R)})),
-      nextGate_(newAction(window, tr("Next gate's truth table"), {QKeySequence(Qt::Key_T)})),
-      previousGate_(newAction(window, tr("Previous gate's truth table"),
-                              {QKeySequence(Qt::SHIFT | Qt::Key_T)})),
       diagramShown_(newAction(window, tr("Timing diagram"), {QKeySequence(Qt::Key_D)})),
       pause_(newAction(window, tr("Pause or replay the ripple"), {QKeySequence(Qt::Key_P)})),
       stepBack_(newAction(window, tr("One gate delay back"), {QKeySequence(Qt::Key_Left)})),
       stepForward_(newAction(window, tr("One gate delay forward"), {QKeySequence(Qt::Key_Right)})),
       toChange_(newAction(window, tr("To the change"), {QKeySequence(Qt::Key_Home)})),
       toSettled_(newAction(window, tr("To the settled circuit"), {QKeySequence(Qt::Key_End)})),
-      steps_(newSteps()), stepper_(new Ripple(this))
+      steps_(newSteps()), stepper_(new Ripple(this)),
+      tables_(
+          new GateTables(window, [this](const widgets::Image *gate) { return truthTable(gate); }))
 {
     levels_->setCheckable(true);
     ripple_->setCheckable(true);
@@ -79,8 +72,6 @@ SignalView::SignalView(widgets::Dialog *window, const common::TLeds &leds,
     }
     connect(levels_, &QAction::toggled, this, &SignalView::setLevelsShown);
     connect(ripple_, &QAction::toggled, this, &SignalView::setRipple);
-    connect(nextGate_, &QAction::triggered, this, [this] { focusGate(1); });
-    connect(previousGate_, &QAction::triggered, this, [this] { focusGate(-1); });
     connect(diagramShown_, &QAction::toggled, this, &SignalView::setDiagramShown);
     connect(pause_, &QAction::triggered, this, &SignalView::pauseOrReplay);
     connect(stepBack_, &QAction::triggered, this, [this] { stepBy(-1); });
@@ -141,13 +132,14 @@ bool SignalView::rippleOn() const
 void SignalView::attach()
 {
     // After the window's own actions, in its menu too.
-    window_->addActions({levels_, ripple_, steps_, pause_, stepBack_, stepForward_, toChange_,
-                         toSettled_, nextGate_, previousGate_, diagramShown_});
+    window_->addActions(
+        {levels_, ripple_, steps_, pause_, stepBack_, stepForward_, toChange_, toSettled_});
+    window_->addActions(tables_->actions());
+    window_->addAction(diagramShown_);
     description_ = window_->accessibleDescription();
     for (widgets::Image *image : window_->findChildren<widgets::Image *>()) {
         if (const Simulation::Kind *kind = kindOf(image); kind != nullptr && !image->center()) {
             image->setAccessibleName(kind->title);
-            image->installEventFilter(this);
             gates_.append(image);
         }
     }
@@ -158,6 +150,7 @@ void SignalView::attach()
         return ra.center().y() != rb.center().y() ? ra.center().y() > rb.center().y()
                                                   : ra.x() < rb.x();
     });
+    tables_->attach(gates_);
     if (QAccessible::isActive()) {
         describeGates();
     }
@@ -293,7 +286,7 @@ void SignalView::followClick(const QString &change)
         }
         showInstant();
     }
-    refreshTip();
+    tables_->refreshTip();
     if (QAccessible::isActive()) {
         describeGates();
     }
@@ -328,7 +321,7 @@ void SignalView::showInstant()
         if (stepper_->running() || rippleOn() || (caption_ != nullptr && caption_->isVisible())) {
             showCaption();
         }
-        refreshTip();
+        tables_->refreshTip();
     } else if (ledsRippled_) {
         common::DisplayLeds(leds_, ledStatus_);
         ledsRippled_ = false;
@@ -422,11 +415,7 @@ void SignalView::reset()
     }
     stepper_->setPace(paceChosen_);
     levels_->setChecked(levelsChosen_);
-    // A gate that kept the focus would get it back with the showing, and its table too.
-    if (gates_.contains(window_->focusWidget())) {
-        window_->focusWidget()->clearFocus();
-    }
-    hideTip();
+    tables_->reset();
     // A screen reader that came after the window's creation finds each gate by its place
     // from this showing on.
     if (QAccessible::isActive()) {
@@ -559,164 +548,11 @@ schematic::TruthTable SignalView::truthTable(const widgets::Image *gate)
 
 bool SignalView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == diagram_) {
-        // Closed by its own Escape or frame, or with the window.
-        if (event->type() == QEvent::Hide) {
-            diagramShown_->setChecked(false);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-    if (watched == window_) {
-        // The keyboard's table goes with its gate when the window moves.
-        if (event->type() == QEvent::Move && tipShown()) {
-            placeTip();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-    auto *gate = static_cast<widgets::Image *>(watched);
-    switch (event->type()) {
-    case QEvent::ToolTip: {
-        const QString table = truthTable(gate).rich();
-        QToolTip::showText(besideGate(gate, table), table, gate);
-        return true;
-    }
-    case QEvent::FocusIn:
-        gate->update();
-        gate->setAccessibleDescription(truthTable(gate).spoken());
-        showTip(gate);
-        break;
-    case QEvent::FocusOut:
-        gate->update();
-        hideTip();
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-        // Zoom and full screen lay the gates out again.
-        if (tipShown()) {
-            placeTip();
-        }
-        break;
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-        // Escape closes the open table before it closes the window or leaves full screen.
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && tipShown()) {
-            event->accept();
-            if (event->type() == QEvent::KeyPress) {
-                gate->clearFocus();
-            }
-            return true;
-        }
-        break;
-    default:
-        break;
+    // The diagram closed by its own Escape or frame, or with the window.
+    if (watched == diagram_ && event->type() == QEvent::Hide) {
+        diagramShown_->setChecked(false);
     }
     return QObject::eventFilter(watched, event);
-}
-
-// Where a tooltip showing the table goes: right of its gate, else left of it, else below or
-// above, on the first side where it covers no other gate. Qt sets a tooltip 2 px across and
-// the pointer's height down from the point it is given (16 px but for a larger cursor
-// theme), which is taken off again.
-QPoint SignalView::besideGate(const widgets::Image *gate, const QString &table) const
-{
-    QLabel measure;
-    measure.setFont(QToolTip::font());
-    measure.setMargin(1 + gate->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth));
-    measure.setText(table);
-    const QSize size = measure.sizeHint();
-    const QRect at(gate->mapToGlobal(QPoint(0, 0)), gate->size());
-    constexpr int gap = 4;
-    const QList<QRect> sides{
-        QRect(QPoint(at.right() + 1 + gap, at.top()), size),
-        QRect(QPoint(at.left() - gap - size.width(), at.top()), size),
-        QRect(QPoint(at.left(), at.bottom() + 1 + gap), size),
-        QRect(QPoint(at.left(), at.top() - gap - size.height()), size),
-    };
-    const auto free = [&](const QRect &place) {
-        return std::none_of(gates_.begin(), gates_.end(), [&](const widgets::Image *other) {
-            return other != gate &&
-                   place.intersects(QRect(other->mapToGlobal(QPoint(0, 0)), other->size()));
-        });
-    };
-    const auto side = std::find_if(sides.begin(), sides.end(), free);
-    return (side != sides.end() ? *side : sides.front()).topLeft() - QPoint(2, 16);
-}
-
-// Not QToolTip: the tooltip would vanish with the release of the key that focused the gate.
-void SignalView::showTip(widgets::Image *gate)
-{
-    if (tip_ == nullptr) {
-        tip_ = new QLabel(window_, Qt::ToolTip);
-        tip_->setObjectName(QStringLiteral("laTruthTable"));
-        tip_->setPalette(QToolTip::palette());
-        tip_->setBackgroundRole(QPalette::ToolTipBase);
-        tip_->setForegroundRole(QPalette::ToolTipText);
-        tip_->setAutoFillBackground(true);
-        tip_->setFont(QToolTip::font());
-        tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        tip_->setMargin(3);
-        window_->installEventFilter(this);
-    }
-    tipGate_ = gate;
-    tip_->setText(truthTable(gate).rich());
-    tip_->adjustSize();
-    placeTip();
-    tip_->show();
-}
-
-bool SignalView::tipShown() const
-{
-    return tip_ != nullptr && tip_->isVisible();
-}
-
-void SignalView::hideTip()
-{
-    if (tip_ != nullptr) {
-        tip_->hide();
-    }
-    tipGate_ = nullptr;
-}
-
-// The present row, after the inputs changed.
-void SignalView::refreshTip()
-{
-    if (tipShown() && tipGate_ != nullptr) {
-        tip_->setText(truthTable(tipGate_).rich());
-        tip_->adjustSize();
-        placeTip();
-    }
-}
-
-// Below its gate, or above it where the screen ends, and always within the screen.
-void SignalView::placeTip()
-{
-    if (tip_ == nullptr || tipGate_ == nullptr) {
-        return;
-    }
-    const QRect gate(tipGate_->mapToGlobal(QPoint(0, 0)), tipGate_->size());
-    const QRect room = tipGate_->screen()->availableGeometry();
-    constexpr int gap = 2;
-    QRect tip(QPoint(gate.left(), gate.bottom() + 1 + gap), tip_->frameGeometry().size());
-    if (tip.bottom() > room.bottom()) {
-        tip.moveBottom(gate.top() - 1 - gap);
-    }
-    tip.moveLeft(
-        std::clamp(tip.left(), room.left(), std::max(room.left(), room.right() + 1 - tip.width())));
-    tip.moveTop(
-        std::clamp(tip.top(), room.top(), std::max(room.top(), room.bottom() + 1 - tip.height())));
-    tip_->move(tip.topLeft());
-}
-
-void SignalView::focusGate(int direction)
-{
-    if (gates_.isEmpty()) {
-        return;
-    }
-    const auto at = std::find(gates_.begin(), gates_.end(), window_->focusWidget());
-    const qsizetype n = gates_.size();
-    const qsizetype next = at == gates_.end() ? (direction > 0 ? 0 : n - 1)
-                                              : ((at - gates_.begin()) + direction + n) % n;
-    gates_[next]->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace circuits

@@ -27,6 +27,7 @@ class Shape;
 
 namespace circuits {
 
+class GateTables;
 class TimingDiagram;
 
 // What a student can turn on over a circuit window's schematic, all of it off until asked
@@ -104,21 +105,12 @@ private:
     void describeGates();
     const schematic::SignalNames &names();
     schematic::TruthTable truthTable(const widgets::Image *gate);
-    QPoint besideGate(const widgets::Image *gate, const QString &table) const;
-    void showTip(widgets::Image *gate);
-    bool tipShown() const;
-    void hideTip();
-    void refreshTip();
-    void placeTip();
-    void focusGate(int direction);
 
     widgets::Dialog *window_;
     const common::TLeds &leds_;
     const common::TStatus &ledStatus_;
     QAction *levels_;
     QAction *ripple_;
-    QAction *nextGate_;
-    QAction *previousGate_;
     QAction *diagramShown_;
     QAction *pause_;
     QAction *stepBack_;
@@ -127,14 +119,13 @@ private:
     QAction *toSettled_;
     QAction *steps_;
     Ripple *stepper_;
+    GateTables *tables_;
     TimingDiagram *diagram_ = nullptr;
     // The gate delays of the last change, or the settled circuit alone.
     QList<schematic::Simulation> instants_;
     bool instantsDrawn_ = false; // they are the diagram's newest change
     std::optional<QList<schematic::Trace::Signal>> traceSignals_;
     QLabel *caption_ = nullptr;
-    QLabel *tip_ = nullptr; // a gate's truth table while the keyboard is on it
-    widgets::Image *tipGate_ = nullptr;
     // What the window draws and its nets, read once the levels or a table need them.
     schematic::Drawing drawing_;
     schematic::Netlist netlist_;

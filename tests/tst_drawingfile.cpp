@@ -2,6 +2,7 @@
 // draw it as the saved PNG shows the window, text for text and LED for LED; it holds no
 // bitmap, and its page is the design size whatever the zoom.
 #include "support/harness.h"
+#include "support/svgrenderers.h"
 
 #include "widgets/scale.h"
 #include "widgets/shape.h"
@@ -11,11 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,33 +34,6 @@ namespace {
 constexpr double tolerance = 20.0;
 constexpr int reduction = 4;
 constexpr int shift = 2;
-
-QImage drawnBy(const QString &renderer, const QString &svg, QSize size)
-{
-    if (renderer == u"qt svg") {
-        QSvgRenderer drawing(svg);
-        if (!drawing.isValid()) {
-            return {};
-        }
-        QImage image(size, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        drawing.render(&painter);
-        return image;
-    }
-    const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
-    if (rsvg.isEmpty()) {
-        return {};
-    }
-    QProcess process;
-    process.start(rsvg, {QStringLiteral("-w"), QString::number(size.width()), QStringLiteral("-h"),
-                         QString::number(size.height()), QStringLiteral("-b"),
-                         QStringLiteral("white"), svg});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        return {};
-    }
-    return QImage::fromData(process.readAllStandardOutput(), "PNG");
-}
 
 // Mean difference of grey levels between a place of one image and one of the other, both
 // reduced.
@@ -192,7 +162,7 @@ void TestDrawingFile::drawnAlike()
         QImage expected;
         QVERIFY(expected.load(png));
         expected = expected.convertToFormat(QImage::Format_RGB32);
-        QImage drawn = drawnBy(renderer, svg, expected.size());
+        QImage drawn = harness::drawnBy(renderer, svg, expected.size());
         QVERIFY2(!drawn.isNull(), qPrintable(renderer + QStringLiteral(" drew nothing")));
         drawn = drawn.convertToFormat(QImage::Format_RGB32);
         const QRect area = window->findChild<widgets::Worksheet *>()->area();

@@ -5,6 +5,7 @@
 // 0001 XOR M with Cin = M. Levels are read from the diagram's pixels.
 #include "support/handclock.h"
 #include "support/harness.h"
+#include "support/svgrenderers.h"
 
 #include "circuits/signalview.h"
 #include "circuits/timingdiagram.h"
@@ -17,10 +18,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -508,15 +507,12 @@ void TestTiming::picturesOfTheDiagram()
         const QString svg = dir.filePath(QStringLiteral("diagram.svg"));
         QVERIFY(sheet->save(png, "png"));
         QVERIFY(sheet->save(svg, "svg"));
-        // The SVG by another renderer, at the diagram's size: the same waveforms.
-        QSvgRenderer renderer(svg);
-        QVERIFY(renderer.isValid());
-        QImage rendered(diagram->size(), QImage::Format_RGB32);
-        rendered.fill(Qt::white);
-        QPainter painter(&rendered);
-        renderer.render(&painter, QRectF(QPointF(), QSizeF(diagram->size())));
-        painter.end();
-        QCOMPARE(drawn(diagram, 0, rendered), rows);
+        // The SVG by other programs, at the diagram's size: the same waveforms.
+        for (const char *renderer : {"rsvg", "qt svg"}) {
+            const QImage rendered = harness::drawnBy(QLatin1String(renderer), svg, diagram->size());
+            QVERIFY2(!rendered.isNull(), renderer);
+            QCOMPARE(drawn(diagram, 0, rendered), rows);
+        }
         // The PNG at twice the design size, as the circuit's pictures are.
         QImage saved(png);
         const double factor = widgets::Scale::of(diagram).factor();

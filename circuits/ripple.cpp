@@ -30,6 +30,12 @@ Ripple::Ripple(QObject *parent) : QObject(parent)
 
 Ripple::~Ripple() = default;
 
+QString Ripple::settledAfter(int delays)
+{
+    return delays == 1 ? tr("settled after 1 gate delay")
+                       : tr("settled after %1 gate delays").arg(delays);
+}
+
 void Ripple::setClock(std::unique_ptr<Clock> clock)
 {
     if (clock_ != nullptr) {

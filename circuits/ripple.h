@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 #include <chrono>
@@ -30,6 +31,9 @@ public:
     };
 
     explicit Ripple(QObject *parent);
+
+    // "settled after 3 gate delays", as the board's caption and the timing diagram say it.
+    static QString settledAfter(int delays);
     ~Ripple() override;
 
     // nullptr: the timer again.

@@ -483,8 +483,7 @@ void SignalView::showCaption()
     const int delays = stepper_->delays();
     caption_->setText(stepper_->paused()    ? tr("gate delay %1, paused").arg(delays)
                       : stepper_->running() ? tr("gate delay %1").arg(delays)
-                      : delays == 1         ? tr("settled after 1 gate delay")
-                                            : tr("settled after %1 gate delays").arg(delays));
+                                            : Ripple::settledAfter(delays));
     caption_->show();
 }
 

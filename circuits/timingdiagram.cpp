@@ -1,5 +1,7 @@
 #include "circuits/timingdiagram.h"
 
+#include "circuits/ripple.h"
+
 #include "widgets/dialog.h"
 #include "widgets/scale.h"
 #include "widgets/wiring.h"
@@ -163,9 +165,7 @@ QRect TimingDiagram::axisLabel(int delay) const
 
 QString TimingDiagram::settledText(int change) const
 {
-    const int delays = traces_[change].delays();
-    return delays == 1 ? tr("settled after 1 gate delay")
-                       : tr("settled after %1 gate delays").arg(delays);
+    return Ripple::settledAfter(traces_[change].delays());
 }
 
 QScreen *TimingDiagram::shownOn() const

@@ -28,12 +28,12 @@ void TfIncDec::mFileExitClick()
 
 void TfIncDec::mHelpAboutClick()
 {
-    const QString text = QStringLiteral("Electronics simulation.\n") +
-                         QStringLiteral("Using logic gates to make binary incrementer and "
-                                        "decrementer circuits.\n\n") +
-                         QStringLiteral("Version 1.0, written by the Vexilon developers, 2026.");
-    QMessageBox box(QMessageBox::Information, QStringLiteral("About \"Vexilon\""), text,
-                    QMessageBox::Ok, this);
+    const QString text = tr("Electronics simulation.\n"
+                            "Using logic gates to make binary incrementer and decrementer "
+                            "circuits.\n\n"
+                            "Version 1.0, written by the Vexilon developers, 2026.");
+    QMessageBox box(QMessageBox::Information, tr("About \"%1\"").arg(QStringLiteral("Vexilon")),
+                    text, QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "app/keys.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace keys {
@@ -7,34 +9,53 @@ namespace keys {
 namespace {
 
 constexpr std::array<Key, 18> keys{{
-    {"Opening a circuit", "Tab, Shift+Tab", "move between the main window's four buttons",
-     Where::MainWindow},
-    {"Opening a circuit", "Space", "opens the circuit of the focused button", Where::MainWindow},
-    {"Switches", "0, 1, 2, 3", "toggle the switches A\u2080 to A\u2083, as a click does",
+    {QT_TRANSLATE_NOOP("keys", "Opening a circuit"), QT_TRANSLATE_NOOP("keys", "Tab, Shift+Tab"),
+     QT_TRANSLATE_NOOP("keys", "move between the main window's four buttons"), Where::MainWindow},
+    {QT_TRANSLATE_NOOP("keys", "Opening a circuit"), QT_TRANSLATE_NOOP("keys", "Space"),
+     QT_TRANSLATE_NOOP("keys", "opens the circuit of the focused button"), Where::MainWindow},
+    {QT_TRANSLATE_NOOP("keys", "Switches"), "0, 1, 2, 3",
+     QT_TRANSLATE_NOOP("keys", "toggle the switches A₀ to A₃, as a click does"),
      Where::CircuitWindows},
-    {"Switches", "M", "toggles the mode switch M", Where::ModeSwitch},
-    {"Window", "Escape", "closes the window (in full screen, leaves it first)",
+    {QT_TRANSLATE_NOOP("keys", "Switches"), "M",
+     QT_TRANSLATE_NOOP("keys", "toggles the mode switch M"), Where::ModeSwitch},
+    {QT_TRANSLATE_NOOP("keys", "Window"), QT_TRANSLATE_NOOP("keys", "Escape"),
+     QT_TRANSLATE_NOOP("keys", "closes the window (in full screen, leaves it first)"),
      Where::CircuitWindows},
-    {"Window", "F1", "shows the window's keys and views; F1 or Escape closes them",
+    {QT_TRANSLATE_NOOP("keys", "Window"), "F1",
+     QT_TRANSLATE_NOOP("keys", "shows the window's keys and views; F1 or Escape closes them"),
      Where::Everywhere},
-    {"Size", "Ctrl+Plus, Ctrl+Minus", "zoom in and out in steps (or Ctrl and the mouse wheel)",
+    {QT_TRANSLATE_NOOP("keys", "Size"), QT_TRANSLATE_NOOP("keys", "Ctrl+Plus, Ctrl+Minus"),
+     QT_TRANSLATE_NOOP("keys", "zoom in and out in steps (or Ctrl and the mouse wheel)"),
      Where::Everywhere},
-    {"Size", "Ctrl+0", "returns to the screen's own size", Where::Everywhere},
-    {"Size", "F11", "full screen, the drawing as large as fits, and back", Where::CircuitWindows},
-    {"Pictures", "Ctrl+C", "copies a picture of the circuit", Where::CircuitWindows},
-    {"Pictures", "Ctrl+S", "saves a picture of the circuit as PNG or SVG", Where::CircuitWindows},
-    {"Signals", "L", "shows the signal level of every wire", Where::CircuitWindows},
-    {"Signals", "R", "with the levels shown, the carry ripples a gate delay at a time",
+    {QT_TRANSLATE_NOOP("keys", "Size"), QT_TRANSLATE_NOOP("keys", "Ctrl+0"),
+     QT_TRANSLATE_NOOP("keys", "returns to the screen's own size"), Where::Everywhere},
+    {QT_TRANSLATE_NOOP("keys", "Size"), "F11",
+     QT_TRANSLATE_NOOP("keys", "full screen, the drawing as large as fits, and back"),
      Where::CircuitWindows},
-    {"Signals", "T, Shift+T", "walk the gates, each with its truth table", Where::CircuitWindows},
-    {"Signals", "D", "shows the last changes as a timing diagram; D or Escape closes it",
+    {QT_TRANSLATE_NOOP("keys", "Pictures"), QT_TRANSLATE_NOOP("keys", "Ctrl+C"),
+     QT_TRANSLATE_NOOP("keys", "copies a picture of the circuit"), Where::CircuitWindows},
+    {QT_TRANSLATE_NOOP("keys", "Pictures"), QT_TRANSLATE_NOOP("keys", "Ctrl+S"),
+     QT_TRANSLATE_NOOP("keys", "saves a picture of the circuit as PNG or SVG"),
      Where::CircuitWindows},
-    {"Stepping", "P",
-     "with the levels shown, pauses the ripple and goes on, or shows the change again",
+    {QT_TRANSLATE_NOOP("keys", "Signals"), "L",
+     QT_TRANSLATE_NOOP("keys", "shows the signal level of every wire"), Where::CircuitWindows},
+    {QT_TRANSLATE_NOOP("keys", "Signals"), "R",
+     QT_TRANSLATE_NOOP("keys", "with the levels shown, the carry ripples a gate delay at a time"),
      Where::CircuitWindows},
-    {"Stepping", "Left, Right", "with the levels shown, one gate delay back or forward",
+    {QT_TRANSLATE_NOOP("keys", "Signals"), QT_TRANSLATE_NOOP("keys", "T, Shift+T"),
+     QT_TRANSLATE_NOOP("keys", "walk the gates, each with its truth table"), Where::CircuitWindows},
+    {QT_TRANSLATE_NOOP("keys", "Signals"), "D",
+     QT_TRANSLATE_NOOP("keys", "shows the last changes as a timing diagram; D or Escape closes it"),
      Where::CircuitWindows},
-    {"Stepping", "Home, End", "with the levels shown, to the change and to the settled circuit",
+    {QT_TRANSLATE_NOOP("keys", "Stepping"), "P",
+     QT_TRANSLATE_NOOP(
+         "keys", "with the levels shown, pauses the ripple and goes on, or shows the change again"),
+     Where::CircuitWindows},
+    {QT_TRANSLATE_NOOP("keys", "Stepping"), QT_TRANSLATE_NOOP("keys", "Left, Right"),
+     QT_TRANSLATE_NOOP("keys", "with the levels shown, one gate delay back or forward"),
+     Where::CircuitWindows},
+    {QT_TRANSLATE_NOOP("keys", "Stepping"), QT_TRANSLATE_NOOP("keys", "Home, End"),
+     QT_TRANSLATE_NOOP("keys", "with the levels shown, to the change and to the settled circuit"),
      Where::CircuitWindows},
 }};
 
@@ -43,11 +64,31 @@ QString text(const char *s)
     return QString::fromUtf8(s);
 }
 
+QString translated(const char *s)
+{
+    return QCoreApplication::translate("keys", s);
+}
+
+QStringList split(const QString &keys)
+{
+    return keys.split(QStringLiteral(", "));
+}
+
 } // namespace
 
 QStringList keysOf(const Key &key)
 {
-    return text(key.keys).split(QStringLiteral(", "));
+    return split(translated(key.keys));
+}
+
+QString groupOf(const Key &key)
+{
+    return translated(key.group);
+}
+
+QString whatOf(const Key &key)
+{
+    return translated(key.what);
 }
 
 std::span<const Key> table()
@@ -75,15 +116,18 @@ QString helpText()
     QString out;
     QString group;
     for (const Key &key : keys) {
-        if (text(key.group) != group) {
-            group = text(key.group);
+        if (groupOf(key) != group) {
+            group = groupOf(key);
             out += group + QStringLiteral(":\n");
         }
-        const QString where = key.where == Where::MainWindow ? QStringLiteral(" (main window)")
-                              : key.where == Where::ModeSwitch
-                                  ? QStringLiteral(" (incrementer-decrementer)")
-                                  : QString();
-        out += QStringLiteral("  %1  %2%3\n").arg(text(key.keys), -22).arg(text(key.what), where);
+        const QString where =
+            key.where == Where::MainWindow ? translated(QT_TRANSLATE_NOOP("keys", " (main window)"))
+            : key.where == Where::ModeSwitch
+                ? translated(QT_TRANSLATE_NOOP("keys", " (incrementer-decrementer)"))
+                : QString();
+        out += QStringLiteral("  %1  %2%3\n")
+                   .arg(keysOf(key).join(QStringLiteral(", ")), -22)
+                   .arg(whatOf(key), where);
     }
     return out;
 }
@@ -93,7 +137,8 @@ QString spokenSheet(Window window)
     QStringList lines;
     for (const Key &key : keys) {
         if (actsIn(key, window)) {
-            lines.append(QStringLiteral("%1: %2.").arg(text(key.keys), text(key.what)));
+            lines.append(
+                QStringLiteral("%1: %2.").arg(keysOf(key).join(QStringLiteral(", ")), whatOf(key)));
         }
     }
     return lines.join(u' ');
@@ -104,7 +149,7 @@ QString markdown()
     QString out = QStringLiteral("| keys | what they do | where |\n|---|---|---|\n");
     for (const Key &key : keys) {
         QStringList bold;
-        for (const QString &k : keysOf(key)) {
+        for (const QString &k : split(text(key.keys))) {
             bold.append(QStringLiteral("**%1**").arg(k));
         }
         const char *where = key.where == Where::Everywhere       ? "every window"

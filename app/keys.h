@@ -33,8 +33,11 @@ struct Window {
 };
 bool actsIn(const Key &key, Window window);
 
-// "Ctrl+Plus, Ctrl+Minus" as its separate keys.
+// "Ctrl+Plus, Ctrl+Minus" as its separate keys; these and the group and what the key does
+// in the program's language. The README's table is English.
 QStringList keysOf(const Key &key);
+QString groupOf(const Key &key);
+QString whatOf(const Key &key);
 
 // The keys of every window, as lines for a terminal.
 QString helpText();

@@ -53,8 +53,8 @@ KeySheet::KeySheet(QWidget *window) : QDialog(window), window_(window)
         if (!keys::actsIn(key, kind)) {
             continue;
         }
-        if (QString::fromUtf8(key.group) != group) {
-            group = QString::fromUtf8(key.group);
+        if (keys::groupOf(key) != group) {
+            group = keys::groupOf(key);
             auto *heading = new QLabel(group, this);
             heading->setObjectName(QStringLiteral("group"));
             QFont bold = heading->font();
@@ -69,7 +69,7 @@ KeySheet::KeySheet(QWidget *window) : QDialog(window), window_(window)
         }
         caps->addStretch();
         grid->addLayout(caps, row, 0);
-        grid->addWidget(new QLabel(QString::fromUtf8(key.what), this), row++, 1);
+        grid->addWidget(new QLabel(keys::whatOf(key), this), row++, 1);
     }
     auto *close = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(close, &QShortcut::activated, this, &QDialog::reject);

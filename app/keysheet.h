@@ -7,6 +7,7 @@
 // A window's sheet of keys and views, over it while it is open: F1 shows it, F1 or Escape
 // closes it, and the window under it keeps its switches, LEDs and grid.
 class KeySheet : public QDialog {
+    Q_OBJECT
 public:
     explicit KeySheet(QWidget *window);
 

@@ -1,8 +1,10 @@
+#include "app/language.h"
 #include "app/preferences.h"
 #include "app/startup.h"
 #include "widgets/application.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,8 +51,12 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
-    if (const auto information = startup::informationRequested(arguments)) {
-        std::fputs(qPrintable(*information), stdout);
+    if (startup::informationRequested(arguments)) {
+        // Said in the user's language: the translations need an application object, but no
+        // display.
+        QCoreApplication core(argc, argv);
+        language::install(language::requested(arguments));
+        std::fputs(qPrintable(*startup::informationRequested(arguments)), stdout);
         return EXIT_SUCCESS;
     }
     if (!displayAvailable(argc, argv)) {
@@ -64,6 +70,6 @@ int main(int argc, char **argv)
     if (startup::resetRequested(arguments)) {
         preferences::forget();
     }
-    startup::startProgram(application);
+    startup::startProgram(application, language::requested(arguments));
     return application.run();
 }

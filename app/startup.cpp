@@ -3,6 +3,7 @@
 #include "app/incdec.h"
 #include "app/keys.h"
 #include "app/keysheet.h"
+#include "app/language.h"
 #include "app/preferences.h"
 #include "circuits/adder4f.h"
 #include "circuits/adder4fct.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPointer>
 #include <QScreen>
@@ -44,21 +46,23 @@ std::optional<QString> informationRequested(const QStringList &arguments)
     // Options it does not know are Qt's or nobody's; the program ignores them.
     parser.parse(arguments);
     if (parser.isSet(help)) {
-        return QStringLiteral(
-                   "Usage: vexilon [Qt options]\n"
+        return QCoreApplication::translate(
+                   "startup",
+                   "Usage: vexilon [options] [Qt options]\n"
                    "Teaches how binary incrementers and decrementers are built from logic "
                    "gates: four\n4-bit circuits drawn as schematics and evaluated at gate level "
                    "on every click.\n\n") +
                keys::helpText() +
-               QStringLiteral("\nOptions:\n"
-                              "  -h, --help        print this help and exit\n"
-                              "  -v, --version     print the version and exit\n"
-                              "  --reset-settings  forget the zoom and the signal levels kept "
-                              "from the\n"
-                              "                    last run, and start as the program first "
-                              "did\n"
-                              "Qt's own options (-platform, -style, ...) work as in every Qt "
-                              "program.\n");
+               QCoreApplication::translate(
+                   "startup",
+                   "\nOptions:\n"
+                   "  -h, --help         print this help and exit\n"
+                   "  -v, --version      print the version and exit\n"
+                   "  --language CODE    speak the language CODE (de, en, es, fr) instead of\n"
+                   "                     the system's\n"
+                   "  --reset-settings   forget the zoom and the signal levels kept from the\n"
+                   "                     last run, and start as the program first did\n"
+                   "Qt's own options (-platform, -style, ...) work as in every Qt program.\n");
     }
     if (parser.isSet(version)) {
         return QStringLiteral("vexilon " VEXILON_VERSION "\n");
@@ -150,8 +154,10 @@ void equip(widgets::Application &application)
 
 } // namespace
 
-void createProgram(widgets::Application &application, std::optional<double> factor)
+void createProgram(widgets::Application &application, std::optional<double> factor,
+                   const QString &languageCode)
 {
+    language::install(languageCode);
     equip(application);
     initialize();
     setWindowIcon();
@@ -161,8 +167,9 @@ void createProgram(widgets::Application &application, std::optional<double> fact
     createWindows(application);
 }
 
-void startProgram(widgets::Application &application)
+void startProgram(widgets::Application &application, const QString &languageCode)
 {
+    language::install(languageCode);
     equip(application);
     initialize();
     application.createForm(incdec::fIncDec);

@@ -27,12 +27,16 @@ void initialize();
 void setWindowIcon();
 // Creates every window of the program, hidden, the main window first.
 void createWindows(widgets::Application &application);
-// The whole start-up before the event loop: definitions required, initialize, the icon,
-// every window created; at the given layout factor instead of the screen's, where one is given.
-void createProgram(widgets::Application &application, std::optional<double> factor = std::nullopt);
-// The program's own start: as createProgram, with the zoom and signal levels kept from the
-// last run, but the icon and the circuit windows (hidden, in the same order) come just
-// after the main window's first paint, or when a click needs a circuit window.
-void startProgram(widgets::Application &application);
+// The whole start-up before the event loop: the language, definitions required, initialize,
+// the icon, every window created; at the given layout factor instead of the screen's, where
+// one is given.
+void createProgram(widgets::Application &application, std::optional<double> factor = std::nullopt,
+                   const QString &languageCode = QStringLiteral("en"));
+// The program's own start: as createProgram, in the language asked for (the system's for an
+// empty code), with the zoom and signal levels kept from the last run, but the icon and the circuit
+// windows (hidden, in the same order) come just after the main window's first paint, or when a
+// click needs a circuit window.
+void startProgram(widgets::Application &application,
+                  const QString &languageCode = QStringLiteral("en"));
 
 } // namespace startup

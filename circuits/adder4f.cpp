@@ -17,7 +17,7 @@ TfAdder4f::TfAdder4f(QWidget *parent)
       ui(std::make_unique<Ui::TfAdder4f>())
 {
     ui->setupUi(this);
-    setResultGrid(ui->sgAdd);
+    setUp(ui->sgAdd);
 }
 
 TfAdder4f::~TfAdder4f() = default;

@@ -28,7 +28,7 @@ TfAdder4fCt::TfAdder4fCt(QWidget *parent)
       ui(std::make_unique<Ui::TfAdder4fCt>())
 {
     ui->setupUi(this);
-    setResultGrid(ui->sgAdd);
+    setUp(ui->sgAdd);
 }
 
 TfAdder4fCt::~TfAdder4fCt() = default;

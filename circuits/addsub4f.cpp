@@ -17,7 +17,7 @@ TfAddSub4f::TfAddSub4f(QWidget *parent)
       ui(std::make_unique<Ui::TfAddSub4f>())
 {
     ui->setupUi(this);
-    setResultGrid(ui->sgSub);
+    setUp(ui->sgSub);
 }
 
 TfAddSub4f::~TfAddSub4f() = default;
@@ -62,8 +62,8 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
 
     const bool m = SwitchStatus[modeSwitch];
     QLabel *operation = fAddSub4f->operationCaption();
-    operation->setText(m ? QStringLiteral("4 bits binary SUBTRACTION:")
-                         : QStringLiteral("4 bits binary ADDITION:"));
+    operation->setText(m ? TfAddSub4f::tr("4 bits binary SUBTRACTION:")
+                         : TfAddSub4f::tr("4 bits binary ADDITION:"));
     // It grows to its caption, and keeps its defined height, so that the text does not jump
     // on the first click, and a relayout (zoom, full screen) lays it out the same.
     operation->resize(operation->size().expandedTo(operation->sizeHint()));

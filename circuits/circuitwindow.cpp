@@ -18,6 +18,30 @@ void resetStatus(common::TStatus &status, std::initializer_list<qsizetype> set)
     }
 }
 
+// The grids' headings as the definitions write them, for the translations.
+constexpr const char *headings[] = {
+    QT_TRANSLATE_NOOP("circuits::CircuitWindow", "Number"),
+    QT_TRANSLATE_NOOP("circuits::CircuitWindow", "Number 1"),
+    QT_TRANSLATE_NOOP("circuits::CircuitWindow", "Number 2"),
+    QT_TRANSLATE_NOOP("circuits::CircuitWindow", "Result"),
+    QT_TRANSLATE_NOOP("circuits::CircuitWindow", "2’s complement"),
+    QT_TRANSLATE_NOOP("circuits::CircuitWindow", "Dec"),
+    QT_TRANSLATE_NOOP("circuits::CircuitWindow", "DEC"),
+};
+
+// A heading translated, keeping the spaces the definition pads it with.
+QString translatedHeading(const QString &cell)
+{
+    const QString text = cell.trimmed();
+    for (const char *heading : headings) {
+        if (text == QString::fromUtf8(heading)) {
+            const qsizetype lead = cell.indexOf(text);
+            return cell.left(lead) + CircuitWindow::tr(heading) + cell.mid(lead + text.size());
+        }
+    }
+    return cell;
+}
+
 } // namespace
 
 CircuitWindow::CircuitWindow(std::span<const common::TSwitchData> switchPositions, Toggle toggle,
@@ -29,6 +53,29 @@ CircuitWindow::CircuitWindow(std::span<const common::TSwitchData> switchPosition
     connect(signalView_, &SignalView::settled, this, [this] { resultGrid_->setHeld(false); });
     connect(signalView_, &SignalView::unsettled, this,
             [this] { resultGrid_->holdShowing(shownBefore_); });
+}
+
+void CircuitWindow::setUp(widgets::StringGrid *grid)
+{
+    resultGrid_ = grid;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            if (row == 0 || column == 0) {
+                grid->setCell(column, row, translatedHeading(grid->cell(column, row)));
+            }
+        }
+    }
+    // The definition names each switch and LED by its signal: "Switch A₀", "LED Cout".
+    for (QWidget *control : findChildren<QWidget *>()) {
+        const QString name = control->accessibleName();
+        if (name.startsWith(u"Switch ")) {
+            control->setProperty("signal", name.section(u' ', 1));
+            control->setAccessibleName(tr("Switch %1").arg(name.section(u' ', 1)));
+        } else if (name.startsWith(u"LED ")) {
+            control->setProperty("signal", name.section(u' ', 1));
+            control->setAccessibleName(tr("LED %1").arg(name.section(u' ', 1)));
+        }
+    }
 }
 
 QString CircuitWindow::inputBits() const

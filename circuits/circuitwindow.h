@@ -32,7 +32,9 @@ protected:
     CircuitWindow(std::span<const common::TSwitchData> switchPositions, Toggle toggle,
                   QString circuit, bool hasMode, QWidget *parent);
 
-    void setResultGrid(widgets::StringGrid *grid) { resultGrid_ = grid; }
+    // What the definition, loaded, leaves to the code: the result grid, and the headings and
+    // the controls' spoken names in the program's language.
+    void setUp(widgets::StringGrid *grid);
     // What a click on switch Index does: the module's ToggleSwitch on this window's arrays.
     void toggle(qint32 Index);
     // Every switch status false and every LED dark but the entries named, then shown.

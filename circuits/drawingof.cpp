@@ -33,8 +33,7 @@ schematic::Drawing drawingOf(const QWidget *window)
     }
     for (const auto *shape : window->findChildren<const widgets::Shape *>()) {
         if (shape->shape() == widgets::Shape::Circle) {
-            // "LED A₀": the signal is what the LED's name ends with.
-            drawing.leds.append({shape->objectName(), shape->accessibleName().section(u' ', -1),
+            drawing.leds.append({shape->objectName(), shape->property("signal").toString(),
                                  shape->designGeometry()});
         } else if (shape->property("blade").toBool()) {
             drawing.blades.append({shape->objectName(), shape->designGeometry()});

@@ -32,8 +32,8 @@ Ripple::~Ripple() = default;
 
 QString Ripple::settledAfter(int delays)
 {
-    return delays == 1 ? tr("settled after 1 gate delay")
-                       : tr("settled after %1 gate delays").arg(delays);
+    // English's singular comes from its plural forms, in vexilon_en.ts.
+    return tr("settled after %n gate delays", nullptr, delays);
 }
 
 void Ripple::setClock(std::unique_ptr<Clock> clock)

@@ -17,7 +17,7 @@ TfSubtractor4f::TfSubtractor4f(QWidget *parent)
       ui(std::make_unique<Ui::TfSubtractor4f>())
 {
     ui->setupUi(this);
-    setResultGrid(ui->sgSub);
+    setUp(ui->sgSub);
 }
 
 TfSubtractor4f::~TfSubtractor4f() = default;

@@ -1,5 +1,6 @@
 #include "common/gatekind.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <map>
@@ -75,22 +76,27 @@ const GateKind *GateKind::named(const QString &name)
         adder.append({Or, QStringLiteral("firstCarry"), QStringLiteral("secondCarry"),
                       QStringLiteral("Cout")});
         k.emplace(QStringLiteral("fulladder"),
-                  GateKind{QStringLiteral("Full adder"),
+                  GateKind{QCoreApplication::translate("common::GateKind", "Full adder"),
                            QStringLiteral("FA"),
                            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Cin")},
                            {QStringLiteral("S"), QStringLiteral("Cout")},
                            QStringLiteral("Cout"),
                            adder});
         k.emplace(QStringLiteral("and"),
-                  gate(QStringLiteral("AND gate"), QStringLiteral("AND"), And));
+                  gate(QCoreApplication::translate("common::GateKind", "AND gate"),
+                       QStringLiteral("AND"), And));
         k.emplace(QStringLiteral("xor"),
-                  gate(QStringLiteral("XOR gate"), QStringLiteral("XOR"), Xor));
+                  gate(QCoreApplication::translate("common::GateKind", "XOR gate"),
+                       QStringLiteral("XOR"), Xor));
         k.emplace(QStringLiteral("xorsmall"),
-                  gate(QStringLiteral("XOR gate"), QStringLiteral("XOR"), Xor));
+                  gate(QCoreApplication::translate("common::GateKind", "XOR gate"),
+                       QStringLiteral("XOR"), Xor));
         k.emplace(QStringLiteral("not"),
-                  gate(QStringLiteral("NOT gate"), QStringLiteral("NOT"), Not));
+                  gate(QCoreApplication::translate("common::GateKind", "NOT gate"),
+                       QStringLiteral("NOT"), Not));
         k.emplace(QStringLiteral("notsmall"),
-                  gate(QStringLiteral("NOT gate"), QStringLiteral("NOT"), Not));
+                  gate(QCoreApplication::translate("common::GateKind", "NOT gate"),
+                       QStringLiteral("NOT"), Not));
         return k;
     }();
     const auto it = kinds.find(name);

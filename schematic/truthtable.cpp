@@ -19,14 +19,10 @@ QString bits(const QList<bool> &values)
 // "A, B and Cin"
 QString listed(const QStringList &names)
 {
-    return names.size() < 2 ? names.join(QString())
-                            : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
-                                  QCoreApplication::translate("TruthTable", " and ") + names.back();
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TruthTable", text);
+    return names.size() < 2
+               ? names.join(QString())
+               : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
+                     QCoreApplication::translate("schematic::TruthTable", " and ") + names.back();
 }
 
 } // namespace
@@ -89,19 +85,22 @@ QString TruthTable::spoken() const
 {
     QStringList rows;
     for (int row = 0; row < rowCount(); ++row) {
-        rows.append(tr("%1 gives %2%3")
-                        .arg(bits(inputsOf(row)), bits(outputsOf(row)),
-                             row == present_ ? tr(" (now)") : QString()));
+        rows.append((row == present_
+                         ? QCoreApplication::translate("schematic::TruthTable", "%1 gives %2 (now)")
+                         : QCoreApplication::translate("schematic::TruthTable", "%1 gives %2"))
+                        .arg(bits(inputsOf(row)), bits(outputsOf(row))));
     }
-    QString text = tr("%1 truth table, %2 to %3: %4.")
-                       .arg(title(), listed(named_.inputs), listed(named_.outputs),
-                            rows.join(QStringLiteral("; ")));
+    QString text =
+        QCoreApplication::translate("schematic::TruthTable", "%1 truth table, %2 to %3: %4.")
+            .arg(title(), listed(named_.inputs), listed(named_.outputs),
+                 rows.join(QStringLiteral("; ")));
     if (present_ >= 0) {
         QStringList now;
         for (qsizetype i = 0; i < presentInputs_.size(); ++i) {
             now.append(named_.inputs.value(i) + u' ' + (presentInputs_[i] ? u'1' : u'0'));
         }
-        text += tr(" Now %1.").arg(now.join(QStringLiteral(", ")));
+        text += QCoreApplication::translate("schematic::TruthTable", " Now %1.")
+                    .arg(now.join(QStringLiteral(", ")));
     }
     return text;
 }

@@ -20,7 +20,9 @@ namespace harness {
 
 Windows::Windows(std::optional<double> factor)
 {
-    startup::createProgram(application, factor);
+    // The language a test run is for: English unless VEXILON_TEST_LANGUAGE names another.
+    const QString language = qEnvironmentVariable("VEXILON_TEST_LANGUAGE", QStringLiteral("en"));
+    startup::createProgram(application, factor, language);
 }
 
 QWidget *window(const QString &name)

@@ -1,6 +1,6 @@
-// Renders every window to PNG: snapshot OUTDIR [FACTOR]. Circuit windows are shown once at
-// reset and once after the clicks listed below, as a user would see them; a sample board
-// shows every drawing element once.
+// Renders every window to PNG: snapshot OUTDIR [FACTOR] [LANGUAGE]. Circuit windows are shown once
+// at reset and once after the clicks listed below, as a user would see them; a sample board shows
+// every drawing element once.
 #include "app/startup.h"
 #include "circuits/signalview.h"
 #include "circuits/timingdiagram.h"
@@ -142,7 +142,8 @@ int main(int argc, char **argv)
     const QDir out(args.value(1, QStringLiteral("snapshots")));
     QDir().mkpath(out.path());
     widgets::Application application;
-    startup::createProgram(application, args.value(2, QStringLiteral("1")).toDouble());
+    startup::createProgram(application, args.value(2, QStringLiteral("1")).toDouble(),
+                           args.value(3, QStringLiteral("en")));
 
     const QList<Shot> shots{
         {"TfIncDec", "main", {}},

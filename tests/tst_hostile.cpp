@@ -207,8 +207,8 @@ void TestHostile::helpAndVersionNeedNoDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("--help") << QStringList{"--help"} << "Usage: vexilon [Qt options]";
-    QTest::newRow("-h") << QStringList{"-h"} << "Usage: vexilon [Qt options]";
+    QTest::newRow("--help") << QStringList{"--help"} << "Usage: vexilon [options] [Qt options]";
+    QTest::newRow("-h") << QStringList{"-h"} << "Usage: vexilon [options] [Qt options]";
     QTest::newRow("--version") << QStringList{"--version"} << "vexilon 1.0.0";
     QTest::newRow("-v among Qt options")
         << QStringList{"-style", "Fusion", "-v"} << "vexilon 1.0.0";

@@ -2,6 +2,8 @@
 
 #include "widgets/image.h"
 
+#include <QCoreApplication>
+
 namespace widgets {
 
 namespace {
@@ -42,9 +44,14 @@ QString AccessibleControl::text(QAccessible::Text kind) const
         return QAccessibleWidget::text(kind);
     }
     const bool on = control()->isOn();
-    const QString state = isSwitch() ? (on ? QStringLiteral("closed") : QStringLiteral("open"))
-                                     : (on ? QStringLiteral("lit") : QStringLiteral("dark"));
-    return control()->accessibleName() + QStringLiteral(", ") + state;
+    const QString name = control()->accessibleName();
+    if (isSwitch()) {
+        return on ? QCoreApplication::translate("widgets::AccessibleControl", "%1, closed")
+                        .arg(name)
+                  : QCoreApplication::translate("widgets::AccessibleControl", "%1, open").arg(name);
+    }
+    return on ? QCoreApplication::translate("widgets::AccessibleControl", "%1, lit").arg(name)
+              : QCoreApplication::translate("widgets::AccessibleControl", "%1, dark").arg(name);
 }
 
 QAccessible::State AccessibleControl::state() const

@@ -20,8 +20,7 @@ bool isSwitch(const QWidget *widget)
 
 bool isLed(const QWidget *widget)
 {
-    return qobject_cast<const Shape *>(widget) != nullptr &&
-           widget->accessibleName().startsWith(u"LED");
+    return qobject_cast<const Shape *>(widget) != nullptr && widget->property("signal").isValid();
 }
 
 } // namespace

@@ -1,0 +1,104 @@
+#include "app/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTranslator>
+
+namespace language {
+
+namespace {
+
+const QString option = QStringLiteral("--language");
+
+QPointer<QTranslator> program;
+QPointer<QTranslator> qt;
+
+void remove(QPointer<QTranslator> &translator)
+{
+    if (translator != nullptr) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+} // namespace
+
+QString requested(const QStringList &arguments)
+{
+    QString code;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == option && i + 1 < arguments.size()) {
+            code = arguments[++i];
+        } else if (arguments[i].startsWith(option + u'=')) {
+            code = arguments[i].mid(option.size() + 1);
+        }
+    }
+    return code;
+}
+
+namespace {
+
+// The program's translation for one language ("de", "de_AT", "de-AT"), or failing that for
+// its language alone, with Qt's own for the same.
+bool installFor(QString name)
+{
+    // The name becomes part of a file's name: nothing but a language and a region.
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})?$"));
+    if (!form.match(name).hasMatch()) {
+        return false;
+    }
+    name.replace(u'-', u'_');
+    QStringList tried{name};
+    if (name.contains(u'_')) {
+        tried.append(name.section(u'_', 0, 0));
+    }
+    for (const QString &candidate : tried) {
+        auto *ours = new QTranslator(QCoreApplication::instance());
+        if (!ours->load(QStringLiteral(":/translations/vexilon_") + candidate)) {
+            delete ours;
+            continue;
+        }
+        program = ours;
+        QCoreApplication::installTranslator(program);
+        // From the system's Qt translations, where they are installed.
+        auto *theirs = new QTranslator(QCoreApplication::instance());
+        if (theirs->load(QStringLiteral("qtbase_") + candidate,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            qt = theirs;
+            QCoreApplication::installTranslator(qt);
+        } else {
+            delete theirs;
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void install(const QString &code)
+{
+    remove(program);
+    remove(qt);
+    if (!code.isEmpty() && installFor(code)) {
+        return;
+    }
+    // In the user's order: English before a language we have is English.
+    if (code.isEmpty()) {
+        for (const QString &name : QLocale::system().uiLanguages()) {
+            if (QLocale(name).language() == QLocale::English) {
+                break;
+            }
+            if (installFor(name)) {
+                return;
+            }
+        }
+    }
+    // English needs its plural forms only.
+    installFor(QStringLiteral("en"));
+}
+
+} // namespace language

@@ -1,0 +1,435 @@
+// The program in the language of this run (VEXILON_TEST_LANGUAGE: en, de, fr or es), on an
+// ordinary 1920 x 1080 screen at its own factor: every caption fits its place, no memo needs
+// a scroll bar, no grid cell clips, and the menus, the About box, the sheet of keys, Qt's
+// own dialogs and the spoken names speak the language. The real program chooses it from the
+// system's languages or --language. English, at factor 1, is the pictures in docs/.
+#include "support/harness.h"
+
+#include "app/keysheet.h"
+#include "widgets/design.h"
+#include "widgets/image.h"
+#include "widgets/shape.h"
+#include "widgets/stringgrid.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using harness::Circuit;
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+    std::unique_ptr<harness::Windows> windows;
+    QString language;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { windows.reset(); }
+    // First, before any click has changed a caption for the rest of the run.
+    void englishIsThePicturesInDocs_data() { harness::everyWindow(); }
+    void englishIsThePicturesInDocs();
+    void everyCaptionFits_data() { harness::everyWindow(); }
+    void everyCaptionFits();
+    void noMemoNeedsAScrollBar_data() { harness::everyWindow(); }
+    void noMemoNeedsAScrollBar();
+    void noGridCellClips_data() { harness::everyCircuit(); }
+    void noGridCellClips();
+    void texts_data();
+    void texts();
+    void qtDialogsSpeakTheLanguage();
+    void chosenAsUsersExpect_data();
+    void chosenAsUsersExpect();
+};
+
+namespace {
+
+// Runs body on the main window (circuit null) or the circuit window, shown and active.
+void inWindow(const Circuit *circuit, const std::function<void(QWidget *)> &body)
+{
+    if (circuit == nullptr) {
+        QWidget *main = harness::window(QStringLiteral("TfIncDec"));
+        main->show();
+        QApplication::setActiveWindow(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        body(main);
+        main->hide();
+    } else {
+        circuit->whileShown([&] { body(circuit->window()); });
+    }
+}
+
+// The room a push button gives its text before the style's frame clips it.
+int textRoom(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->width() -
+           2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+}
+
+// Where the fitting keeps a label: the innermost board or panel it stands on in the
+// definition, else its parent.
+QRect boundsOf(const QLabel *label)
+{
+    const QRect designed = widgets::Design::designGeometry(label);
+    QRect bounds = label->parentWidget()->rect();
+    QRect boundsDesigned;
+    for (const widgets::Shape *shape :
+         label->parentWidget()->findChildren<widgets::Shape *>(Qt::FindDirectChildrenOnly)) {
+        const QRect shapeDesigned = widgets::Design::designGeometry(shape);
+        if (shape->shape() == widgets::Shape::Rectangle && shapeDesigned.contains(designed) &&
+            (boundsDesigned.isNull() || boundsDesigned.contains(shapeDesigned))) {
+            bounds = shape->geometry();
+            boundsDesigned = shapeDesigned;
+        }
+    }
+    return bounds;
+}
+
+// The captions of the window, as laid out, that do not fit: the text wider than its label,
+// or the label out of its bounds, or a button's text wider than its room.
+QStringList unfitCaptions(QWidget *window)
+{
+    QStringList unfit;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || label->wordWrap()) {
+            continue;
+        }
+        const QRect inParent = boundsOf(label);
+        if (label->sizeHint().width() > label->width() || !inParent.contains(label->geometry())) {
+            unfit.append(QStringLiteral("%1 \"%2\": %3 wide in %4, at %5..%6 of 0..%7")
+                             .arg(label->objectName(), label->text())
+                             .arg(label->sizeHint().width())
+                             .arg(label->width())
+                             .arg(label->x())
+                             .arg(label->geometry().right())
+                             .arg(inParent.right()));
+        }
+    }
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        const int wide = button->fontMetrics().horizontalAdvance(button->text());
+        if (button->isVisibleTo(window) && wide > textRoom(button)) {
+            unfit.append(QStringLiteral("%1 \"%2\": %3 wide in %4")
+                             .arg(button->objectName(), button->text())
+                             .arg(wide)
+                             .arg(textRoom(button)));
+        }
+    }
+    return unfit;
+}
+
+// The items of the context menu a right click on the board opens, read and closed from a
+// timer, since the menu runs its own loop.
+void readContextMenu(QWidget *window, QStringList &items)
+{
+    items.clear();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (const QAction *action : menu->actions()) {
+                items.append(action->text());
+            }
+            menu->close();
+            poll.stop();
+        }
+    });
+    poll.start(10);
+    auto *board = harness::control<QWidget>(window, QStringLiteral("Shape1"));
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, board->geometry().center());
+    QTRY_VERIFY_WITH_TIMEOUT(!items.isEmpty(), 5000);
+}
+
+QString accessibleName(QWidget *window, const QString &control)
+{
+    QAccessibleInterface *face =
+        QAccessible::queryAccessibleInterface(harness::control<QWidget>(window, control));
+    return face == nullptr ? QString() : face->text(QAccessible::Name);
+}
+
+} // namespace
+
+void TestLanguage::initTestCase()
+{
+    language = qEnvironmentVariable("VEXILON_TEST_LANGUAGE", QStringLiteral("en"));
+    // English's pictures are at factor 1, as docs/ has them; the other runs at the screen's.
+    windows = std::make_unique<harness::Windows>(language == u"en" ? std::optional<double>(1.0)
+                                                                   : std::nullopt);
+}
+
+// Every caption in every window, after the fitting has done what it can, and the operation
+// caption of the incrementer-decrementer in both its modes.
+void TestLanguage::everyCaptionFits()
+{
+    QFETCH(const Circuit *, circuit);
+    inWindow(circuit, [&](QWidget *window) {
+        const QStringList unfit = unfitCaptions(window);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(u'\n')));
+        if (circuit != nullptr && circuit->hasM) {
+            circuit->click(QStringLiteral("imSwitchM"));
+            const QStringList unfitM = unfitCaptions(window);
+            circuit->click(QStringLiteral("imSwitchM"));
+            QVERIFY2(unfitM.isEmpty(), qPrintable(unfitM.join(u'\n')));
+        }
+    });
+}
+
+// The main window's memos and the contracted incrementer's derivation, each whole.
+void TestLanguage::noMemoNeedsAScrollBar()
+{
+    QFETCH(const Circuit *, circuit);
+    inWindow(circuit, [&](QWidget *window) {
+        for (const QPlainTextEdit *memo : window->findChildren<QPlainTextEdit *>()) {
+            QVERIFY2(!memo->verticalScrollBar()->isVisible(), qPrintable(memo->objectName()));
+            QVERIFY2(!memo->horizontalScrollBar()->isVisible(), qPrintable(memo->objectName()));
+        }
+    });
+}
+
+// Each cell's text within the cell, as the grid paints it: padded 2 design pixels left.
+void TestLanguage::noGridCellClips()
+{
+    QFETCH(const Circuit *, circuit);
+    circuit->whileShown([&] {
+        auto *grid = harness::control<widgets::StringGrid>(circuit->window(), circuit->grid);
+        const int padding = widgets::Scale::of(grid).map(2);
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                const QString text = grid->cell(column, row);
+                const int room = grid->cellRect(column, row).width() - 1 - padding;
+                QVERIFY2(grid->fontMetrics().horizontalAdvance(text) <= room,
+                         qPrintable(QStringLiteral("\"%1\" in %2 pixels").arg(text).arg(room)));
+            }
+        }
+    });
+}
+
+void TestLanguage::texts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<const Circuit *>("circuit"); // null for the main window
+    // title, a control's text or spoken name, the context menu's first items, About, F1
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("expected");
+    const Circuit *main = nullptr;
+    const struct {
+        const char *language;
+        const Circuit *circuit;
+        const char *where;
+        const char *expected;
+    } rows[] = {
+        {"en", main, "title", "Binary incrementers and decrementers"},
+        {"en", &harness::adder4f, "StaticText1",
+         "4-bit binary incrementer, based on a 4-bit "
+         "full-adder."},
+        {"en", &harness::adder4f, "spoken imSwitchA0", "Switch A₀, open"},
+        {"en", &harness::adder4f, "menu", "Zoom out|Full screen|Copy picture"},
+        {"de", main, "title", "Binäre Inkrementierer und Dekrementierer"},
+        {"de", main, "btSubtractor1f", "Inkrementierer (vereinfacht)"},
+        {"de", main, "about", "Elektroniksimulation."},
+        {"de", main, "sheet", "Tasten und Ansichten"},
+        {"de", &harness::adder4f, "title", "4-Bit-Inkrementierer"},
+        {"de", &harness::adder4f, "btClose", "Schließen"},
+        {"de", &harness::adder4f, "spoken imSwitchA0", "Schalter A₀, offen"},
+        {"de", &harness::adder4f, "spoken shLedS0", "LED S₀, leuchtet"},
+        {"de", &harness::adder4f, "menu", "Verkleinern|Vollbild|Bild kopieren"},
+        {"de", &harness::subtractor4f, "cell 0 4", "Zweierkompl."},
+        {"de", &harness::addsub4f, "laOperation after M", "4-Bit-Binär-SUBTRAKTION:"},
+        {"fr", &harness::addsub4f, "laOperation after M", "SOUSTRACTION binaire 4 bits\u00a0:"},
+        {"fr", main, "title", "Incrémenteurs et décrémenteurs binaires"},
+        {"fr", main, "about", "Simulation électronique."},
+        {"fr", main, "sheet", "Touches et vues"},
+        {"fr", &harness::adder4f, "StaticText1",
+         "Incrémenteur binaire 4 bits, à base d’un additionneur complet 4 bits."},
+        {"fr", &harness::adder4f, "spoken imSwitchA0", "Interrupteur A₀, ouvert"},
+        {"fr", &harness::adder4f, "menu", "Zoom arrière|Plein écran|Copier l’image"},
+        {"fr", &harness::subtractor4f, "cell 0 4", "Compl. à deux"},
+        {"es", main, "title", "Incrementadores y decrementadores binarios"},
+        {"es", main, "about", "Simulación electrónica."},
+        {"es", main, "sheet", "Teclas y vistas"},
+        {"es", &harness::adder4f, "StaticText1",
+         "Incrementador binario de 4 bits con un sumador completo de 4 bits."},
+        {"es", &harness::adder4f, "spoken shLedS1", "LED S₁, apagado"},
+        {"es", &harness::adder4f, "menu", "Reducir|Pantalla completa|Copiar imagen"},
+        {"es", &harness::subtractor4f, "cell 0 4", "Compl. a dos"},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s: %s %s", row.language,
+                      row.circuit == nullptr ? "main" : qPrintable(row.circuit->name), row.where)
+            << QString::fromLatin1(row.language) << row.circuit << QString::fromUtf8(row.where)
+            << QString::fromUtf8(row.expected);
+    }
+}
+
+void TestLanguage::texts()
+{
+    QFETCH(QString, language);
+    QFETCH(const Circuit *, circuit);
+    QFETCH(QString, where);
+    QFETCH(QString, expected);
+    if (language != this->language) {
+        QSKIP("another language's run");
+    }
+    inWindow(circuit, [&](QWidget *window) {
+        QString actual;
+        if (where == u"title") {
+            actual = window->windowTitle();
+        } else if (where == u"menu") {
+            QStringList items;
+            readContextMenu(window, items);
+            // The items from the first expected on; whether Zoom in comes first depends on
+            // the screen.
+            actual = items.mid(items.indexOf(expected.section(u'|', 0, 0)))
+                         .mid(0, int(expected.count(u'|')) + 1)
+                         .join(u'|');
+        } else if (where == u"about") {
+            harness::whenModal([&](QWidget *box) {
+                actual = qobject_cast<QMessageBox *>(box)->text().section(u'\n', 0, 0);
+                qobject_cast<QDialog *>(box)->reject();
+            });
+            window->findChild<QAction *>(QStringLiteral("mHelpAbout"))->trigger();
+        } else if (where == u"sheet") {
+            QTest::keyClick(window, Qt::Key_F1);
+            auto *sheet = window->findChild<KeySheet *>();
+            QVERIFY(sheet != nullptr && QTest::qWaitForWindowExposed(sheet));
+            actual = sheet->windowTitle();
+            sheet->reject();
+        } else if (where.startsWith(u"spoken ")) {
+            actual = accessibleName(window, where.section(u' ', 1));
+        } else if (where.startsWith(u"cell ")) {
+            actual = harness::cell(window, circuit->grid, where.section(u' ', 1, 1).toInt(),
+                                   where.section(u' ', 2, 2).toInt())
+                         .trimmed();
+        } else if (where == u"laOperation after M") {
+            circuit->click(QStringLiteral("imSwitchM"));
+            actual = harness::control<QLabel>(window, QStringLiteral("laOperation"))->text();
+            circuit->click(QStringLiteral("imSwitchM"));
+        } else if (auto *label = harness::control<QLabel>(window, where)) {
+            actual = label->text();
+        } else {
+            actual = harness::control<QAbstractButton>(window, where)->text();
+        }
+        QCOMPARE(actual, expected);
+    });
+}
+
+// The file dialog that saves a picture and its buttons, from Qt's own translations.
+void TestLanguage::qtDialogsSpeakTheLanguage()
+{
+    const QString buttons = language == u"de"   ? QStringLiteral("S&peichern|Abbrechen|")
+                            : language == u"fr" ? QStringLiteral("&Enregistrer|Annuler|")
+                            : language == u"es" ? QStringLiteral("&Guardar|Cancelar|")
+                                                : QStringLiteral("&Save|Cancel|");
+    harness::adder4f.whileShown([&] {
+        QString shown;
+        harness::whenModal([&](QWidget *dialog) {
+            for (const QAbstractButton *button :
+                 dialog->findChild<QDialogButtonBox *>()->buttons()) {
+                shown += button->text() + u'|';
+            }
+            qobject_cast<QDialog *>(dialog)->reject();
+        });
+        QTest::keyClick(harness::adder4f.window(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(shown, buttons);
+    });
+}
+
+void TestLanguage::chosenAsUsersExpect_data()
+{
+    QTest::addColumn<QStringList>("environment"); // besides LANG=C, LC_ALL and LANGUAGE unset
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+    const QString english = QStringLiteral("Usage: vexilon [options] [Qt options]");
+    const QString german = QStringLiteral("Aufruf: vexilon [Optionen] [Qt-Optionen]");
+    const QString french = QStringLiteral("Utilisation : vexilon [options] [options de Qt]");
+    const QString spanish = QStringLiteral("Uso: vexilon [opciones] [opciones de Qt]");
+    QTest::newRow("no locale") << QStringList() << QStringList() << english;
+    QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << QStringList() << german;
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=es_ES.UTF-8"} << QStringList() << spanish;
+    QTest::newRow("LC_ALL over LC_MESSAGES")
+        << QStringList{"LC_MESSAGES=es_ES.UTF-8", "LC_ALL=fr_FR.UTF-8"} << QStringList() << french;
+    QTest::newRow("LANGUAGE, first one we have")
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=pt_BR:fr:de"} << QStringList() << french;
+    QTest::newRow("LANGUAGE, English before ours")
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en_GB:de"} << QStringList() << english;
+    QTest::newRow("a region of ours") << QStringList{"LANG=fr_CA.UTF-8"} << QStringList() << french;
+    QTest::newRow("a locale we lack")
+        << QStringList{"LANG=ja_JP.UTF-8"} << QStringList() << english;
+    QTest::newRow("--language over the locale")
+        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--language", "es"} << spanish;
+    QTest::newRow("--language=") << QStringList() << QStringList{"--language=fr"} << french;
+    QTest::newRow("--language en")
+        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--language", "en"} << english;
+    QTest::newRow("--language unknown")
+        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--language", "xx"} << english;
+    QTest::newRow("--language, a path")
+        << QStringList() << QStringList{"--language", "../../de"} << english;
+}
+
+// The real program's --help: the language is chosen before anything is said.
+void TestLanguage::chosenAsUsersExpect()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    QProcess program;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        variables.remove(QString::fromLatin1(name));
+    }
+    variables.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    for (const QString &variable : environment) {
+        variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    }
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(VEXILON_PROGRAM), arguments + QStringList{"--help"});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    QCOMPARE(out.section(u'\n', 0, 0), firstLine);
+    QVERIFY2(program.readAllStandardError().isEmpty(), "a language is chosen without a word");
+}
+
+// English is laid out as it always was: each window at reset is the picture docs/ has.
+void TestLanguage::englishIsThePicturesInDocs()
+{
+    QFETCH(const Circuit *, circuit);
+    if (language != u"en") {
+        QSKIP("English's run only");
+    }
+    static const QHash<QString, QString> pictures{
+        {QStringLiteral("TfIncDec"), QStringLiteral("main")},
+        {QStringLiteral("TfAdder4f"), QStringLiteral("adder4f-reset")},
+        {QStringLiteral("TfAdder4fCt"), QStringLiteral("adder4fct-reset")},
+        {QStringLiteral("TfSubtractor4f"), QStringLiteral("subtractor4f-reset")},
+        {QStringLiteral("TfAddSub4f"), QStringLiteral("addsub4f-reset")},
+    };
+    inWindow(circuit, [&](QWidget *window) {
+        const QString file =
+            QStringLiteral(VEXILON_DOCS "/%1.png").arg(pictures.value(window->objectName()));
+        const QImage expected(file);
+        QVERIFY2(!expected.isNull(), qPrintable(file));
+        const QImage shown = window->grab().toImage().convertToFormat(expected.format());
+        QCOMPARE(shown.size(), expected.size());
+        QVERIFY2(shown == expected, qPrintable(file));
+    });
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"

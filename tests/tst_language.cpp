@@ -172,8 +172,9 @@ void TestLanguage::initTestCase()
                                                                    : std::nullopt);
 }
 
-// Every caption in every window, after the fitting has done what it can, and the operation
-// caption of the incrementer-decrementer in both its modes.
+// Every caption in every window, after the fitting has done what it can: the definition's,
+// the operation caption of the incrementer-decrementer in both its modes, the zoom's
+// refusal and the ripple's caption.
 void TestLanguage::everyCaptionFits()
 {
     QFETCH(const Circuit *, circuit);
@@ -186,6 +187,26 @@ void TestLanguage::everyCaptionFits()
             circuit->click(QStringLiteral("imSwitchM"));
             QVERIFY2(unfitM.isEmpty(), qPrintable(unfitM.join(u'\n')));
         }
+        // The zoom's refusal: the window is at the screen's own size already.
+        QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+        auto *refusal = harness::control<QLabel>(window, QStringLiteral("laZoomRefused"));
+        QVERIFY(refusal != nullptr && refusal->isVisible());
+        const QStringList unfitRefusal = unfitCaptions(window);
+        refusal->hide();
+        QVERIFY2(unfitRefusal.isEmpty(), qPrintable(unfitRefusal.join(u'\n')));
+        if (circuit == nullptr) {
+            return;
+        }
+        // The ripple's caption, paused on a change.
+        QTest::keyClick(window, Qt::Key_L);
+        QTest::keyClick(window, Qt::Key_R);
+        circuit->click(QStringLiteral("imSwitchA0"));
+        QTest::keyClick(window, Qt::Key_P);
+        auto *ripple = harness::control<QLabel>(window, QStringLiteral("laRipple"));
+        QVERIFY(ripple != nullptr && ripple->isVisible());
+        const QStringList unfitRipple = unfitCaptions(window);
+        QTest::keyClick(window, Qt::Key_L);
+        QVERIFY2(unfitRipple.isEmpty(), qPrintable(unfitRipple.join(u'\n')));
     });
 }
 

@@ -447,7 +447,7 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
     </message>
     <message>
         <source>gate delay</source>
-        <translation>Gatterlaufzeit</translation>
+        <translation>Laufzeit</translation>
     </message>
     <message>
         <source>Signal</source>

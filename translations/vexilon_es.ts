@@ -447,7 +447,7 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
     </message>
     <message>
         <source>gate delay</source>
-        <translation>retardo de puerta</translation>
+        <translation>retardo</translation>
     </message>
     <message>
         <source>Signal</source>

@@ -447,7 +447,7 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     </message>
     <message>
         <source>gate delay</source>
-        <translation>temps de porte</translation>
+        <translation>temps</translation>
     </message>
     <message>
         <source>Signal</source>

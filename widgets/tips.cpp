@@ -18,6 +18,7 @@ bool isSwitch(const QWidget *widget)
            widget->property("shortcut").isValid() && !widget->accessibleName().isEmpty();
 }
 
+// A shape its window names by the signal it shows (the "signal" property).
 bool isLed(const QWidget *widget)
 {
     return qobject_cast<const Shape *>(widget) != nullptr && widget->property("signal").isValid();

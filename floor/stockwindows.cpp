@@ -15,6 +15,9 @@
 #include <QShortcut>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using floordata::Control;
@@ -72,7 +75,7 @@ private:
     QColor pen_;
 };
 
-// Wires as filled rectangles and junctions as dots.
+// Wires as filled rectangles and junctions as dots, scaled with the widget.
 class WiresWidget : public QWidget {
 public:
     WiresWidget(const Control &c, QWidget *parent) : QWidget(parent), control_(c) {}
@@ -81,8 +84,11 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
+        const double scale = double(width()) / control_.geometry.width;
+        painter.scale(scale, scale);
+        const QRect dirty = painter.transform().inverted().mapRect(event->rect());
         for (const floordata::Rect &wire : control_.wires) {
-            if (toQRect(wire).intersects(event->rect())) {
+            if (toQRect(wire).intersects(dirty)) {
                 painter.fillRect(toQRect(wire), Qt::black);
             }
         }
@@ -90,7 +96,7 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
         for (const floordata::Rect &dot : control_.dots) {
-            if (toQRect(dot).intersects(event->rect())) {
+            if (toQRect(dot).intersects(dirty)) {
                 painter.drawEllipse(toQRect(dot));
             }
         }
@@ -98,6 +104,60 @@ protected:
 
 private:
     const Control &control_;
+};
+
+// A circuit window's dialog. Full screen, as a plain program would make a drawing as large
+// as fits: each control's place and font scaled to the window, centred.
+class FittingDialog : public QDialog {
+public:
+    FittingDialog(const floordata::Window &window, QWidget *parent)
+        : QDialog(parent), window_(window)
+    {
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QDialog::resizeEvent(event);
+        const double factor =
+            std::min(double(width()) / window_.width, double(height()) / window_.height);
+        if (factor == factor_) {
+            return;
+        }
+        factor_ = factor;
+        const QPointF offset((width() - window_.width * factor) / 2,
+                             (height() - window_.height * factor) / 2);
+        const auto scaled = [&](const floordata::Rect &r) {
+            return QRectF(offset + QPointF(r.x, r.y) * factor, QSizeF(r.width, r.height) * factor)
+                .toRect();
+        };
+        const QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < controls.size() && i < qsizetype(window_.controls.size()); ++i) {
+            const Control &c = window_.controls[size_t(i)];
+            QWidget *widget = controls[i];
+            widget->setGeometry(scaled(c.geometry));
+            QFont font = widget->font();
+            font.setPixelSize(
+                std::max(1, int(std::lround((c.font >= 0 ? floordata::fonts[size_t(c.font)]
+                                                         : floordata::fonts[size_t(window_.font)])
+                                                .pixelSize *
+                                            factor))));
+            widget->setFont(font);
+            if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    table->setColumnWidth(column,
+                                          int(std::lround(c.widths[size_t(column)] * factor)));
+                }
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    table->setRowHeight(row, int(std::lround(c.heights[size_t(row)] * factor)));
+                }
+            }
+        }
+    }
+
+private:
+    const floordata::Window &window_;
+    double factor_ = 1.0;
 };
 
 QWidget *stockWidget(const Control &c, QWidget *parent)
@@ -148,6 +208,7 @@ QWidget *stockWidget(const Control &c, QWidget *parent)
         QPixmap pixmap(file);
         pixmap.setDevicePixelRatio(doubled ? 2 : 1);
         picture->setPixmap(pixmap);
+        picture->setScaledContents(true);
         return picture;
     }
     case Kind::Shape:
@@ -247,13 +308,13 @@ QDialog *StockWindows::createDialog(int i)
         return static_cast<QDialog *>(slot.get());
     }
     const floordata::Window &w = floordata::windows[size_t(i) + 1];
-    auto *d = new QDialog(mainWindow());
+    auto *d = new FittingDialog(w, mainWindow());
     slot.reset(d);
     d->setWindowTitle(text(w.title));
     d->setFont(font(w.font));
     addControls(w, d);
     d->resize(w.width, w.height);
-    // Full screen as a plain program gives it.
+    // Full screen as a plain program gives it; the dialog fits its drawing to it.
     QObject::connect(new QShortcut(Qt::Key_F11, d), &QShortcut::activated, d,
                      [d] { d->setWindowState(d->windowState() ^ Qt::WindowFullScreen); });
     return d;

@@ -83,6 +83,20 @@ void whileShown(const QString &button, const QString &name, const std::function<
     QVERIFY2(active, qPrintable(name + QStringLiteral(" never became the active window")));
 }
 
+void inWindow(const Circuit *circuit, const std::function<void(QWidget *)> &body)
+{
+    if (circuit == nullptr) {
+        QWidget *main = window(QStringLiteral("TfIncDec"));
+        main->show();
+        QApplication::setActiveWindow(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        body(main);
+        main->hide();
+    } else {
+        circuit->whileShown([&] { body(circuit->window()); });
+    }
+}
+
 void whenModal(const std::function<void(QWidget *)> &answer)
 {
     QTimer::singleShot(0, [answer] {

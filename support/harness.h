@@ -43,6 +43,10 @@ template <class T> T *control(QWidget *window, const QString &name)
 // A window that never becomes active fails the test, body not run.
 void whileShown(const QString &button, const QString &window, const std::function<void()> &body);
 
+// Runs body on the main window (circuit null), shown and active, or on the circuit window
+// while it is shown, as Circuit::whileShown does.
+void inWindow(const Circuit *circuit, const std::function<void(QWidget *)> &body);
+
 // Answers the next modal dialog, once it is up, with the given function.
 void whenModal(const std::function<void(QWidget *)> &answer);
 

@@ -52,21 +52,6 @@ QPointer<KeySheet> openSheet(QWidget *window)
     return sheet;
 }
 
-// Runs body on the main window (circuit null) or the circuit window, shown and active.
-void inWindow(const Circuit *circuit, const std::function<void(QWidget *)> &body)
-{
-    if (circuit == nullptr) {
-        QWidget *main = harness::window(QStringLiteral("TfIncDec"));
-        main->show();
-        QApplication::setActiveWindow(main);
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        body(main);
-        main->hide();
-    } else {
-        circuit->whileShown([&] { body(circuit->window()); });
-    }
-}
-
 } // namespace
 
 void TestKeys::sheetHasTheWindowsOwnKeys_data()
@@ -126,7 +111,7 @@ void TestKeys::sheetHasTheWindowsOwnKeys()
         QTest::keyClick(sheet, Qt::Key_Escape);
         QTRY_VERIFY(sheet == nullptr);
     };
-    inWindow(circuit, read);
+    harness::inWindow(circuit, read);
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -194,7 +179,7 @@ void TestKeys::sheetFollowsTheZoom()
         QTest::keyClick(sheet, Qt::Key_Escape);
         QTRY_VERIFY(sheet == nullptr);
     };
-    inWindow(circuit, check);
+    harness::inWindow(circuit, check);
 }
 
 void TestKeys::everyKeyReachesHelpAndReadme()

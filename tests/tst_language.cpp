@@ -59,21 +59,6 @@ private slots:
 
 namespace {
 
-// Runs body on the main window (circuit null) or the circuit window, shown and active.
-void inWindow(const Circuit *circuit, const std::function<void(QWidget *)> &body)
-{
-    if (circuit == nullptr) {
-        QWidget *main = harness::window(QStringLiteral("TfIncDec"));
-        main->show();
-        QApplication::setActiveWindow(main);
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        body(main);
-        main->hide();
-    } else {
-        circuit->whileShown([&] { body(circuit->window()); });
-    }
-}
-
 // The room a push button gives its text before the style's frame clips it.
 int textRoom(const QPushButton *button)
 {
@@ -178,7 +163,7 @@ void TestLanguage::initTestCase()
 void TestLanguage::everyCaptionFits()
 {
     QFETCH(const Circuit *, circuit);
-    inWindow(circuit, [&](QWidget *window) {
+    harness::inWindow(circuit, [&](QWidget *window) {
         const QStringList unfit = unfitCaptions(window);
         QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(u'\n')));
         if (circuit != nullptr && circuit->hasM) {
@@ -214,7 +199,7 @@ void TestLanguage::everyCaptionFits()
 void TestLanguage::noMemoNeedsAScrollBar()
 {
     QFETCH(const Circuit *, circuit);
-    inWindow(circuit, [&](QWidget *window) {
+    harness::inWindow(circuit, [&](QWidget *window) {
         for (const QPlainTextEdit *memo : window->findChildren<QPlainTextEdit *>()) {
             QVERIFY2(!memo->verticalScrollBar()->isVisible(), qPrintable(memo->objectName()));
             QVERIFY2(!memo->horizontalScrollBar()->isVisible(), qPrintable(memo->objectName()));
@@ -306,7 +291,7 @@ void TestLanguage::texts()
     if (language != this->language) {
         QSKIP("another language's run");
     }
-    inWindow(circuit, [&](QWidget *window) {
+    harness::inWindow(circuit, [&](QWidget *window) {
         QString actual;
         if (where == u"title") {
             actual = window->windowTitle();
@@ -441,7 +426,7 @@ void TestLanguage::englishIsThePicturesInDocs()
         {QStringLiteral("TfSubtractor4f"), QStringLiteral("subtractor4f-reset")},
         {QStringLiteral("TfAddSub4f"), QStringLiteral("addsub4f-reset")},
     };
-    inWindow(circuit, [&](QWidget *window) {
+    harness::inWindow(circuit, [&](QWidget *window) {
         const QString file =
             QStringLiteral(VEXILON_DOCS "/%1.png").arg(pictures.value(window->objectName()));
         const QImage expected(file);

@@ -8,6 +8,8 @@ namespace keys {
 
 namespace {
 
+// Marked for the translations; key names that read the same in every language ("F1", "M")
+// are not. The README's table takes them as written.
 constexpr std::array<Key, 18> keys{{
     {QT_TRANSLATE_NOOP("keys", "Opening a circuit"), QT_TRANSLATE_NOOP("keys", "Tab, Shift+Tab"),
      QT_TRANSLATE_NOOP("keys", "move between the main window's four buttons"), Where::MainWindow},

@@ -97,8 +97,9 @@ QColor colourAt(const QWidget *window, const QImage &picture, const QWidget *con
     return picture.pixelColor(at.toPoint());
 }
 
-// Runs the body on the main window, shown and active, or on the circuit window while shown.
-void inWindow(const Circuit *circuit, const std::function<void(QWidget *)> &body)
+// Runs the body on the main window, shown and active and left shown for the next step, or
+// on the circuit window while shown.
+void inShownWindow(const Circuit *circuit, const std::function<void(QWidget *)> &body)
 {
     if (circuit == nullptr) {
         QWidget *main = harness::window(QStringLiteral("TfIncDec"));
@@ -298,7 +299,7 @@ void TestZoom::refusedSteps()
         QCOMPARE(told(), QString());
         press(window, Qt::Key_0);
     };
-    inWindow(circuit, run);
+    inShownWindow(circuit, run);
 }
 
 void TestZoom::resizedWindowsFitTheirContent_data()
@@ -350,7 +351,7 @@ void TestZoom::resizedWindowsFitTheirContent()
         QCOMPARE(factorOf(window), start);
         QCOMPARE(misplaced(window), QString());
     };
-    inWindow(circuit, run);
+    inShownWindow(circuit, run);
 }
 
 void TestZoom::fullScreen()
@@ -731,7 +732,7 @@ void TestZoom::onePresentationSize()
 void TestZoom::eachWindowItsOwnFit()
 {
     QFETCH(const Circuit *, circuit);
-    inWindow(circuit, [](QWidget *window) {
+    inShownWindow(circuit, [](QWidget *window) {
         const QSize room = window->screen()->availableGeometry().size();
         const auto fits = [&](double f) {
             const QSize size = widgets::Design::windowSize(window, Scale(f)) +

@@ -6,6 +6,7 @@
 #include "support/harness.h"
 
 #include "app/keysheet.h"
+#include "circuits/timingdiagram.h"
 #include "widgets/design.h"
 #include "widgets/image.h"
 #include "widgets/shape.h"
@@ -52,6 +53,8 @@ private slots:
     void noGridCellClips();
     void texts_data();
     void texts();
+    void timingDiagramAxisClear_data() { harness::everyCircuit(); }
+    void timingDiagramAxisClear();
     void qtDialogsSpeakTheLanguage();
     void chosenAsUsersExpect_data();
     void chosenAsUsersExpect();
@@ -331,6 +334,37 @@ void TestLanguage::texts()
             actual = harness::control<QAbstractButton>(window, where)->text();
         }
         QCOMPARE(actual, expected);
+    });
+}
+
+// The timing diagram paints its axis's name left of the first tick's label: within that
+// label's cell the ink is the "0" alone, one run of columns.
+void TestLanguage::timingDiagramAxisClear()
+{
+    QFETCH(const Circuit *, circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        QTest::keyClick(window, Qt::Key_D);
+        auto *diagram = window->findChild<circuits::TimingDiagram *>();
+        QVERIFY(diagram != nullptr && QTest::qWaitForWindowExposed(diagram));
+        circuit->click(QStringLiteral("imSwitchA0"));
+        QTRY_VERIFY(diagram->columnCount() > 1);
+        const QImage shot = diagram->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const QRect tick = diagram->cellRect(1, 0);
+        QVERIFY(tick.isValid());
+        int runs = 0;
+        bool inked = false;
+        for (int x = int(tick.left() * ratio); x <= int(tick.right() * ratio); ++x) {
+            bool ink = false;
+            for (int y = int(tick.top() * ratio); y <= int(tick.bottom() * ratio); ++y) {
+                ink = ink || qGray(shot.pixel(x, y)) < 128;
+            }
+            runs += ink && !inked ? 1 : 0;
+            inked = ink;
+        }
+        QTest::keyClick(window, Qt::Key_D);
+        QCOMPARE(runs, 1);
     });
 }
 

@@ -14,7 +14,8 @@
 //   vexilon-xprobe fullscreen WINDOW N PROGRAM [ARGS...]
 //     Opens the window, then N times F11 into full screen and F11 out of it; prints
 //       fullscreen.leave MS                 F11 to the final frame at the window's own size
-// Every figure is a median, with the lowest and highest beside it. The places of the
+// Every figure is a median, with the lowest and highest beside it. It leaves with status 3
+// when a window it waited for never came up, 1 on any other failure. The places of the
 // buttons and LEDs come from the floor's census of the windows, scaled to the sizes found.
 #include "floor/floordata.h"
 
@@ -55,10 +56,14 @@ constexpr qint64 patienceMs = 20000;
 // A window has settled when its frame has not changed for this long.
 constexpr qint64 settleMs = 300;
 
-[[noreturn]] void fail(const QString &what)
+// A window that never came up leaves with a status of its own, so that a caller can tell
+// a click the window manager did not pass on from a frame that was wrong.
+constexpr int neverShown = 3;
+
+[[noreturn]] void fail(const QString &what, int status = 1)
 {
     std::fprintf(stderr, "vexilon-xprobe: %s\n", qPrintable(what));
-    std::exit(1);
+    std::exit(status);
 }
 
 struct Frame {
@@ -364,7 +369,18 @@ public:
     {
         while (!done(seen_)) {
             if (clock_.elapsed() > patienceMs) {
-                fail(QStringLiteral("%1: not seen in %2 s").arg(what).arg(patienceMs / 1000));
+                // What was on the screen instead: no window at all (a click not taken), or
+                // its frames.
+                fail(QStringLiteral("%1: not seen in %2 s; %3 frames of \"%4\" seen, the last "
+                                    "at %5 ms%6")
+                         .arg(what)
+                         .arg(patienceMs / 1000)
+                         .arg(seen_.size())
+                         .arg(title_)
+                         .arg(seen_.isEmpty() ? 0.0 : seen_.last().ms, 0, 'f', 1)
+                         .arg(!seen_.isEmpty() && seen_.last().blank ? QStringLiteral(", blank")
+                                                                     : QString()),
+                     seen_.isEmpty() ? neverShown : 1);
             }
             const std::optional<Frame> frame = display_.frame(title_);
             const double ms = double(clock_.nsecsElapsed()) / 1e6;

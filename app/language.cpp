@@ -24,23 +24,6 @@ void remove(QPointer<QTranslator> &translator)
     }
 }
 
-} // namespace
-
-QString requested(const QStringList &arguments)
-{
-    QString code;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == option && i + 1 < arguments.size()) {
-            code = arguments[++i];
-        } else if (arguments[i].startsWith(option + u'=')) {
-            code = arguments[i].mid(option.size() + 1);
-        }
-    }
-    return code;
-}
-
-namespace {
-
 // The program's translation for one language ("de", "de_AT", "de-AT"), or failing that for
 // its language alone, with Qt's own for the same.
 bool installFor(QString name)
@@ -79,15 +62,29 @@ bool installFor(QString name)
 
 } // namespace
 
+QString requested(const QStringList &arguments)
+{
+    QString code;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == option && i + 1 < arguments.size()) {
+            code = arguments[++i];
+        } else if (arguments[i].startsWith(option + u'=')) {
+            code = arguments[i].mid(option.size() + 1);
+        }
+    }
+    return code;
+}
+
 void install(const QString &code)
 {
     remove(program);
     remove(qt);
-    if (!code.isEmpty() && installFor(code)) {
-        return;
-    }
-    // In the user's order: English before a language we have is English.
-    if (code.isEmpty()) {
+    if (!code.isEmpty()) {
+        if (installFor(code)) {
+            return;
+        }
+    } else {
+        // In the user's order: English before a language we have is English.
         for (const QString &name : QLocale::system().uiLanguages()) {
             if (QLocale(name).language() == QLocale::English) {
                 break;

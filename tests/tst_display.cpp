@@ -287,8 +287,8 @@ void TestDisplay::labelsNarrowToTheWidestStretchThatFits_data()
     QTest::newRow("past the narrowest") << 0.6;
 }
 
-// The label keeps the widest stretch from 99 down to 75 at which its caption fits, or 75,
-// as trying every stretch in turn finds it.
+// The label keeps the widest stretch of the steps from 99 down to 75 at which its caption
+// fits, or 75, as trying every step in turn finds it.
 void TestDisplay::labelsNarrowToTheWidestStretchThatFits()
 {
     QFETCH(double, room);
@@ -313,7 +313,7 @@ void TestDisplay::labelsNarrowToTheWidestStretchThatFits()
 
     int expected = QFont::AnyStretch;
     if (natural > roomWidth) {
-        for (expected = 99; expected > 75; --expected) {
+        for (expected = 99; expected > 75; expected -= 3) {
             font.setStretch(expected);
             probe.setFont(font);
             if (probe.sizeHint().width() <= roomWidth) {

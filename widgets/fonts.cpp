@@ -99,30 +99,26 @@ void narrowConsolasStandIn(QFont &font)
 
 void narrowToFit(QLabel *label, int room)
 {
+    static_assert((widestNarrowing - narrowestStretch) % narrowingStep == 0);
     const int width = label->sizeHint().width();
     if (width <= room) {
         return;
     }
-    // Glyph advances round, so the widest stretch that fits is measured: from an estimate in
-    // proportion, a step or so either way, since each stretch loads a font engine.
+    // A text narrows no more than its stretch (below a face's own width fontconfig picks a
+    // condensed face, a little wider than the stretch alone) and its width rounds, so the
+    // search starts at the widest step within the estimate in proportion, rounded up, and
+    // only goes narrower.
+    const int estimate =
+        std::clamp((100 * room + width - 1) / width, narrowestStretch, widestNarrowing);
+    int stretch = widestNarrowing -
+                  (widestNarrowing - estimate + narrowingStep - 1) / narrowingStep * narrowingStep;
     QFont font = label->font();
-    const auto fits = [&](int stretch) {
+    for (;; stretch -= narrowingStep) {
         font.setStretch(stretch);
         label->setFont(font);
-        return label->sizeHint().width() <= room;
-    };
-    int stretch = std::clamp(100 * room / width, narrowestStretch, widestNarrowing);
-    if (fits(stretch)) {
-        while (stretch < widestNarrowing && fits(stretch + 1)) {
-            ++stretch;
+        if (stretch == narrowestStretch || label->sizeHint().width() <= room) {
+            return;
         }
-    } else {
-        while (stretch > narrowestStretch && !fits(--stretch)) {
-        }
-    }
-    if (font.stretch() != stretch) {
-        font.setStretch(stretch);
-        label->setFont(font);
     }
 }
 

@@ -21,11 +21,15 @@ void askForStandIn(QFont &font);
 // Narrows a stand-in asked for that way to Consolas's advance.
 void narrowConsolasStandIn(QFont &font);
 
-// The narrowest a caption is set to fit its place, and the widest narrowing, in percent.
+// The narrowest a caption is set to fit its place, the widest narrowing, and the steps
+// between, in percent. Each stretch loads a font engine of its own (a fontconfig match and
+// the glyphs hinted again, as much as laying out a dozen captions), so captions narrow in
+// steps that the labels of a font share, in every window, not to the exact percent.
 inline constexpr int narrowestStretch = 75;
 inline constexpr int widestNarrowing = 99;
-// Sets a label's font narrower, the least that makes its text fit the room (within the
-// bounds above); one that fits already is left alone.
+inline constexpr int narrowingStep = 3;
+// Sets a label's font narrower, the widest step that makes its text fit the room (within
+// the bounds above); one that fits already is left alone.
 void narrowToFit(QLabel *label, int room);
 
 } // namespace Fonts

@@ -1,5 +1,6 @@
 // The program's own start: the main window paints first, and the circuit windows come just
-// after, once each; a click on a button before they exist opens its window all the same.
+// after, once each; a click on a button before they exist opens its window all the same,
+// its first frame as settled as any later one.
 #include "app/startup.h"
 #include "circuits/adder4f.h"
 #include "circuits/adder4fct.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -62,6 +64,39 @@ protected:
 
 private:
     QWidget *window_;
+};
+
+// The first frame of a circuit window: whether its fonts had settled, and the captions
+// that did not show whole.
+class FirstCircuitFrame : public QObject {
+public:
+    explicit FirstCircuitFrame(QWidget *main) : main_(main) { qApp->installEventFilter(this); }
+    bool painted = false;
+    bool settled = false;
+    QStringList clipped;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || painted || !object->isWidgetType()) {
+            return false;
+        }
+        QWidget *window = static_cast<QWidget *>(object)->window();
+        if (window == main_ || qobject_cast<QDialog *>(window) == nullptr) {
+            return false;
+        }
+        painted = true;
+        settled = widgets::Design::fontsSettled(window);
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (!label->wordWrap() && label->sizeHint().width() > label->width()) {
+                clipped.append(label->text());
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *main_;
 };
 
 } // namespace
@@ -142,18 +177,23 @@ void TestStartup::aClickBeforeThemOpensItsWindow()
     QPointer<QDialog> shown;
     bool active = false;
     int made = 0;
+    // Its fonts settle on the way, so its first frame already has every caption whole.
+    const FirstCircuitFrame first(main);
     QTimer::singleShot(0, [&] {
         shown = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         made = dialogs();
         if (shown != nullptr) {
             opened = shown->objectName();
-            active = QTest::qWaitForWindowActive(shown);
+            active = QTest::qWaitForWindowActive(shown) &&
+                     QTest::qWaitFor([&] { return first.painted; });
             shown->close();
         }
     });
     QTest::mouseClick(main->findChild<QPushButton *>(button), Qt::LeftButton);
     QCOMPARE(opened, window);
     QVERIFY(active);
+    QVERIFY(first.settled);
+    QCOMPARE(first.clipped, QStringList());
     // It alone, to keep the click short.
     QCOMPARE(made, 1);
     // The rest come by their steps, and the step meant for this one makes no second.

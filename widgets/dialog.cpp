@@ -16,13 +16,19 @@ QString Dialog::pictureName() const
     return windowTitle();
 }
 
+void Dialog::setVisible(bool visible)
+{
+    const bool settle = visible && !Design::fontsSettled(this);
+    QDialog::setVisible(visible);
+    if (settle && isVisible()) {
+        Design::settleFonts(this);
+    }
+}
+
 bool Dialog::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (!Design::fontsSettled(this)) {
-            Design::settleFonts(this);
-        }
         // Before the window is mapped, so that the window manager knows it from the start.
         if (owner_ != nullptr && owner_->windowHandle() != nullptr && windowHandle() != nullptr) {
             windowHandle()->setTransientParent(owner_->windowHandle());

@@ -17,6 +17,9 @@ public:
     void setOwner(QWidget *owner) { owner_ = owner; }
     // What a picture of it is called, without a suffix: what it shows, as it stands.
     virtual QString pictureName() const;
+    // A first showing settles the window's fonts once the window system has been asked to
+    // map it: the two go on together, and nothing is painted before the event loop runs.
+    void setVisible(bool visible) override;
 
 signals:
     // Once, after the definition is loaded and laid out.

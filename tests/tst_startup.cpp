@@ -176,6 +176,7 @@ void TestStartup::aClickBeforeThemOpensItsWindow()
     QString opened;
     QPointer<QDialog> shown;
     bool active = false;
+    bool painted = false;
     int made = 0;
     // Its fonts settle on the way, so its first frame already has every caption whole.
     const FirstCircuitFrame first(main);
@@ -184,14 +185,15 @@ void TestStartup::aClickBeforeThemOpensItsWindow()
         made = dialogs();
         if (shown != nullptr) {
             opened = shown->objectName();
-            active = QTest::qWaitForWindowActive(shown) &&
-                     QTest::qWaitFor([&] { return first.painted; });
+            active = QTest::qWaitForWindowActive(shown);
+            painted = QTest::qWaitFor([&] { return first.painted; });
             shown->close();
         }
     });
     QTest::mouseClick(main->findChild<QPushButton *>(button), Qt::LeftButton);
     QCOMPARE(opened, window);
     QVERIFY(active);
+    QVERIFY(painted);
     QVERIFY(first.settled);
     QCOMPARE(first.clipped, QStringList());
     // It alone, to keep the click short.

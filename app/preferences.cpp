@@ -3,13 +3,24 @@
 #include "circuits/signalview.h"
 #include "widgets/zoom.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <memory>
+#include <cstdio>
+#include <cstring>
+#include <map>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace preferences {
 
@@ -17,59 +28,166 @@ namespace {
 
 const QString zoomKey = QStringLiteral("zoom");
 const QString levelsKey = QStringLiteral("signalLevels");
+// Far more than two values need; a larger file is not ours.
+constexpr qsizetype largestFile = 64 * 1024;
 
-// Named by the program, not by whatever names the application has been given.
-std::unique_ptr<QSettings> stored()
+QString path()
 {
-    return std::make_unique<QSettings>(QStringLiteral("Vexilon"), QStringLiteral("Vexilon"));
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Vexilon/Vexilon.conf");
+}
+
+// The stored values, as QSettings writes them in its INI format, so that a configuration
+// written by an earlier version is read. The file is read without blocking and replaced
+// whole with no lock: a lock or a file that another program holds never stops a lesson.
+struct Store {
+    std::map<QString, QString> values;
+    bool kept = true; // false once the file turned out unusable: nothing is written again
+};
+
+Store &store()
+{
+    static Store instance;
+    return instance;
+}
+
+// Said once, and from then on the settings live in memory only.
+void notKept(const QString &why)
+{
+    if (store().kept) {
+        store().kept = false;
+        std::fprintf(stderr, "vexilon: settings are not kept this time: %s: %s\n",
+                     qPrintable(QDir::toNativeSeparators(path())), qPrintable(why));
+    }
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The file's bytes; nothing for a file that is not there yet. A FIFO, a device or a
+// directory is not opened for reading in earnest: opening does not wait for a writer.
+std::optional<QByteArray> readFile()
+{
+    const QByteArray name = QFile::encodeName(path());
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) {
+            notKept(systemReason(errno));
+        }
+        return std::nullopt;
+    }
+    struct stat status {};
+    QByteArray bytes;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        notKept(QStringLiteral("not a regular file"));
+    } else if (status.st_size > largestFile) {
+        notKept(QStringLiteral("larger than a settings file"));
+    } else {
+        bytes.resize(qsizetype(status.st_size));
+        const ssize_t got = ::read(fd, bytes.data(), size_t(bytes.size()));
+        if (got < 0) {
+            notKept(systemReason(errno));
+            bytes.clear();
+        } else {
+            bytes.truncate(got);
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+void load()
+{
+    store() = Store();
+    const std::optional<QByteArray> bytes = readFile();
+    if (!bytes) {
+        return;
+    }
+    bool general = false;
+    for (const QByteArray &raw : bytes->split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(u'[')) {
+            general = line == u"[General]";
+        } else if (const qsizetype equals = line.indexOf(u'='); general && equals > 0) {
+            store().values[line.left(equals).trimmed()] = line.mid(equals + 1).trimmed();
+        }
+    }
+}
+
+void save()
+{
+    if (!store().kept) {
+        return;
+    }
+    const QString file = path();
+    if (store().values.empty()) {
+        if (QFileInfo(file).isFile() && !QFile::remove(file)) {
+            notKept(QStringLiteral("cannot be removed"));
+        }
+        return;
+    }
+    if (!QDir().mkpath(QFileInfo(file).path())) {
+        notKept(QStringLiteral("its folder cannot be made"));
+        return;
+    }
+    QByteArray text("[General]\n");
+    for (const auto &[key, value] : store().values) {
+        text += key.toUtf8() + '=' + value.toUtf8() + '\n';
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+        notKept(out.errorString());
+    }
+}
+
+void set(const QString &key, std::optional<QString> value)
+{
+    if (value) {
+        store().values[key] = *value;
+    } else {
+        store().values.erase(key);
+    }
+    save();
+}
+
+QString value(const QString &key)
+{
+    const auto found = store().values.find(key);
+    return found != store().values.end() ? found->second : QString();
 }
 
 // One of the zoom steps, written as "1.25"; anything else is no size at all.
-std::optional<double> readZoom(const QSettings &settings)
+std::optional<double> readZoom()
 {
     bool ok = false;
-    const double value = QLocale::c().toDouble(settings.value(zoomKey).toString(), &ok);
+    const double level = QLocale::c().toDouble(value(zoomKey), &ok);
     const auto &steps = widgets::Zoom::steps;
     const auto step = std::find_if(steps.begin(), steps.end(),
-                                   [value](double s) { return std::abs(s - value) < 1e-6; });
+                                   [level](double s) { return std::abs(s - level) < 1e-6; });
     return ok && step != steps.end() ? std::optional(*step) : std::nullopt;
-}
-
-bool readLevels(const QSettings &settings)
-{
-    return settings.value(levelsKey).toString() == u"true";
 }
 
 } // namespace
 
 void restore()
 {
-    {
-        const std::unique_ptr<QSettings> settings = stored();
-        widgets::Zoom::setPresentation(readZoom(*settings));
-        circuits::SignalView::setLevelsChosen(readLevels(*settings));
-    }
+    load();
+    widgets::Zoom::setPresentation(readZoom());
+    circuits::SignalView::setLevelsChosen(value(levelsKey) == u"true");
     widgets::Zoom::onPresentationChanged([](std::optional<double> level) {
-        const std::unique_ptr<QSettings> settings = stored();
-        if (level) {
-            settings->setValue(zoomKey, QLocale::c().toString(*level));
-        } else {
-            settings->remove(zoomKey);
-        }
+        set(zoomKey, level ? std::optional(QLocale::c().toString(*level)) : std::nullopt);
     });
     circuits::SignalView::onLevelsChosen([](bool shown) {
-        const std::unique_ptr<QSettings> settings = stored();
-        if (shown) {
-            settings->setValue(levelsKey, QStringLiteral("true"));
-        } else {
-            settings->remove(levelsKey);
-        }
+        set(levelsKey, shown ? std::optional(QStringLiteral("true")) : std::nullopt);
     });
 }
 
 void forget()
 {
-    stored()->clear();
+    store().values.clear();
+    save();
 }
 
 } // namespace preferences

@@ -150,10 +150,9 @@ void SignalView::attach()
         return ra.center().y() != rb.center().y() ? ra.center().y() > rb.center().y()
                                                   : ra.x() < rb.x();
     });
+    // The gates are described at each showing, once the window has its LEDs: the nets the
+    // LEDs follow are read when the simulation is first made.
     tables_->attach(gates_);
-    if (QAccessible::isActive()) {
-        describeGates();
-    }
 }
 
 Simulation &SignalView::simulation()
@@ -282,6 +281,10 @@ void SignalView::followClick(const QString &change)
         if (levelsShown() && rippleOn() && !change.isEmpty()) {
             stepper_->start(length);
         } else {
+            // What the caption said was of the change before.
+            if (caption_ != nullptr) {
+                caption_->hide();
+            }
             stepper_->load(length);
         }
         showInstant();
@@ -409,6 +412,9 @@ const QList<schematic::Trace::Signal> &SignalView::traceSignals()
 void SignalView::reset()
 {
     ripple_->setChecked(false);
+    if (caption_ != nullptr) {
+        caption_->hide();
+    }
     diagramShown_->setChecked(false);
     if (diagram_ != nullptr) {
         diagram_->clear();

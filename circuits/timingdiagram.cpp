@@ -433,7 +433,7 @@ std::pair<int, int> TimingDiagram::signalAt(int row) const
     return {-1, -1};
 }
 
-QString TimingDiagram::cell(int column, int row) const
+QString TimingDiagram::shownCell(int column, int row) const
 {
     if (row == 0) {
         return column == 0 ? tr("Signal") : tr("gate delay %1").arg(column - 1);

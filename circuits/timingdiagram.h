@@ -44,7 +44,7 @@ public:
     // As a screen reader reads it: a row per signal of each change, a column per gate delay.
     int columnCount() const override;
     int rowCount() const override;
-    QString cell(int column, int row) const override;
+    QString shownCell(int column, int row) const override;
     QRect cellRect(int column, int row) const override;
 
 signals:

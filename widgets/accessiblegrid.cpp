@@ -12,10 +12,23 @@ AccessibleGrid::AccessibleGrid(QWidget *widget, const Cells *cells)
 
 AccessibleGrid::~AccessibleGrid()
 {
+    forgetCells();
+}
+
+void AccessibleGrid::forgetCells() const
+{
     for (const QAccessible::Id id : std::as_const(cellIds_)) {
         if (id != 0) {
             QAccessible::deleteAccessibleInterface(id);
         }
+    }
+    cellIds_.clear();
+}
+
+void AccessibleGrid::modelChange(QAccessibleTableModelChangeEvent *event)
+{
+    if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged) {
+        forgetCells();
     }
 }
 
@@ -51,7 +64,13 @@ QAccessibleInterface *AccessibleGrid::cellAt(int row, int column) const
     if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) {
         return nullptr;
     }
-    // Cells have no object of their own; they are created when first asked for and kept.
+    // Cells have no object of their own; they are created when first asked for and kept
+    // while the table keeps its shape. A table that grew or shrank (the timing diagram, by a
+    // change) makes them anew, since each knows its row and column.
+    if (shape_ != QSize(columnCount(), rowCount())) {
+        forgetCells();
+        shape_ = QSize(columnCount(), rowCount());
+    }
     cellIds_.resize(childCount());
     QAccessible::Id &id = cellIds_[row * columnCount() + column];
     if (id == 0) {
@@ -63,12 +82,12 @@ QAccessibleInterface *AccessibleGrid::cellAt(int row, int column) const
 
 QString AccessibleGrid::columnDescription(int column) const
 {
-    return cells_->cell(column, 0).trimmed();
+    return cells_->shownCell(column, 0).trimmed();
 }
 
 QString AccessibleGrid::rowDescription(int row) const
 {
-    return cells_->cell(0, row).trimmed();
+    return cells_->shownCell(0, row).trimmed();
 }
 
 int AccessibleGrid::columnCount() const

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QList>
+#include <QSize>
 
 namespace widgets {
 
@@ -41,10 +42,13 @@ public:
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+    void modelChange(QAccessibleTableModelChangeEvent *event) override;
 
 private:
+    void forgetCells() const;
+
     const Cells *cells_;
+    mutable QSize shape_;
     mutable QList<QAccessible::Id> cellIds_;
 };
 

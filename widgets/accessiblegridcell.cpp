@@ -32,7 +32,7 @@ QString AccessibleGridCell::text(QAccessible::Text kind) const
     if (kind != QAccessible::Name) {
         return {};
     }
-    return table_->cells()->cell(column_, row_).trimmed();
+    return table_->cells()->shownCell(column_, row_).trimmed();
 }
 
 QRect AccessibleGridCell::rect() const
@@ -64,14 +64,16 @@ void *AccessibleGridCell::interface_cast(QAccessible::InterfaceType type)
     return nullptr;
 }
 
+// A header cell heads itself: the screen-reader bridge asks the first row's cell of a
+// column for the column's header, and the first column's cell of a row for the row's.
 QList<QAccessibleInterface *> AccessibleGridCell::columnHeaderCells() const
 {
-    return row_ == 0 ? QList<QAccessibleInterface *>() : QList{table_->cellAt(0, column_)};
+    return {table_->cellAt(0, column_)};
 }
 
 QList<QAccessibleInterface *> AccessibleGridCell::rowHeaderCells() const
 {
-    return column_ == 0 ? QList<QAccessibleInterface *>() : QList{table_->cellAt(row_, 0)};
+    return {table_->cellAt(row_, 0)};
 }
 
 QAccessibleInterface *AccessibleGridCell::table() const

@@ -142,8 +142,16 @@ void Shape::paintCircle(QPainter &painter, bool clipped) const
             painter.setClipPath(area);
         }
         const double factor = Scale::of(this).factor();
-        painter.setPen(QPen(brushColor_, std::max(1.0, 1.6 * factor)));
-        const qreal step = 7.0 * factor;
+        qreal pen = std::max(1.0, 1.6 * factor);
+        qreal step = 7.0 * factor;
+        if (step < 3 * pen) {
+            // A window made very small on a dense screen: lines as thin as a device pixel
+            // and three widths apart, so that a dark LED still shows a hatch, not a fill.
+            const qreal ratio = std::max<qreal>(1.0, painter.device()->devicePixelRatioF());
+            pen = std::max(1.0 / ratio, 1.6 * factor);
+            step = std::max(step, 3 * pen);
+        }
+        painter.setPen(QPen(brushColor_, pen));
         const qreal h = height();
         for (qreal x = -h; x < width(); x += step) {
             for (const QLineF &line : {QLineF(x, 0, x + h, h), QLineF(x, h, x + h, 0)}) {

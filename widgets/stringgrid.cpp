@@ -66,18 +66,26 @@ void StringGrid::setCell(int column, int row, const QString &text)
     if (current != text) {
         current = text;
         if (!held_) {
-            layouts_[index(column, row)].setText(text);
-            update(cellRect(column, row));
+            showText(column, row, text);
         }
-        if (QAccessible::isActive()) {
-            QAccessibleTableModelChangeEvent change(this,
-                                                    QAccessibleTableModelChangeEvent::DataChanged);
-            change.setFirstRow(row);
-            change.setLastRow(row);
-            change.setFirstColumn(column);
-            change.setLastColumn(column);
-            QAccessible::updateAccessibility(&change);
-        }
+    }
+}
+
+void StringGrid::showText(int column, int row, const QString &text)
+{
+    QStaticText &shown = layouts_[index(column, row)];
+    if (shown.text() == text) {
+        return;
+    }
+    shown.setText(text);
+    update(cellRect(column, row));
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent change(this, QAccessibleTableModelChangeEvent::DataChanged);
+        change.setFirstRow(row);
+        change.setLastRow(row);
+        change.setFirstColumn(column);
+        change.setLastColumn(column);
+        QAccessible::updateAccessibility(&change);
     }
 }
 
@@ -144,10 +152,11 @@ void StringGrid::resizeCells()
 void StringGrid::holdShowing(const QStringList &shown)
 {
     held_ = true;
-    for (qsizetype i = 0; i < layouts_.size() && i < shown.size(); ++i) {
-        if (layouts_[i].text() != shown[i]) {
-            layouts_[i].setText(shown[i]);
-            update();
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (const qsizetype i = index(column, row); i < shown.size()) {
+                showText(column, row, shown[i]);
+            }
         }
     }
 }
@@ -170,11 +179,7 @@ void StringGrid::setHeld(bool held)
     }
     for (int row = 0; row < rowCount(); ++row) {
         for (int column = 0; column < columnCount(); ++column) {
-            if (QStaticText &shown = layouts_[index(column, row)];
-                shown.text() != cells_[index(column, row)]) {
-                shown.setText(cells_[index(column, row)]);
-                update(cellRect(column, row));
-            }
+            showText(column, row, cells_[index(column, row)]);
         }
     }
 }

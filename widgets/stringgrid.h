@@ -24,14 +24,14 @@ public:
     int columnCount() const override { return static_cast<int>(widths_.size()); }
     int rowCount() const override { return static_cast<int>(heights_.size()); }
 
-    QString cell(int column, int row) const override;
+    QString cell(int column, int row) const;
     void setCell(int column, int row, const QString &text);
     // While held the grid goes on showing what it showed, cell() reading what was written
     // since; let go, it shows that.
     void setHeld(bool held);
     // Held, showing cells that shownCells() read, until let go.
     void holdShowing(const QStringList &shown);
-    QString shownCell(int column, int row) const;
+    QString shownCell(int column, int row) const override;
     QStringList shownCells() const;
     // The cell's rectangle in this control's pixels, grid line included.
     QRect cellRect(int column, int row) const override;
@@ -48,6 +48,8 @@ protected:
 
 private:
     void resizeCells();
+    // Shows a cell's text, and tells a screen reader that it changed.
+    void showText(int column, int row, const QString &text);
     qsizetype index(int column, int row) const { return qsizetype(row) * columnCount() + column; }
 
     QList<int> widths_;

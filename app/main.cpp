@@ -54,8 +54,8 @@ void boundEnvironment()
             qunsetenv(limit.name);
         } else if (value < limit.low || value > limit.high) {
             const double bounded = std::clamp(value, limit.low, limit.high);
-            std::fprintf(stderr, "vexilon: %s=%s is outside %g to %g; using %g\n", limit.name,
-                         text, limit.low, limit.high, bounded);
+            std::fprintf(stderr, "vexilon: %s=%s is outside %g to %g; using %g\n", limit.name, text,
+                         limit.low, limit.high, bounded);
             qputenv(limit.name, QByteArray::number(bounded));
         }
     }

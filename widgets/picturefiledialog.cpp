@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 
 namespace widgets {
 
@@ -59,15 +60,44 @@ QByteArray PictureFileDialog::format() const
     return known(suffix) ? suffix.toLower().toLatin1() : filterSuffix().toLatin1();
 }
 
+QString PictureFileDialog::refusal(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.isSymLink()) {
+        return tr("it is a link to \"%1\", and pictures are not saved through links")
+            .arg(QDir::toNativeSeparators(file.symLinkTarget()));
+    }
+    if (file.exists() && !file.isFile()) {
+        return tr("it is not a regular file");
+    }
+    return {};
+}
+
 void PictureFileDialog::accept()
 {
     // The name field is Qt's own; selectFile() leaves it alone while it has the focus.
-    if (auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        name != nullptr && !name->text().isEmpty() &&
+    auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (name != nullptr && !name->text().isEmpty() &&
         !QFileInfo(directory().filePath(name->text())).isDir()) {
+        // Qt's dialog reads quotes as several names, each in a folder of its own choosing.
+        if (name->text().contains(u'"')) {
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("A file name with a double quote (\") cannot be used here. "
+                                    "Choose another name."));
+            return;
+        }
         const QString fixed = settled(name->text(), filterSuffix());
         if (fixed != name->text()) {
             name->setText(fixed);
+        }
+        // Before Qt asks whether to replace it: what is there is not written through.
+        const QString path = directory().filePath(fixed);
+        if (const QString why = refusal(path); !why.isEmpty()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("The picture cannot be saved as \"%1\": %2. Choose another "
+                                    "name.")
+                                     .arg(QDir::toNativeSeparators(path), why));
+            return;
         }
     }
     QFileDialog::accept();

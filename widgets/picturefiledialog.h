@@ -7,7 +7,8 @@ namespace widgets {
 // Asks where to save a picture, as PNG or SVG. The name's suffix is settled before the
 // dialog decides, so that the question whether to replace a file is asked about the file
 // that will be written: a typed .png or .svg is kept, anything else (no suffix, a bare dot,
-// another format's) becomes the chosen filter's.
+// another format's) becomes the chosen filter's. A name that is a link or not a file, and
+// one with a double quote, is refused with the reason, and the dialog stays.
 class PictureFileDialog : public QFileDialog {
     Q_OBJECT
 public:
@@ -17,6 +18,9 @@ public:
     QByteArray format() const;
     // The name the file will be written under, for what was typed with a filter's suffix.
     static QString settled(const QString &name, const QString &filterSuffix);
+    // Why a picture is not written at the path (a link, followed or dangling, or something
+    // other than a file: a device, a FIFO), or nothing.
+    static QString refusal(const QString &path);
 
 public slots:
     void accept() override;

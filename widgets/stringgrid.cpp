@@ -80,7 +80,8 @@ void StringGrid::showText(int column, int row, const QString &text)
     shown.setText(text);
     update(cellRect(column, row));
     if (QAccessible::isActive()) {
-        QAccessibleTableModelChangeEvent change(this, QAccessibleTableModelChangeEvent::DataChanged);
+        QAccessibleTableModelChangeEvent change(this,
+                                                QAccessibleTableModelChangeEvent::DataChanged);
         change.setFirstRow(row);
         change.setLastRow(row);
         change.setFirstColumn(column);

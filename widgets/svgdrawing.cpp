@@ -52,10 +52,15 @@ int SvgDrawing::metric(PaintDeviceMetric metric) const
         return 1;
     case PdmDevicePixelRatioScaled:
         return int(devicePixelRatioFScale());
-    default:
-        // The screen's resolution, so that fonts come out as on the screen.
-        return QPaintDevice::metric(metric);
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        // Qt's own fallback, said here so that it is not warned about: the texts are sized
+        // in pixels, and point sizes mean what they do in any picture.
+        return 72;
     }
+    return QPaintDevice::metric(metric);
 }
 
 } // namespace widgets

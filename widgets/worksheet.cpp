@@ -102,10 +102,11 @@ bool Worksheet::save(const QString &path, const QByteArray &format)
     // Written under a temporary name and renamed when complete: a failure leaves nothing,
     // and a file of that name as it was.
     QSaveFile file(path);
-    QString failure;
-    if (!file.open(QIODevice::WriteOnly)) {
+    // What is at the path is not written through: QSaveFile would follow a link.
+    QString failure = PictureFileDialog::refusal(path);
+    if (failure.isEmpty() && !file.open(QIODevice::WriteOnly)) {
         failure = file.errorString();
-    } else if (format == "svg") {
+    } else if (failure.isEmpty() && format == "svg") {
         // The page is the picture's design size at the design resolution, whatever the zoom.
         const QRect source = area();
         const QSizeF page = QSizeF(collect(true).size()) / Scale::designDpi * 25.4;
@@ -117,7 +118,7 @@ bool Worksheet::save(const QString &path, const QByteArray &format)
             window_->render(&painter, QPoint(), QRegion(source));
         }
         file.write(drawing.document());
-    } else {
+    } else if (failure.isEmpty()) {
         // Twice the design size, so that it prints sharply. Encoded in memory, since libpng
         // gives up on a failed write by a long jump that leaks Qt's image.
         QBuffer png;

@@ -335,7 +335,12 @@ void Zoom::setFullScreen(bool on)
         coverScreen();
         fitContent();
     } else {
-        window_->showNormal();
+        // A window closed full screen is left windowed for its next showing, still hidden.
+        if (window_->isVisible()) {
+            window_->showNormal();
+        } else {
+            window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
+        }
         setPlainWindow(false);
         Design::relayout(window_, windowed_);
         setSize(windowed_);
@@ -471,6 +476,9 @@ bool Zoom::eventFilter(QObject *watched, QEvent *event)
                 Design::relayout(window_, given_);
             }
         }
+    } else if (watched == window_ && event->type() == QEvent::Hide && !event->spontaneous()) {
+        // Closed, not minimised: full screen ends with its showing.
+        setFullScreen(false);
     } else if (watched == window_ && event->type() == QEvent::Show &&
                window_->windowHandle() != nullptr) {
         // A window hidden when the presentation size changed takes it now.

@@ -26,6 +26,9 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace startup {
 
@@ -68,6 +71,36 @@ std::optional<QString> informationRequested(const QStringList &arguments)
         return QStringLiteral("vexilon " VEXILON_VERSION "\n");
     }
     return std::nullopt;
+}
+
+// Qt 6.4 paints overlapping child widgets wrongly below a scale factor of 1, hangs with no
+// window at 0 or below, and at factors or font resolutions far beyond any screen's shows
+// windows too small to read. Such a value is brought within what the program can show, and
+// said once; one that is not a number at all is left to the platform's own.
+void boundEnvironment()
+{
+    struct Limit {
+        const char *name;
+        double low;
+        double high;
+    };
+    for (const Limit &limit : {Limit{"QT_SCALE_FACTOR", 1, 4}, Limit{"QT_FONT_DPI", 48, 480}}) {
+        const char *text = std::getenv(limit.name);
+        if (text == nullptr || *text == '\0') {
+            continue;
+        }
+        char *end = nullptr;
+        const double value = std::strtod(text, &end);
+        if (*end != '\0' || !std::isfinite(value)) {
+            std::fprintf(stderr, "vexilon: %s=%s is not a number; ignored\n", limit.name, text);
+            qunsetenv(limit.name);
+        } else if (value < limit.low || value > limit.high) {
+            const double bounded = std::clamp(value, limit.low, limit.high);
+            std::fprintf(stderr, "vexilon: %s=%s is outside %g to %g; using %g\n", limit.name, text,
+                         limit.low, limit.high, bounded);
+            qputenv(limit.name, QByteArray::number(bounded));
+        }
+    }
 }
 
 void initialize()

@@ -20,6 +20,9 @@ inline constexpr QSize largestWindow{1472, 772};
 std::optional<QString> informationRequested(const QStringList &arguments);
 // Whether the command line asks to forget what the last run kept (--reset-settings).
 bool resetRequested(const QStringList &arguments);
+// Brings QT_SCALE_FACTOR and QT_FONT_DPI within what the windows can show, saying so once on
+// stderr; before the application object is made.
+void boundEnvironment();
 // Names the program and picks the layout factor: 96/120, or less where the screen is too
 // small for the largest window.
 void initialize();

@@ -2,6 +2,8 @@
 // about every window: "probe texts" that each text is drawn, "probe fits" that each window
 // and its Close button lie on the screen and each label shows its whole caption inside the
 // window and inside the board it sits on. Prints what fails; the status is the count.
+// "probe hatch" that every dark LED shows its hatch: inside its circle, both its colour and
+// the lighter ground between the lines.
 // "probe state" prints every window and control as the program shows them after start-up,
 // for comparing two starts.
 #include "app/startup.h"
@@ -16,6 +18,10 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
+#include <QLineF>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -147,10 +153,48 @@ void printState(const QWidget *window)
     }
 }
 
+// Of the pixels inside the LED's circle, the share drawn in its colour, fully or nearly.
+double inkShare(widgets::Shape *led)
+{
+    const QImage shot = led->grab().toImage();
+    const QColor ink = led->brushColor();
+    const QPointF centre(shot.width() / 2.0, shot.height() / 2.0);
+    const double radius = std::min(shot.width(), shot.height()) / 2.0 - 2 * shot.devicePixelRatio();
+    int inside = 0;
+    int inked = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() > radius) {
+                continue;
+            }
+            const QColor c = shot.pixelColor(x, y);
+            ++inside;
+            inked += std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
+                         std::abs(c.blue() - ink.blue()) <
+                     60;
+        }
+    }
+    return inside > 0 ? double(inked) / inside : 0;
+}
+
+void checkHatch(QWidget *window)
+{
+    for (auto *led : window->findChildren<widgets::Shape *>()) {
+        if (led->isVisible() && led->shape() == widgets::Shape::Circle &&
+            led->brushStyle() == Qt::DiagCrossPattern) {
+            const double share = inkShare(led);
+            if (share < 0.2 || share > 0.8) {
+                fail(led, share > 0.8 ? "is filled, not hatched" : "shows no hatch");
+            }
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    startup::boundEnvironment();
     QApplication platform(argc, argv);
     widgets::Application application;
     startup::createProgram(application);
@@ -169,15 +213,20 @@ int main(int argc, char **argv)
         return 0;
     }
     const bool texts = mode == u"texts";
+    const bool hatch = mode == u"hatch";
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->objectName().startsWith(u"Tf")) {
             continue;
         }
         window->show();
         QCoreApplication::processEvents();
-        texts ? checkTexts(window) : checkFits(window);
+        if (hatch) {
+            checkHatch(window);
+        } else {
+            texts ? checkTexts(window) : checkFits(window);
+        }
         window->hide();
     }
-    std::printf("probe: %s, %d failures\n", texts ? "texts" : "fits", failures);
+    std::printf("probe: %s, %d failures\n", qPrintable(mode), failures);
     return failures;
 }

@@ -162,22 +162,26 @@ def diagrams(program, environment, scratch):
     run = subprocess.Popen([program], env={**environment, "HOME": home})
     try:
         app = wait_for(application, "application on the accessibility bus")
-        # The incrementer first: a short change and a long one, with the diagram open.
+        # The incrementer first.
         key(MAIN, "space")
-        key(INCREMENTER, "d", "1", "0")
-        diagram = wait_for(lambda: shown_diagram(app),
-                           "incrementer's diagram")
-        wait_for(lambda: diagram.queryTable().nRows > 20, "two changes in the diagram")
-        check_diagram(diagram, "A 0010 → 0011")
+        key(INCREMENTER, "d", "1", "2", "0")
+        diagram = wait_for(lambda: shown_diagram(app), "incrementer's diagram")
+        wait_for(lambda: diagram.queryTable().getAccessibleAt(1, 0).name.endswith(
+            "A 0110 → 0111"), "the incrementer's third change on top")
+        check_diagram(diagram, "A 0110 → 0111")
         key(INCREMENTER, "Escape", "Escape")
-        # The incrementer-decrementer: M at A = 0000 settles after ten gate delays.
+        # The incrementer-decrementer: a change read, then M at A = 0000, which settles after
+        # ten gate delays and widens the table.
         key(MAIN, "Tab", "Tab", "Tab", "space")
         title = "4-bit incrementer-decrementer"
-        key(title, "d", "m")
-        diagram = wait_for(lambda: shown_diagram(app),
-                           "incrementer-decrementer's diagram")
+        key(title, "d", "0")
+        diagram = wait_for(lambda: shown_diagram(app), "incrementer-decrementer's diagram")
+        wait_for(lambda: diagram.queryTable().nRows > 1, "a change in the diagram")
+        check_diagram(diagram, "A 0000 → 0001")
+        columns = diagram.queryTable().nColumns
+        key(title, "0", "m")
         # Gate delays 0 to 11: the ten of the change, the settled one and one after it.
-        wait_for(lambda: diagram.queryTable().nColumns == 13, "M's ten gate delays")
+        wait_for(lambda: diagram.queryTable().nColumns == 13 > columns, "M's ten gate delays")
         check_diagram(diagram, "M 0 → 1 at A 0000")
         key(title, "Escape", "Escape")
         # The contracted incrementer after the others.

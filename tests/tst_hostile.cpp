@@ -87,6 +87,10 @@ private slots:
     void noFontsAtAllIsSaid();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
+    void scalesBeyondTheWindowsAreBounded_data();
+    void scalesBeyondTheWindowsAreBounded();
+    void darkLedsKeepTheirHatch_data();
+    void darkLedsKeepTheirHatch();
 };
 
 void TestHostile::noDisplay()
@@ -227,6 +231,71 @@ void TestHostile::helpAndVersionNeedNoDisplay()
     const Run reverse = run("vexilon", {QStringLiteral("-reverse")}, withoutDisplay());
     QCOMPARE(reverse.status, 1);
     QVERIFY(reverse.out.isEmpty());
+}
+
+void TestHostile::scalesBeyondTheWindowsAreBounded_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("said");
+    const QString scale = QStringLiteral("QT_SCALE_FACTOR");
+    const QString dpi = QStringLiteral("QT_FONT_DPI");
+    QTest::newRow("scale 0") << scale << "0"
+                             << "QT_SCALE_FACTOR=0 is outside 1 to 4; using 1";
+    QTest::newRow("scale -1") << scale << "-1"
+                              << "QT_SCALE_FACTOR=-1 is outside 1 to 4; using 1";
+    QTest::newRow("scale 0.5") << scale << "0.5"
+                               << "QT_SCALE_FACTOR=0.5 is outside 1 to 4; using 1";
+    QTest::newRow("scale 100") << scale << "100"
+                               << "QT_SCALE_FACTOR=100 is outside 1 to 4; using 4";
+    QTest::newRow("scale 1e9") << scale << "1e9"
+                               << "QT_SCALE_FACTOR=1e9 is outside 1 to 4; using 4";
+    QTest::newRow("scale not a number") << scale << "big"
+                                        << "QT_SCALE_FACTOR=big is not a number; ignored";
+    QTest::newRow("font dpi 10000") << dpi << "10000"
+                                    << "QT_FONT_DPI=10000 is outside 48 to 480; using 480";
+    QTest::newRow("font dpi 0") << dpi << "0"
+                                << "QT_FONT_DPI=0 is outside 48 to 480; using 48";
+    QTest::newRow("scale 2, said nothing") << scale << "2" << QString();
+}
+
+// A scale the windows cannot be shown at is brought within range and said; the windows come.
+void TestHostile::scalesBeyondTheWindowsAreBounded()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QString, said);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=" TESTS_DIR "/screen-large.json"));
+    environment.insert(variable, value);
+    const Run result = run("probe", {QStringLiteral("state")}, environment);
+    QVERIFY2(!result.crashed && result.status == 0, qPrintable(result.errorLines.join(u'\n')));
+    QVERIFY(result.out.contains(u"TfIncDec \"Binary incrementers and decrementers\""));
+    QVERIFY(result.out.section(u'\n', 0, 0).contains(u" shown "));
+    const QStringList lines = result.errorLines.filter(QStringLiteral("vexilon:"));
+    QCOMPARE(lines,
+             said.isEmpty() ? QStringList() : QStringList{QStringLiteral("vexilon: ") + said});
+}
+
+void TestHostile::darkLedsKeepTheirHatch_data()
+{
+    QTest::addColumn<QString>("factor");
+    QTest::newRow("scale 1") << "1";
+    QTest::newRow("scale 2") << "2";
+    QTest::newRow("scale 4, the largest") << "4";
+}
+
+void TestHostile::darkLedsKeepTheirHatch()
+{
+    QFETCH(QString, factor);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=" TESTS_DIR "/screen-large.json"));
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
+    const Run result = run("probe", {QStringLiteral("hatch")}, environment);
+    QVERIFY2(!result.crashed && result.status == 0, qPrintable(result.out));
+    QVERIFY(result.out.contains(u"probe: hatch, 0 failures"));
 }
 
 QTEST_GUILESS_MAIN(TestHostile)

@@ -14,12 +14,56 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// What the program writes on stderr while it lives.
+class Stderr {
+public:
+    Stderr()
+    {
+        std::fflush(stderr);
+        if (file_.open()) {
+            saved_ = ::dup(STDERR_FILENO);
+            ::dup2(file_.handle(), STDERR_FILENO);
+        }
+    }
+    ~Stderr() { lines(); }
+    Stderr(const Stderr &) = delete;
+    Stderr &operator=(const Stderr &) = delete;
+    // The lines so far; from then on stderr is the test's again.
+    QStringList lines()
+    {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+            saved_ = -1;
+            file_.seek(0);
+            lines_ = QString::fromLocal8Bit(file_.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        }
+        return lines_;
+    }
+
+private:
+    QTemporaryFile file_;
+    int saved_ = -1;
+    QStringList lines_;
+};
+
+} // namespace
 
 class TestPreferences : public QObject {
     Q_OBJECT
@@ -44,6 +88,8 @@ private slots:
     void unusableValuesGiveTheDefault_data();
     void unusableValuesGiveTheDefault();
     void anUnwritableConfigurationChangesNothingSeen();
+    void hostileConfigurationsNeverStopTheProgram_data();
+    void hostileConfigurationsNeverStopTheProgram();
     void resetForgetsThem();
 };
 
@@ -162,6 +208,89 @@ void TestPreferences::anUnwritableConfigurationChangesNothingSeen()
     start();
     QCOMPARE(mainFactor(), own);
     QVERIFY(!levelsAtAShowing());
+}
+
+void TestPreferences::hostileConfigurationsNeverStopTheProgram_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said"); // the end of the one line on stderr, or none
+    QTest::addColumn<bool>("kept");    // the zoom step is written, and read by the next start
+    QTest::newRow("a lock left by another host") << "foreign lock" << QString() << true;
+    QTest::newRow("a lock that is a directory") << "lock directory" << QString() << true;
+    QTest::newRow("a FIFO") << "fifo"
+                            << "not a regular file" << false;
+    QTest::newRow("a device") << "device"
+                              << "not a regular file" << false;
+    QTest::newRow("a directory") << "directory"
+                                 << "not a regular file" << false;
+    QTest::newRow("unreadable: a link to itself") << "loop"
+                                                  << "Too many levels of symbolic links" << false;
+    QTest::newRow("unwritable: its folder a file") << "folder a file"
+                                                   << "its folder cannot be made" << false;
+}
+
+void TestPreferences::hostileConfigurationsNeverStopTheProgram()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    QFETCH(bool, kept);
+    const QByteArray name = QFile::encodeName(file());
+    if (kind == u"folder a file") {
+        QFile blocker(config.filePath(QStringLiteral("Vexilon")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Vexilon")));
+    }
+    const QString lock = file() + QStringLiteral(".lock");
+    if (kind == u"foreign lock") {
+        write("[General]\nsignalLevels=true\n");
+        QFile out(lock);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("4242\nvexilon\nanother-host\n");
+    } else if (kind == u"lock directory") {
+        QVERIFY(QDir().mkpath(lock));
+    } else if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == u"device") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file()));
+    } else if (kind == u"directory") {
+        QVERIFY(QDir().mkpath(file()));
+    } else if (kind == u"loop") {
+        QVERIFY(QFile::link(file(), file()));
+    }
+    Stderr errors;
+    QElapsedTimer clock;
+    clock.start();
+    start();
+    QVERIFY2(clock.elapsed() <= 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    const double own = mainFactor();
+    clock.restart();
+    zoomKey(Qt::Key_Plus);
+    QVERIFY2(clock.elapsed() <= 500, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    QVERIFY(mainFactor() > own);
+    const double level = mainFactor();
+    stop();
+    const QStringList lines = errors.lines().filter(QStringLiteral("vexilon:"));
+    if (said.isEmpty()) {
+        QCOMPARE(lines, QStringList());
+    } else {
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(
+            lines[0].startsWith(QStringLiteral("vexilon: settings are not kept this time: ")) &&
+                lines[0].endsWith(said),
+            qPrintable(lines[0]));
+    }
+    start();
+    QCOMPARE(mainFactor(), kept ? level : own);
+    stop();
+    if (kind == u"foreign lock") {
+        QVERIFY(QFile::exists(lock)); // another program's: left alone
+        QCOMPARE(QSettings(file(), QSettings::IniFormat).value("signalLevels").toString(),
+                 QStringLiteral("true"));
+    }
+    QFile::remove(lock);
+    QDir(lock).removeRecursively();
+    QDir(file()).removeRecursively();
 }
 
 void TestPreferences::resetForgetsThem()

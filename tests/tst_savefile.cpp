@@ -11,13 +11,18 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,8 +78,9 @@ private:
 };
 
 // Ctrl+S in the incrementer, the name typed into the dialog under the filter given and
-// confirmed with Return; what the message boxes said.
-QStringList save(const QString &folder, const QString &typed, int filter)
+// confirmed with Return; what the message boxes said. A dialog that stays up after it fails
+// the test, unless refused is given, which then tells that it stayed and was cancelled.
+QStringList save(const QString &folder, const QString &typed, int filter, bool *refused = nullptr)
 {
     Answers answers;
     harness::adder4f.whileShown([&] {
@@ -95,9 +101,12 @@ QStringList save(const QString &folder, const QString &typed, int filter)
             type(name, typed);
             QCOMPARE(name->text(), typed);
             QTest::keyClick(name, Qt::Key_Return);
+            if (refused != nullptr) {
+                *refused = dialog->isVisible();
+            }
             if (dialog->isVisible()) {
                 dialog->reject();
-                QFAIL("the dialog did not take the name");
+                QVERIFY2(refused != nullptr, "the dialog did not take the name");
             }
         });
         QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
@@ -118,6 +127,8 @@ private slots:
     void proposedName();
     void fullDisk_data();
     void fullDisk();
+    void whatIsThereIsNotWrittenThrough_data();
+    void whatIsThereIsNotWrittenThrough();
 
 private:
     std::unique_ptr<harness::Windows> windows;
@@ -162,6 +173,8 @@ void TestSaveFile::suffixes()
     QFETCH(QStringList, existing);
     QFETCH(QString, written);
     QFETCH(QString, askedAbout);
+    // A save says nothing on the console.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QPaintDevice|QPainter")));
     QTemporaryDir dir;
     for (const QString &name : existing) {
         writeFile(dir.filePath(name), oldContent);
@@ -263,6 +276,72 @@ void TestSaveFile::fullDisk()
     // Room again for the next case.
     QVERIFY(QFile::remove(path));
     QVERIFY(QFile::remove(filler.fileName()));
+}
+
+void TestSaveFile::whatIsThereIsNotWrittenThrough_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said"); // what the refusal says
+    QTest::newRow("a link to a picture elsewhere") << "link"
+                                                   << "link.png"
+                                                   << "is a link to";
+    QTest::newRow("a link to nothing") << "dangling"
+                                       << "link.png"
+                                       << "is a link to";
+    QTest::newRow("a device") << "device"
+                              << "device.png"
+                              << "is not a regular file";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "fifo.png"
+                            << "is not a regular file";
+    QTest::newRow("a name with quotes") << "quotes"
+                                        << "a 'b\" c #$ d.png"
+                                        << "double quote";
+}
+
+// A name that is a link, a device or a FIFO is refused before Qt asks to replace it, and so
+// is one that Qt's dialog would split at its quotes: the dialog stays, nothing is written.
+void TestSaveFile::whatIsThereIsNotWrittenThrough()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("elsewhere")));
+    const QString victim = dir.filePath(QStringLiteral("elsewhere/victim.png"));
+    writeFile(victim, oldContent);
+    const QString path = dir.filePath(typed);
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == u"link") {
+        QVERIFY(QFile::link(victim, path));
+    } else if (kind == u"dangling") {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere/made.png")), path));
+    } else if (kind == u"device") {
+        // The null device itself at the path: bound over a file, which needs no right to make
+        // device nodes (the test's mount namespace has none).
+        writeFile(path, QByteArray());
+        QVERIFY2(::mount("/dev/null", name.constData(), nullptr, MS_BIND, nullptr) == 0,
+                 std::strerror(errno));
+    } else if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    }
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System);
+    bool refused = false;
+    const QStringList heard = save(dir.path(), typed, 0, &refused);
+    QVERIFY(refused);
+    QCOMPARE(heard.size(), 1);
+    QVERIFY2(heard.front().contains(said), qPrintable(heard.front()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System), before);
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("elsewhere"))).entryList(QDir::Files),
+             QStringList{"victim.png"});
+    QCOMPARE(contentOf(victim), oldContent);
+    if (kind == u"device") {
+        struct stat status {};
+        QCOMPARE(::stat(name.constData(), &status), 0);
+        QVERIFY(S_ISCHR(status.st_mode));
+        QCOMPARE(::umount(name.constData()), 0);
+    }
 }
 
 QTEST_MAIN(TestSaveFile)

@@ -123,6 +123,7 @@ private slots:
     void keysWalkTheGates();
     void keyboardTableFollowsItsGate();
     void windowDescriptionNamesTheViews();
+    void aCaptionEndsWithItsChange();
 
 private:
     std::unique_ptr<harness::Windows> windows;
@@ -696,6 +697,35 @@ void TestSignals::windowDescriptionNamesTheViews()
             QStringLiteral("The carry ripples one gate delay at a time.")));
         QTest::keyClick(window, Qt::Key_L);
         QCOMPARE(window->accessibleDescription(), described);
+    });
+}
+
+// Stepped back through a change, the caption says where; the next showing, and the next change
+// without the ripple, start without it.
+void TestSignals::aCaptionEndsWithItsChange()
+{
+    const Circuit *circuit = &harness::subtractor4f;
+    const auto caption = [circuit] {
+        return circuit->window()->findChild<QLabel *>(QStringLiteral("laRipple"));
+    };
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        QTest::keyClick(window, Qt::Key_L);
+        harness::clickSwitch(window, QStringLiteral("imSwitchA1"));
+        QTest::keyClick(window, Qt::Key_Left);
+        QVERIFY(caption() != nullptr && caption()->isVisible());
+        QVERIFY(caption()->text().endsWith(QStringLiteral(", paused")));
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        QVERIFY(viewOf(circuit)->levelsShown());
+        QVERIFY(!caption()->isVisible());
+        harness::clickSwitch(window, QStringLiteral("imSwitchA1"));
+        QTest::keyClick(window, Qt::Key_Left);
+        QVERIFY(caption()->isVisible());
+        harness::clickSwitch(window, QStringLiteral("imSwitchA2"));
+        QVERIFY(!caption()->isVisible());
     });
 }
 

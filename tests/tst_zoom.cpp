@@ -389,6 +389,15 @@ void TestZoom::fullScreen()
         press(window, Qt::Key_F11, {});
         QTRY_COMPARE(window->geometry(), windowed);
         QCOMPARE(window->grab().toImage(), clicked);
+        // Closed full screen (by its Close button, as the showing ends), it opens windowed.
+        press(window, Qt::Key_F11, {});
+        QTRY_VERIFY(window->isFullScreen());
+    });
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        QVERIFY(!window->isFullScreen());
+        QCOMPARE(window->size(), widgets::Design::windowSize(window, Scale::of(window)));
+        QCOMPARE(misplaced(window), QString());
     });
 }
 

@@ -743,6 +743,22 @@ Qts eigene Optionen (-platform, -style, ...) wirken wie in jedem Qt-Programm.
         <source>SVG drawing (*.svg)</source>
         <translation>SVG-Zeichnung (*.svg)</translation>
     </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, and pictures are not saved through links</source>
+        <translation>es ist eine Verknüpfung auf „%1“, und Bilder werden nicht über Verknüpfungen gespeichert</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>A file name with a double quote (&quot;) cannot be used here. Choose another name.</source>
+        <translation>Ein Dateiname mit einem doppelten Anführungszeichen (&quot;) kann hier nicht verwendet werden. Bitte einen anderen Namen wählen.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
+        <translation>Das Bild kann nicht als „%1“ gespeichert werden: %2. Bitte einen anderen Namen wählen.</translation>
+    </message>
 </context>
 <context>
     <name>widgets::Tips</name>

@@ -744,6 +744,22 @@ programa Qt.
         <source>SVG drawing (*.svg)</source>
         <translation>Dibujo SVG (*.svg)</translation>
     </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, and pictures are not saved through links</source>
+        <translation>es un enlace a «%1», y las imágenes no se guardan a través de enlaces</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>A file name with a double quote (&quot;) cannot be used here. Choose another name.</source>
+        <translation>No se puede usar aquí un nombre de archivo con comillas dobles (&quot;). Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
+        <translation>No se puede guardar la imagen como «%1»: %2. Elija otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>widgets::Tips</name>

@@ -744,6 +744,22 @@ programme Qt.
         <source>SVG drawing (*.svg)</source>
         <translation>Dessin SVG (*.svg)</translation>
     </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, and pictures are not saved through links</source>
+        <translation>c’est un lien vers «&#xa0;%1&#xa0;», et les images ne sont pas enregistrées à travers un lien</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>A file name with a double quote (&quot;) cannot be used here. Choose another name.</source>
+        <translation>Un nom de fichier contenant un guillemet double (&quot;) ne peut pas être utilisé ici. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
+        <translation>L’image ne peut pas être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;: %2. Choisissez un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>widgets::Tips</name>

@@ -15,8 +15,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -27,6 +29,7 @@ namespace {
 using schematic::Simulation;
 
 constexpr int captionFontHeight = 15;
+constexpr std::chrono::seconds hintShown{4};
 
 const Simulation::Kind *kindOf(const widgets::Image *image)
 {
@@ -153,6 +156,7 @@ void SignalView::attach()
     // The gates are described at each showing, once the window has its LEDs: the nets the
     // LEDs follow are read when the simulation is first made.
     tables_->attach(gates_);
+    window_->installEventFilter(this);
 }
 
 Simulation &SignalView::simulation()
@@ -226,12 +230,12 @@ void SignalView::setLevelsShown(bool shown)
         enableWithLevels(action, shown);
     }
     if (shown) {
-        // With the diagram open its last change is at hand, to step through.
-        if (diagram_ == nullptr) {
+        // The last change is at hand, to step through; before the showing's reset, the
+        // switches as they stand.
+        if (instants_.isEmpty()) {
             simulation().followSwitches(closedSwitches());
             simulation_->settle();
             instants_ = {*simulation_};
-            instantsDrawn_ = false;
         }
         stepper_->load(int(instants_.size()) - 1);
         showInstant();
@@ -275,20 +279,19 @@ void SignalView::settleNow()
 
 void SignalView::followClick(const QString &change)
 {
-    if (levelsShown() || diagram_ != nullptr) {
-        record(change);
-        const int length = int(instants_.size()) - 1;
-        if (levelsShown() && rippleOn() && !change.isEmpty()) {
-            stepper_->start(length);
-        } else {
-            // What the caption said was of the change before.
-            if (caption_ != nullptr) {
-                caption_->hide();
-            }
-            stepper_->load(length);
+    // Every change is kept, whatever is shown: the diagram opened later shows it.
+    record(change);
+    const int length = int(instants_.size()) - 1;
+    if (levelsShown() && rippleOn() && instantsDrawn_) {
+        stepper_->start(length);
+    } else {
+        // What the caption said was of the change before.
+        if (caption_ != nullptr) {
+            caption_->hide();
         }
-        showInstant();
+        stepper_->load(length);
     }
+    showInstant();
     tables_->refreshTip();
     if (QAccessible::isActive()) {
         describeGates();
@@ -297,6 +300,8 @@ void SignalView::followClick(const QString &change)
 
 void SignalView::record(const QString &change)
 {
+    // The new change starts from the levels of the gate delay shown.
+    const bool interrupted = !change.isEmpty() && instantsDrawn_ && stepper_->running();
     Simulation next = simulation();
     next.followSwitches(closedSwitches());
     // A showing starts settled, with nothing before it to step back to.
@@ -307,9 +312,31 @@ void SignalView::record(const QString &change)
     while (instants_.size() <= Simulation::mostSteps && next.step()) {
         instants_.append(next);
     }
-    instantsDrawn_ = diagram_ != nullptr && !change.isEmpty();
-    if (instantsDrawn_) {
-        diagram_->add(schematic::Trace(change, traceSignals(), instants_));
+    instantsDrawn_ = !change.isEmpty() && instants_.size() > 1;
+    if (!instantsDrawn_) {
+        // Undone before any gate followed (a quick double click): neither change happened.
+        if (interrupted) {
+            dropNewestChange();
+        }
+        return;
+    }
+    schematic::Trace trace(change, traceSignals(), instants_);
+    if (diagram_ != nullptr) {
+        diagram_->add(std::move(trace));
+    } else {
+        undrawn_.prepend(std::move(trace));
+        if (undrawn_.size() > TimingDiagram::kept) {
+            undrawn_.removeLast();
+        }
+    }
+}
+
+void SignalView::dropNewestChange()
+{
+    if (diagram_ != nullptr) {
+        diagram_->dropNewest();
+    } else if (!undrawn_.isEmpty()) {
+        undrawn_.removeFirst();
     }
 }
 
@@ -364,15 +391,12 @@ void SignalView::setDiagramShown(bool shown)
         return;
     }
     if (diagram_ == nullptr) {
-        // The levels, if not shown, are brought up to the switches for the first change.
-        if (!levelsShown()) {
-            simulation().followSwitches(closedSwitches());
-            simulation_->settle();
-            instants_ = {*simulation_};
-            instantsDrawn_ = false;
-            stepper_->load(0);
-        }
         diagram_ = new TimingDiagram(window_, int(traceSignals().size()));
+        // The changes of the showing so far, the oldest first.
+        for (auto trace = undrawn_.crbegin(); trace != undrawn_.crend(); ++trace) {
+            diagram_->add(*trace);
+        }
+        undrawn_.clear();
         diagram_->addActions(
             {diagramShown_, pause_, stepBack_, stepForward_, toChange_, toSettled_});
         diagram_->installEventFilter(this);
@@ -419,6 +443,7 @@ void SignalView::reset()
     if (diagram_ != nullptr) {
         diagram_->clear();
     }
+    undrawn_.clear();
     stepper_->setPace(paceChosen_);
     levels_->setChecked(levelsChosen_);
     tables_->reset();
@@ -472,6 +497,18 @@ void SignalView::show()
         common::DisplayLeds(leds_, ledStatus_);
         ledsRippled_ = false;
     }
+}
+
+void SignalView::showHint(const QString &hint)
+{
+    showCaption();
+    caption_->setText(hint);
+    // Gone after a while, unless a ripple has taken the caption since.
+    QTimer::singleShot(hintShown, caption_, [this, hint] {
+        if (caption_->text() == hint) {
+            caption_->hide();
+        }
+    });
 }
 
 void SignalView::showCaption()
@@ -556,6 +593,24 @@ bool SignalView::eventFilter(QObject *watched, QEvent *event)
     // The diagram closed by its own Escape or frame, or with the window.
     if (watched == diagram_ && event->type() == QEvent::Hide) {
         diagramShown_->setChecked(false);
+    }
+    if (watched == window_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Escape closes the diagram before the window it belongs to.
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
+            diagram_ != nullptr && diagram_->isVisible()) {
+            diagram_->close();
+            return true;
+        }
+        // A key of the levels pressed without them says what it needs, rather than nothing.
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction *action :
+             {ripple_, pause_, stepBack_, stepForward_, toChange_, toSettled_}) {
+            if (!action->isEnabled() && action->shortcuts().contains(pressed)) {
+                showHint(tr("Press L to show the signal levels first"));
+                return true;
+            }
+        }
     }
     return QObject::eventFilter(watched, event);
 }

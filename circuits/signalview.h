@@ -54,7 +54,7 @@ public:
     // After a click has been evaluated and shown. change: what it did ("A 0110 → 0111"),
     // nothing for a showing's reset.
     void followClick(const QString &change);
-    // Once D has been pressed.
+    // Once D has been pressed; it shows every change of the showing, made before or after.
     TimingDiagram *diagram() const { return diagram_; }
     // A new showing: the ripple off, the levels as last chosen in any window (off, the plain
     // look, until they are chosen).
@@ -85,6 +85,8 @@ private:
     // Every gate delay from the instant shown, with the switches as they now stand, until
     // the circuit settles; a change (not a reset) goes to the diagram.
     void record(const QString &change);
+    // The newest change kept goes, drawn or not yet.
+    void dropNewestChange();
     // The gate delay the ripple is at, on the board and the diagram.
     void showInstant();
     void settleNow();
@@ -101,6 +103,8 @@ private:
     void setRipple(bool on);
     void show();
     void showCaption();
+    // A word on the board's caption for a few seconds.
+    void showHint(const QString &hint);
     void describeWindow();
     void describeGates();
     const schematic::SignalNames &names();
@@ -124,6 +128,8 @@ private:
     // The gate delays of the last change, or the settled circuit alone.
     QList<schematic::Simulation> instants_;
     bool instantsDrawn_ = false; // they are the diagram's newest change
+    // The showing's changes, the newest first, until the diagram is first opened.
+    QList<schematic::Trace> undrawn_;
     std::optional<QList<schematic::Trace::Signal>> traceSignals_;
     QLabel *caption_ = nullptr;
     // What the window draws and its nets, read once the levels or a table need them.

@@ -66,8 +66,11 @@ TimingDiagram::TimingDiagram(widgets::Dialog *window, int signalCount)
     setObjectName(QStringLiteral("TimingDiagram"));
     setWindowTitle(tr("Timing diagram — %1").arg(window->windowTitle()));
     setAccessibleName(tr("Timing diagram"));
-    // Shown beside the circuit, whose keys go on acting.
+    // Shown beside the circuit, whose keys go on acting, clicked or not; copying and saving
+    // the diagram are in its context menu.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     new widgets::Worksheet(this,
                            [window] { return window->pictureName() + QStringLiteral("-timing"); });
     if (auto *zoom = window->findChild<widgets::Zoom *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -84,6 +87,16 @@ void TimingDiagram::add(schematic::Trace trace)
     shown_ = -1;
     relayout();
     changed();
+}
+
+void TimingDiagram::dropNewest()
+{
+    if (!traces_.isEmpty()) {
+        traces_.removeFirst();
+        shown_ = -1;
+        relayout();
+        changed();
+    }
 }
 
 void TimingDiagram::clear()

@@ -30,6 +30,8 @@ public:
 
     // The newest change; beyond the changes kept, the oldest goes.
     void add(schematic::Trace trace);
+    // The newest change goes: another goes on from it.
+    void dropNewest();
     void clear();
     const QList<schematic::Trace> &traces() const { return traces_; }
     // The gate delay of the newest change that the board shows, or -1 for none.

@@ -226,14 +226,15 @@ void TestSignals::turningTheViewsOffRestoresTheWindow()
         QVERIFY(!viewOf(circuit)->levelsShown());
         QCOMPARE(window->grab().toImage(), described);
 
-        // Off in the middle of a ripple: the window as it stands settled.
+        // Off in the middle of a ripple: the window as it stands settled, and plain from then
+        // on.
         QTest::keyClick(window, Qt::Key_L);
         QTest::keyClick(window, Qt::Key_R);
         model.set(7, circuit->hasM);
-        model.set(6, circuit->hasM);
         QVERIFY(viewOf(circuit)->rippling());
         QTest::keyClick(window, Qt::Key_L);
         QVERIFY(!viewOf(circuit)->rippling());
+        model.set(6, circuit->hasM);
         QCOMPARE(window->grab().toImage(), described);
         QCOMPARE(harness::mismatch(model), QString());
     });

@@ -14,6 +14,7 @@
 #include "widgets/zoom.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -120,6 +121,10 @@ private slots:
     void cleanup() { circuits::SignalView::setLevelsChosen(false); }
     void changesAreDrawnGateDelayByGateDelay_data();
     void changesAreDrawnGateDelayByGateDelay();
+    void changesBeforeTheDiagramOpensAreOnIt();
+    void aChangeUndoneBeforeAnyGateFollowedIsNotDrawn();
+    void stepKeysWithoutTheLevelsSayWhatTheyNeed_data();
+    void stepKeysWithoutTheLevelsSayWhatTheyNeed();
     void steppingShowsTheBoardAtThatGateDelay();
     void aClickWhilePausedStartsFromTheGateDelayShown();
     void pauseAndPace();
@@ -493,11 +498,17 @@ void TestTiming::picturesOfTheDiagram()
         QVERIFY(diagram != nullptr);
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
         const QStringList rows = drawn(diagram);
-        // Its own pictures, once a click has made it the active window.
-        diagram->activateWindow();
-        QTRY_VERIFY(diagram->isActiveWindow());
+        // Its own pictures from its context menu: it never takes the keyboard from the
+        // circuit, whose Ctrl+C is the circuit's picture.
+        QCOMPARE(diagram->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QVERIFY(diagram->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        QAction *copy = nullptr;
+        for (QAction *action : diagram->actions()) {
+            copy = action->shortcut() == QKeySequence::Copy ? action : copy;
+        }
+        QVERIFY(copy != nullptr);
         QGuiApplication::clipboard()->clear();
-        QTest::keyClick(diagram, Qt::Key_C, Qt::ControlModifier);
+        copy->trigger();
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), diagram->size() * diagram->devicePixelRatio());
         QCOMPARE(drawn(diagram, 0, copied), rows);
@@ -548,6 +559,96 @@ void TestTiming::diagramZoomsWithItsWindow()
         QCOMPARE(drawn(diagram), rows);
         QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(diagram->size(), at1);
+    });
+}
+
+// Demonstrated first, shown after: the changes of the showing are on the diagram when it
+// first opens, and a new showing starts it empty.
+void TestTiming::changesBeforeTheDiagramOpensAreOnIt()
+{
+    const Circuit &circuit = harness::adder4f;
+    circuit.whileShown([&] {
+        QWidget *window = circuit.window();
+        harness::clickSwitch(window, QStringLiteral("imSwitchA1"));
+        harness::clickSwitch(window, QStringLiteral("imSwitchA2"));
+        circuits::TimingDiagram *diagram = openDiagram(window);
+        QVERIFY(diagram != nullptr);
+        QCOMPARE(diagram->traces().size(), 2);
+        QCOMPARE(diagram->traces()[0].change(), QStringLiteral("A 0010 → 0110"));
+        QCOMPARE(diagram->traces()[1].change(), QStringLiteral("A 0000 → 0010"));
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    circuit.whileShown([&] {
+        QWidget *window = circuit.window();
+        circuits::TimingDiagram *diagram = openDiagram(window);
+        QVERIFY(diagram != nullptr);
+        QVERIFY(diagram->traces().isEmpty());
+    });
+}
+
+// A switch clicked twice before the first gate followed changed nothing the gates saw: no
+// change is drawn, none "settled after 0 gate delays". Clicked again a gate delay in, both
+// changes are drawn, each as long as it was.
+void TestTiming::aChangeUndoneBeforeAnyGateFollowedIsNotDrawn()
+{
+    const Circuit &circuit = harness::adder4f;
+    circuit.whileShown([&] {
+        QWidget *window = circuit.window();
+        QTest::keyClick(window, Qt::Key_L);
+        QTest::keyClick(window, Qt::Key_R);
+        circuits::TimingDiagram *diagram = openDiagram(window);
+        QVERIFY(diagram != nullptr);
+        HandClock clock(viewOf(&circuit));
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        QVERIFY(diagram->traces().isEmpty());
+        QVERIFY(!viewOf(&circuit)->rippling());
+        QVERIFY(!clock.ticking());
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        clock.tick();
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        clock.settle();
+        QCOMPARE(diagram->traces().size(), 2);
+        for (const schematic::Trace &trace : diagram->traces()) {
+            QVERIFY2(trace.delays() > 0, qPrintable(trace.change()));
+        }
+    });
+}
+
+void TestTiming::stepKeysWithoutTheLevelsSayWhatTheyNeed_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("R") << int(Qt::Key_R);
+    QTest::newRow("P") << int(Qt::Key_P);
+    QTest::newRow("Left") << int(Qt::Key_Left);
+    QTest::newRow("Right") << int(Qt::Key_Right);
+    QTest::newRow("Home") << int(Qt::Key_Home);
+    QTest::newRow("End") << int(Qt::Key_End);
+}
+
+void TestTiming::stepKeysWithoutTheLevelsSayWhatTheyNeed()
+{
+    QFETCH(int, key);
+    const Circuit &circuit = harness::subtractor4f;
+    const QString hint = QStringLiteral("Press L to show the signal levels first");
+    circuit.whileShown([&] {
+        QWidget *window = circuit.window();
+        auto *grid = harness::control<widgets::StringGrid>(window, circuit.grid);
+        const QStringList cells = grid->shownCells();
+        const QImage board = window->grab().toImage();
+        QTest::keyClick(window, Qt::Key(key));
+        auto *caption = window->findChild<QLabel *>(QStringLiteral("laRipple"));
+        QVERIFY(caption != nullptr && caption->isVisible());
+        QCOMPARE(caption->text(), hint);
+        QCOMPARE(grid->shownCells(), cells);
+        // Said on the board, and nothing else changed.
+        caption->hide();
+        QCOMPARE(window->grab().toImage(), board);
+        // With the levels, the key acts again, without the word.
+        QTest::keyClick(window, Qt::Key_L);
+        harness::clickSwitch(window, QStringLiteral("imSwitchA1"));
+        QTest::keyClick(window, Qt::Key(key));
+        QVERIFY(!caption->isVisible() || caption->text() != hint);
     });
 }
 

@@ -414,6 +414,10 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
         <source> The carry ripples one gate delay at a time.</source>
         <translation> Der Übertrag läuft Gatterlaufzeit für Gatterlaufzeit durch.</translation>
     </message>
+    <message>
+        <source>Press L to show the signal levels first</source>
+        <translation>Zuerst L drücken, um die Signalpegel zu zeigen</translation>
+    </message>
 </context>
 <context>
     <name>circuits::TimingDiagram</name>

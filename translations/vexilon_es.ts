@@ -414,6 +414,10 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
         <source> The carry ripples one gate delay at a time.</source>
         <translation> El acarreo se propaga un retardo de puerta cada vez.</translation>
     </message>
+    <message>
+        <source>Press L to show the signal levels first</source>
+        <translation>Pulse primero L para mostrar los niveles lógicos</translation>
+    </message>
 </context>
 <context>
     <name>circuits::TimingDiagram</name>

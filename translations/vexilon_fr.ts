@@ -414,6 +414,10 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
         <source> The carry ripples one gate delay at a time.</source>
         <translation> La retenue se propage un temps de porte à la fois.</translation>
     </message>
+    <message>
+        <source>Press L to show the signal levels first</source>
+        <translation>Appuyez d’abord sur L pour afficher les niveaux logiques</translation>
+    </message>
 </context>
 <context>
     <name>circuits::TimingDiagram</name>

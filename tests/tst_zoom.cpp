@@ -288,8 +288,21 @@ void TestZoom::refusedSteps()
             press(window, Qt::Key_F11, {});
             QTRY_VERIFY(window->isFullScreen());
             QCOMPARE(enabled(), QStringLiteral("Zoom in off, Zoom out off, Actual size off, "));
-            press(window, Qt::Key_Plus);
-            QCOMPARE(told(), QStringLiteral("Zoom acts on the window: F11 leaves full screen"));
+            // Refused alike however the key was typed: "+" with Shift, "=", the keypad's.
+            using Typed = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+            for (const auto &[key, modifiers] :
+                 {Typed{Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier},
+                  Typed{Qt::Key_Equal, Qt::ControlModifier},
+                  Typed{Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier},
+                  Typed{Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier},
+                  Typed{Qt::Key_Plus, Qt::ControlModifier}}) {
+                if (auto *caption =
+                        harness::control<QLabel>(window, QStringLiteral("laZoomRefused"))) {
+                    caption->hide();
+                }
+                press(window, key, modifiers);
+                QCOMPARE(told(), QStringLiteral("Zoom acts on the window: F11 leaves full screen"));
+            }
             press(window, Qt::Key_F11, {});
             QTRY_VERIFY(!window->isFullScreen());
             QCOMPARE(enabled(), in + QStringLiteral("Zoom out on, Actual size off, "));

@@ -26,8 +26,11 @@ bool isLed(const QWidget *widget)
 
 } // namespace
 
-Tips::Tips(QWidget *window) : QObject(window)
+Tips::Tips(QWidget *window) : QObject(window), window_(window)
 {
+    // The LEDs let the pointer through to the wires beneath, so their tooltip events come to
+    // the window, as a real pointer's do.
+    window->installEventFilter(this);
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (isSwitch(widget)) {
             widget->setCursor(Qt::PointingHandCursor);
@@ -64,6 +67,20 @@ bool Tips::eventFilter(QObject *watched, QEvent *event)
     }
     auto *widget = static_cast<QWidget *>(watched);
     const auto *help = static_cast<QHelpEvent *>(event);
+    QPoint pos = help->pos();
+    if (widget == window_) {
+        widget = nullptr;
+        for (QWidget *child : window_->findChildren<QWidget *>()) {
+            const QPoint at = child->mapFrom(window_, help->pos());
+            if (isLed(child) && child->isVisible() && child->rect().contains(at)) {
+                widget = child;
+                pos = at;
+            }
+        }
+        if (widget == nullptr) {
+            return QObject::eventFilter(watched, event);
+        }
+    }
     QString tip;
     QRect area = widget->rect();
     if (isSwitch(widget)) {
@@ -75,7 +92,7 @@ bool Tips::eventFilter(QObject *watched, QEvent *event)
     } else if (const auto *grid = qobject_cast<const StringGrid *>(widget)) {
         for (int row = 0; row < grid->rowCount() && tip.isEmpty(); ++row) {
             for (int column = 0; column < grid->columnCount(); ++column) {
-                if (grid->cellRect(column, row).contains(help->pos())) {
+                if (grid->cellRect(column, row).contains(pos)) {
                     tip = cellTip(grid, column, row);
                     area = grid->cellRect(column, row);
                     break;

@@ -22,6 +22,8 @@ protected:
 
 private:
     static QString cellTip(const StringGrid *grid, int column, int row);
+
+    QWidget *window_;
 };
 
 } // namespace widgets

@@ -44,10 +44,18 @@ QAction *action(QWidget *window, const QString &text, const QList<QKeySequence> 
 Zoom::Zoom(QWidget *window)
     : QObject(window), window_(window), resizable_(window->minimumSize() != window->maximumSize()),
       given_(Scale::of(window)),
+      // However the key is typed: Ctrl with "+" (Shift and "=" on many layouts, which the
+      // platform also offers as Ctrl++: a second sequence for it would be ambiguous), "=", or
+      // the keypad's.
       zoomIn_(action(window, tr("Zoom in"),
-                     {QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))})),
-      zoomOut_(action(window, tr("Zoom out"), {QKeySequence::ZoomOut})),
-      actualSize_(action(window, tr("Actual size"), {QKeySequence(QStringLiteral("Ctrl+0"))}))
+                     {QKeySequence::ZoomIn, QKeySequence(Qt::ControlModifier | Qt::Key_Equal),
+                      QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)})),
+      zoomOut_(action(window, tr("Zoom out"),
+                      {QKeySequence::ZoomOut,
+                       QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)})),
+      actualSize_(action(window, tr("Actual size"),
+                         {QKeySequence(Qt::ControlModifier | Qt::Key_0),
+                          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)}))
 {
     connect(zoomIn_, &QAction::triggered, this, &Zoom::zoomIn);
     connect(zoomOut_, &QAction::triggered, this, &Zoom::zoomOut);
@@ -444,9 +452,14 @@ bool Zoom::eventFilter(QObject *watched, QEvent *event)
 {
     // A zoom key whose action would not act comes as a plain key press: say why.
     if (watched == window_ && event->type() == QEvent::KeyPress) {
-        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        // Shift as it was needed to type the symbol: "+" above "=".
+        const QKeyCombination typed = static_cast<QKeyEvent *>(event)->keyCombination();
+        const QKeySequence pressed(typed);
+        const QKeySequence unshifted(
+            QKeyCombination(typed.keyboardModifiers() & ~Qt::ShiftModifier, typed.key()));
         for (const QAction *action : {zoomIn_, zoomOut_, actualSize_}) {
-            if (!action->isEnabled() && action->shortcuts().contains(pressed)) {
+            if (!action->isEnabled() && (action->shortcuts().contains(pressed) ||
+                                         action->shortcuts().contains(unshifted))) {
                 refuse(action);
                 return true;
             }

@@ -17,7 +17,7 @@ TfAddSub4f::TfAddSub4f(QWidget *parent)
       ui(std::make_unique<Ui::TfAddSub4f>())
 {
     ui->setupUi(this);
-    setUp(ui->sgSub);
+    setUp(ui->sgSub, ui->laOperation);
 }
 
 TfAddSub4f::~TfAddSub4f() = default;

@@ -4,6 +4,8 @@
 #include "common/places.h"
 #include "widgets/stringgrid.h"
 
+#include <QLabel>
+
 #include <algorithm>
 #include <utility>
 
@@ -50,14 +52,24 @@ CircuitWindow::CircuitWindow(std::span<const common::TSwitchData> switchPosition
       circuit_(std::move(circuit)), hasMode_(hasMode),
       signalView_(new SignalView(this, Leds, LedStatus))
 {
-    connect(signalView_, &SignalView::settled, this, [this] { resultGrid_->setHeld(false); });
-    connect(signalView_, &SignalView::unsettled, this,
-            [this] { resultGrid_->holdShowing(shownBefore_); });
+    connect(signalView_, &SignalView::settled, this, [this] {
+        resultGrid_->setHeld(false);
+        if (heading_ != nullptr && headingAfter_) {
+            heading_->setText(*headingAfter_);
+        }
+    });
+    connect(signalView_, &SignalView::unsettled, this, [this] {
+        resultGrid_->holdShowing(shownBefore_);
+        if (heading_ != nullptr && headingAfter_) {
+            heading_->setText(headingBefore_);
+        }
+    });
 }
 
-void CircuitWindow::setUp(widgets::StringGrid *grid)
+void CircuitWindow::setUp(widgets::StringGrid *grid, QLabel *heading)
 {
     resultGrid_ = grid;
+    heading_ = heading;
     for (int row = 0; row < grid->rowCount(); ++row) {
         for (int column = 0; column < grid->columnCount(); ++column) {
             if (row == 0 || column == 0) {
@@ -105,9 +117,18 @@ void CircuitWindow::toggle(qint32 Index)
     if (signalView_->rippleOn()) {
         resultGrid_->setHeld(true);
     }
+    if (heading_ != nullptr) {
+        headingBefore_ = heading_->text();
+    }
     const QString bits = inputBits();
     const bool mode = SwitchStatus.value(common::place::modeSwitch);
     toggle_(switchPositions_, Switches, SwitchStatus, Leds, LedStatus, Index);
+    if (heading_ != nullptr) {
+        headingAfter_ = heading_->text();
+        if (signalView_->rippleOn()) {
+            heading_->setText(headingBefore_);
+        }
+    }
     const bool modeNow = SwitchStatus.value(common::place::modeSwitch);
     const auto digit = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     signalView_->followClick(hasMode_ && mode != modeNow
@@ -118,6 +139,7 @@ void CircuitWindow::toggle(qint32 Index)
 void CircuitWindow::showReset(std::initializer_list<qsizetype> setSwitches,
                               std::initializer_list<qsizetype> litLeds)
 {
+    headingAfter_.reset();
     signalView_->reset();
     resetStatus(SwitchStatus, setSwitches);
     common::DisplaySwitches(switchPositions_, Switches, SwitchStatus);

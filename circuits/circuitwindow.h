@@ -4,7 +4,10 @@
 #include "widgets/dialog.h"
 
 #include <initializer_list>
+#include <optional>
 #include <span>
+
+class QLabel;
 
 namespace widgets {
 class StringGrid;
@@ -33,8 +36,9 @@ protected:
                   QString circuit, bool hasMode, QWidget *parent);
 
     // What the definition, loaded, leaves to the code: the result grid, and the headings and
-    // the controls' spoken names in the program's language.
-    void setUp(widgets::StringGrid *grid);
+    // the controls' spoken names in the program's language. heading: a caption over the grid
+    // that a click rewrites, shown with the grid's result while the carry ripples.
+    void setUp(widgets::StringGrid *grid, QLabel *heading = nullptr);
     // What a click on switch Index does: the module's ToggleSwitch on this window's arrays.
     void toggle(qint32 Index);
     // Every switch status false and every LED dark but the entries named, then shown.
@@ -58,6 +62,9 @@ private:
     bool hasMode_;
     widgets::StringGrid *resultGrid_ = nullptr;
     QStringList shownBefore_; // the grid's cells before the last click
+    QLabel *heading_ = nullptr;
+    QString headingBefore_;               // its text before the last click of the showing
+    std::optional<QString> headingAfter_; // and after it
     SignalView *signalView_;
 };
 

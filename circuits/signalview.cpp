@@ -290,6 +290,8 @@ void SignalView::followClick(const QString &change)
             caption_->hide();
         }
         stepper_->load(length);
+        // Nothing to ripple (a change undone before any gate followed): settled at once.
+        emit settled();
     }
     showInstant();
     tables_->refreshTip();

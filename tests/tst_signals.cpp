@@ -124,6 +124,7 @@ private slots:
     void keyboardTableFollowsItsGate();
     void windowDescriptionNamesTheViews();
     void aCaptionEndsWithItsChange();
+    void theHeadingWaitsWithTheGrid();
 
 private:
     std::unique_ptr<harness::Windows> windows;
@@ -727,6 +728,42 @@ void TestSignals::aCaptionEndsWithItsChange()
         QVERIFY(caption()->isVisible());
         harness::clickSwitch(window, QStringLiteral("imSwitchA2"));
         QVERIFY(!caption()->isVisible());
+    });
+}
+
+// The incrementer-decrementer's heading names the operation the grid shows: the one from
+// before the click until the carry has rippled through, and again when stepped back.
+void TestSignals::theHeadingWaitsWithTheGrid()
+{
+    const Circuit *circuit = &harness::addsub4f;
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        auto *heading = harness::control<QLabel>(window, QStringLiteral("laOperation"));
+        auto *grid = harness::control<widgets::StringGrid>(window, circuit->grid);
+        // A new showing keeps the heading of the last click, as the grid keeps its values.
+        const QString first = heading->text();
+        const QString adding = QStringLiteral("4 bits binary ADDITION:");
+        const QString subtracting = QStringLiteral("4 bits binary SUBTRACTION:");
+        QTest::keyClick(window, Qt::Key_L);
+        QTest::keyClick(window, Qt::Key_R);
+        HandClock clock(viewOf(circuit));
+        const QStringList before = grid->shownCells();
+        QTest::keyClick(window, Qt::Key_M);
+        for (int step = 0; step < 20 && viewOf(circuit)->rippling(); ++step) {
+            QCOMPARE(heading->text(), first);
+            QCOMPARE(grid->shownCells(), before);
+            clock.tick();
+        }
+        QVERIFY(!viewOf(circuit)->rippling());
+        QCOMPARE(heading->text(), subtracting);
+        QTest::keyClick(window, Qt::Key_Left);
+        QCOMPARE(heading->text(), first);
+        QCOMPARE(grid->shownCells(), before);
+        QTest::keyClick(window, Qt::Key_End);
+        QCOMPARE(heading->text(), subtracting);
+        QTest::keyClick(window, Qt::Key_M);
+        clock.settle();
+        QCOMPARE(heading->text(), adding);
     });
 }
 

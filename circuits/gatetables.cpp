@@ -11,6 +11,8 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace circuits {
 
@@ -59,8 +61,19 @@ bool GateTables::eventFilter(QObject *watched, QEvent *event)
     auto *gate = static_cast<widgets::Image *>(watched);
     switch (event->type()) {
     case QEvent::ToolTip: {
+        // One table at a time: the pointer's, while it rests on a gate.
+        if (tipShown()) {
+            tip_->hide();
+        }
         const QString table = table_(gate).rich();
-        QToolTip::showText(besideGate(gate, table), table, gate);
+        QLabel measure;
+        measure.setFont(QToolTip::font());
+        measure.setMargin(1 + gate->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth));
+        measure.setText(table);
+        // Qt sets a tooltip 2 px across and the pointer's height down from the point it is
+        // given (16 px but for a larger cursor theme), which is taken off again.
+        QToolTip::showText(besideGate(gate, measure.sizeHint()).topLeft() - QPoint(2, 16), table,
+                           gate);
         return true;
     }
     case QEvent::FocusIn:
@@ -96,33 +109,77 @@ bool GateTables::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-// Where a tooltip showing the table goes: right of its gate, else left of it, else below or
-// above, on the first side where it covers no other gate. Qt sets a tooltip 2 px across and
-// the pointer's height down from the point it is given (16 px but for a larger cursor
-// theme), which is taken off again.
-QPoint GateTables::besideGate(const widgets::Image *gate, const QString &table) const
+// Where a table of the given size goes, in global pixels: right of its gate, else left of it,
+// else below or above, on the first side where it covers no other gate and no LED and stays
+// on the screen; else the nearest such place; else a side clear of the other gates.
+QRect GateTables::besideGate(const widgets::Image *gate, QSize size) const
 {
-    QLabel measure;
-    measure.setFont(QToolTip::font());
-    measure.setMargin(1 + gate->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth));
-    measure.setText(table);
-    const QSize size = measure.sizeHint();
     const QRect at(gate->mapToGlobal(QPoint(0, 0)), gate->size());
     constexpr int gap = 4;
+    // Room for the frame a tooltip's style adds to its text's own size.
+    size += QSize(8, 8);
     const QList<QRect> sides{
         QRect(QPoint(at.right() + 1 + gap, at.top()), size),
         QRect(QPoint(at.left() - gap - size.width(), at.top()), size),
         QRect(QPoint(at.left(), at.bottom() + 1 + gap), size),
         QRect(QPoint(at.left(), at.top() - gap - size.height()), size),
     };
-    const auto free = [&](const QRect &place) {
-        return std::none_of(gates_.begin(), gates_.end(), [&](const widgets::Image *other) {
-            return other != gate &&
-                   place.intersects(QRect(other->mapToGlobal(QPoint(0, 0)), other->size()));
-        });
+    QList<QRect> gates;
+    QList<QRect> leds;
+    for (const QWidget *other : window_->findChildren<QWidget *>()) {
+        const QRect place(other->mapToGlobal(QPoint(0, 0)), other->size());
+        if (other == gate || !other->isVisible()) {
+            continue;
+        }
+        if (gates_.contains(static_cast<const widgets::Image *>(other))) {
+            gates.append(place);
+        } else if (other->property("signal").isValid() &&
+                   qobject_cast<const widgets::Image *>(other) == nullptr) {
+            leds.append(place);
+        }
+    }
+    const auto clearOf = [](const QList<QRect> &kept, const QRect &place) {
+        return std::none_of(kept.begin(), kept.end(),
+                            [&](const QRect &other) { return place.intersects(other); });
     };
-    const auto side = std::find_if(sides.begin(), sides.end(), free);
-    return (side != sides.end() ? *side : sides.front()).topLeft() - QPoint(2, 16);
+    const QRect screen = gate->screen()->availableGeometry();
+    const auto free = [&](const QRect &p) {
+        return clearOf(gates, p) && clearOf(leds, p) && screen.contains(p) && !p.intersects(at);
+    };
+    if (const auto side = std::find_if(sides.begin(), sides.end(), free); side != sides.end()) {
+        return *side;
+    }
+    // Where the board is dense beside the gate: the nearest place that covers nothing.
+    const auto distance = [&](const QRect &p) {
+        const int dx = std::max({0, at.left() - p.right(), p.left() - at.right()});
+        const int dy = std::max({0, at.top() - p.bottom(), p.top() - at.bottom()});
+        return dx * dx + dy * dy;
+    };
+    constexpr int step = 8;
+    constexpr int reach = 240;
+    std::optional<QRect> nearest;
+    for (int y = at.top() - reach - size.height(); y <= at.bottom() + reach; y += step) {
+        for (int x = at.left() - reach - size.width(); x <= at.right() + reach; x += step) {
+            const QRect place(QPoint(x, y), size);
+            if ((!nearest || distance(place) < distance(*nearest)) && free(place)) {
+                nearest = place;
+            }
+        }
+    }
+    if (nearest) {
+        return *nearest;
+    }
+    // The gates matter most, then the screen (Qt moves a tooltip onto it).
+    const QList<std::function<bool(const QRect &)>> wishes{
+        [&](const QRect &p) { return clearOf(gates, p) && screen.contains(p); },
+        [&](const QRect &p) { return clearOf(gates, p); },
+    };
+    for (const auto &wish : wishes) {
+        if (const auto side = std::find_if(sides.begin(), sides.end(), wish); side != sides.end()) {
+            return *side;
+        }
+    }
+    return sides.front();
 }
 
 // Not QToolTip: the tooltip would vanish with the release of the key that focused the gate.
@@ -140,6 +197,7 @@ void GateTables::showTip(widgets::Image *gate)
         tip_->setMargin(3);
         window_->installEventFilter(this);
     }
+    QToolTip::hideText();
     tipGate_ = gate;
     tip_->setText(table_(gate).rich());
     tip_->adjustSize();
@@ -170,19 +228,14 @@ void GateTables::refreshTip()
     }
 }
 
-// Below its gate, or above it where the screen ends, and always within the screen.
+// As the pointer's table is placed, and always within the screen.
 void GateTables::placeTip()
 {
     if (tip_ == nullptr || tipGate_ == nullptr) {
         return;
     }
-    const QRect gate(tipGate_->mapToGlobal(QPoint(0, 0)), tipGate_->size());
+    QRect tip = besideGate(tipGate_, tip_->frameGeometry().size());
     const QRect room = tipGate_->screen()->availableGeometry();
-    constexpr int gap = 2;
-    QRect tip(QPoint(gate.left(), gate.bottom() + 1 + gap), tip_->frameGeometry().size());
-    if (tip.bottom() > room.bottom()) {
-        tip.moveBottom(gate.top() - 1 - gap);
-    }
     tip.moveLeft(
         std::clamp(tip.left(), room.left(), std::max(room.left(), room.right() + 1 - tip.width())));
     tip.moveTop(

@@ -4,7 +4,7 @@
 
 #include <QList>
 #include <QObject>
-#include <QPoint>
+#include <QRect>
 
 #include <functional>
 
@@ -18,9 +18,9 @@ class Image;
 
 namespace circuits {
 
-// The gates' truth tables where a student asks for them: beside a gate the pointer rests on,
-// clear of the other gates, and under the gate the keyboard is on (T and Shift+T walk the
-// gates along the carry; Escape closes the table first).
+// The gates' truth tables where a student asks for them, one at a time: beside the gate the
+// pointer rests on or the keyboard is on (T and Shift+T walk the gates along the carry;
+// Escape closes the table first), clear of the other gates and the LEDs.
 class GateTables : public QObject {
     Q_OBJECT
 public:
@@ -41,7 +41,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QPoint besideGate(const widgets::Image *gate, const QString &table) const;
+    QRect besideGate(const widgets::Image *gate, QSize size) const;
     void showTip(widgets::Image *gate);
     bool tipShown() const;
     void hideTip();

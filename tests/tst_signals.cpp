@@ -125,6 +125,9 @@ private slots:
     void windowDescriptionNamesTheViews();
     void aCaptionEndsWithItsChange();
     void theHeadingWaitsWithTheGrid();
+    // Last: it leaves the windows at their screen's own size.
+    void tablesLeaveTheGatesAndLedsClear_data() { harness::everyCircuit(); }
+    void tablesLeaveTheGatesAndLedsClear();
 
 private:
     std::unique_ptr<harness::Windows> windows;
@@ -633,12 +636,13 @@ void TestSignals::keyboardTableFollowsItsGate()
         QCOMPARE(gate->objectName(), QStringLiteral("Image5"));
         tip = window->findChild<QLabel *>(QStringLiteral("laTruthTable"));
         QVERIFY(tip != nullptr && tip->isVisible());
-        // Beside its gate (below it, or above where the screen ends) and on the screen.
+        // Near its gate, where the pointer's table is (beside it, or the nearest place that
+        // covers no other gate and no LED), and on the screen.
         const auto placed = [&] {
             const QRect at(gate->mapToGlobal(QPoint(0, 0)), gate->size());
             const QRect table = tip->frameGeometry();
-            const bool beside = (table.top() > at.bottom() && table.top() - at.bottom() <= 4) ||
-                                (table.bottom() < at.top() && at.top() - table.bottom() <= 4);
+            const bool beside =
+                !table.intersects(at) && table.intersects(at.adjusted(-250, -250, 250, 250));
             // Laid out with the window, it would lose its size.
             return beside && tip->isVisible() && tip->size() == tip->sizeHint() &&
                    gate->screen()->availableGeometry().contains(table);
@@ -666,11 +670,10 @@ void TestSignals::keyboardTableFollowsItsGate()
         QTRY_VERIFY(!window->isFullScreen());
         QTRY_VERIFY(placed());
         QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
-        // At the foot of the screen it stands above its gate.
+        // At the foot of the screen it stays beside its gate, on the screen.
         const QRect room = window->screen()->availableGeometry();
         window->move(window->x(), room.bottom() - window->frameGeometry().height());
         QTRY_VERIFY(placed());
-        QVERIFY(tip->frameGeometry().bottom() < gate->mapToGlobal(QPoint(0, gate->height())).y());
         // Closed as by the title bar, the gate keeping the focus.
         window->close();
     });
@@ -764,6 +767,57 @@ void TestSignals::theHeadingWaitsWithTheGrid()
         QTest::keyClick(window, Qt::Key_M);
         clock.settle();
         QCOMPARE(heading->text(), adding);
+    });
+}
+
+// Every gate's table, walked with T at the screen's own size, covers no other gate and no
+// LED, and is the only one up: the pointer's goes when the keyboard's comes, and back.
+void TestSignals::tablesLeaveTheGatesAndLedsClear()
+{
+    QFETCH(const Circuit *, circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+        QList<const QWidget *> kept;
+        for (const QWidget *w : window->findChildren<QWidget *>()) {
+            if (w->property("signal").isValid() &&
+                qobject_cast<const widgets::Image *>(w) == nullptr) {
+                kept.append(w); // an LED
+            } else if (const auto *image = qobject_cast<const widgets::Image *>(w);
+                       image != nullptr && !image->accessibleName().isEmpty() &&
+                       !image->accessibleName().startsWith(u"Switch")) {
+                kept.append(w); // a gate
+            }
+        }
+        QTest::keyClick(window, Qt::Key_T);
+        auto *first = QApplication::focusWidget();
+        auto *tip = window->findChild<QLabel *>(QStringLiteral("laTruthTable"));
+        QVERIFY(tip != nullptr);
+        for (int walked = 0; walked < 20; ++walked) {
+            auto *gate = QApplication::focusWidget();
+            QTRY_VERIFY(tip->isVisible());
+            for (const QWidget *other : kept) {
+                const QRect at(other->mapToGlobal(QPoint(0, 0)), other->size());
+                QVERIFY2(other == gate || !tip->frameGeometry().intersects(at),
+                         qPrintable(QStringLiteral("%1's table covers %2")
+                                        .arg(gate->accessibleName(), other->accessibleName())));
+            }
+            QTest::keyClick(window, Qt::Key_T);
+            if (QApplication::focusWidget() == first) {
+                break;
+            }
+        }
+        // The pointer resting on a gate: its table alone.
+        auto *gate = qobject_cast<QWidget *>(QApplication::focusWidget());
+        const QPoint at = gate->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, at, gate->mapToGlobal(at));
+        QApplication::sendEvent(gate, &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(!tip->isVisible());
+        QTest::keyClick(window, Qt::Key_T);
+        QTRY_VERIFY(tip->isVisible());
+        QVERIFY(!QToolTip::isVisible());
+        QTest::keyClick(window, Qt::Key_Escape);
     });
 }
 

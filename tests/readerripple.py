@@ -18,20 +18,7 @@ import time
 
 import pyatspi
 
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def wait_for(find, what, seconds=10):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.05)
-    fail("no " + what)
+from atspikit import application, descendant, fail, row, wait_for
 
 
 def xdotool(*arguments):
@@ -102,25 +89,10 @@ def stepped(program, label, environment, scratch, reader=None):
         run.wait()
 
 
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Vexilon":
-            return app
-    return None
-
-
-def descendant(root, role, name):
-    return pyatspi.findDescendant(root, lambda acc: acc.getRole() == role and acc.name == name)
-
-
 def shown_diagram(app):
     return pyatspi.findDescendant(
         app, lambda acc: acc.getRole() == pyatspi.ROLE_TABLE and acc.name == "Timing diagram"
         and acc.getState().contains(pyatspi.STATE_SHOWING))
-
-
-def row(table, number, columns):
-    return [table.getAccessibleAt(number, column).name for column in columns]
 
 
 def read_paused():

@@ -14,32 +14,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def wait_for(find, what, seconds=10):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.05)
-    fail("no " + what)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Vexilon":
-            return app
-    return None
-
-
-def descendant(root, role, name):
-    return pyatspi.findDescendant(
-        root, lambda acc: acc.getRole() == role and acc.name == name)
+from atspikit import application, descendant, fail, row, wait_for
 
 
 def act(accessible, action):
@@ -72,10 +47,6 @@ def toggle(switch, expected):
         time.sleep(0.01)
     if sorted(heard) != wanted:
         fail(f"heard {sorted(heard)}, wanted {wanted}")
-
-
-def row(table, number, columns):
-    return [table.getAccessibleAt(number, column).name for column in columns]
 
 
 def main():

@@ -501,10 +501,22 @@ bool Zoom::eventFilter(QObject *watched, QEvent *event)
         updateActions();
         connect(window_->windowHandle(), &QWindow::screenChanged, this, &Zoom::followScreen,
                 Qt::UniqueConnection);
-        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-            window_->windowHandle()->installEventFilter(this);
+        window_->windowHandle()->installEventFilter(this);
+        framePending_ = true;
+    } else if (event->type() == QEvent::Expose && watched == window_->windowHandle() &&
+               framePending_ && window_->windowHandle()->isExposed()) {
+        // The window manager's frame is known once it has framed and shown the window: a
+        // title bar that the placement before it put above the screen comes onto it.
+        framePending_ = false;
+        if (!fullScreen_) {
+            const QRect frame = window_->frameGeometry();
+            if (const QRect kept = keptOn(frame); kept != frame) {
+                window_->move(kept.topLeft());
+            }
         }
-    } else if (event->type() == QEvent::Expose && watched == window_->windowHandle()) {
+    }
+    if (event->type() == QEvent::Expose && watched == window_->windowHandle() &&
+        QGuiApplication::platformName() == QLatin1String("wayland")) {
         // Qt Wayland 6.4 leaves the opaque controls (board, grid, memo, labels on a fill)
         // unpainted in the buffer it takes after full screen, however the window is marked
         // dirty; painting each once more, once this expose is handled, mends it.

@@ -107,6 +107,7 @@ private:
     QAction *enter_ = nullptr;
     QAction *leave_ = nullptr;
     bool fullScreen_ = false;
+    bool framePending_ = false; // shown, the window manager's frame not yet seen
     Scale windowed_;
     QRect windowedGeometry_;
     QMargins frameMargins_;

@@ -56,10 +56,7 @@ KeySheet::KeySheet(QWidget *window) : QDialog(window), window_(window)
         if (keys::groupOf(key) != group) {
             group = keys::groupOf(key);
             auto *heading = new QLabel(group, this);
-            heading->setObjectName(QStringLiteral("group"));
-            QFont bold = heading->font();
-            bold.setBold(true);
-            heading->setFont(bold);
+            heading->setObjectName(QStringLiteral("group")); // bold, once fitted
             grid->addWidget(heading, row++, 0, 1, 2);
         }
         auto *caps = new QHBoxLayout;
@@ -109,6 +106,13 @@ void KeySheet::fit()
     QFont font = window_->font();
     font.setPixelSize(widgets::Scale::of(window_).mapFont(designTextHeight));
     setFont(font);
+    // Each label by name, the caps under their style sheet and the bold headings too: one
+    // size throughout.
+    for (QLabel *label : findChildren<QLabel *>()) {
+        QFont own = font;
+        own.setBold(label->objectName() == u"group");
+        label->setFont(own);
+    }
     if (isVisible()) {
         adjustSize();
         move(widgets::Scale::keptOn(frameGeometry(), screen()->availableGeometry()).topLeft());

@@ -11,10 +11,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -155,14 +157,14 @@ void TestKeys::sheetFollowsTheZoom()
     const auto check = [](QWidget *window) {
         QPointer<KeySheet> sheet = openSheet(window);
         QVERIFY(sheet != nullptr);
-        // A key's description, which has no style of its own.
+        // Every text of it, caps, headings and descriptions, at one size: 0 where they
+        // differ.
         const auto textHeight = [&] {
+            QSet<int> heights;
             for (const QLabel *label : sheet->findChildren<QLabel *>()) {
-                if (label->objectName().isEmpty()) {
-                    return label->font().pixelSize();
-                }
+                heights.insert(QFontInfo(label->font()).pixelSize());
             }
-            return 0;
+            return heights.size() == 1 ? *heights.begin() : 0;
         };
         const int before = textHeight();
         const QSize size = sheet->size();
@@ -176,6 +178,9 @@ void TestKeys::sheetFollowsTheZoom()
         QTest::keyClick(sheet, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(textHeight(), before);
         QCOMPARE(sheet->size(), size);
+        QTest::keyClick(sheet, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(textHeight(), widgets::Scale::of(window).mapFont(17));
+        QTest::keyClick(sheet, Qt::Key_0, Qt::ControlModifier);
         QTest::keyClick(sheet, Qt::Key_Escape);
         QTRY_VERIFY(sheet == nullptr);
     };

@@ -5,8 +5,8 @@ by gate delay (L, R, switch A0, then A1, P, Home, Right); the circuit window's p
 same at every gate delay, and what the reader reads at "gate delay 1, paused" (the caption and
 the grid) is what is drawn then. The timing diagram read as a table keeps its shape: every
 row as wide as the table, its column headers there, the newest change's rows first, after
-changes of different lengths, in the incrementer-decrementer and in the contracted
-incrementer after other windows were used.
+changes of different lengths, in every window, the contracted incrementer and the decrementer
+after the others were used.
 
 Usage: tests/with-screenreader tests/readerripple.py path/to/vexilon
 """
@@ -164,6 +164,14 @@ def diagrams(program, environment, scratch):
         wait_for(lambda: diagram.queryTable().getAccessibleAt(1, 0).name.endswith(
             "A 0111 → 1111"), "the newest change on top")
         check_diagram(diagram, "A 0111 → 1111")
+        key("4-bit incrementer", "Escape", "Escape")
+        # And the decrementer, the last of the four.
+        key(MAIN, "Tab", "space")
+        key("4-bit decrementer", "d", "2", "0")
+        diagram = wait_for(lambda: shown_diagram(app), "decrementer's diagram")
+        wait_for(lambda: diagram.queryTable().getAccessibleAt(1, 0).name.endswith(
+            "A 0100 → 0101"), "the decrementer's newest change on top")
+        check_diagram(diagram, "A 0100 → 0101")
     finally:
         run.terminate()
         run.wait()
@@ -192,7 +200,7 @@ def main():
             openbox.terminate()
             openbox.wait()
     print("reader ripple: 5 gate delays drawn alike with and without the bridge, the grid "
-          "and caption read as drawn, 3 diagrams well formed")
+          "and caption read as drawn, 4 diagrams well formed")
 
 
 main()

@@ -131,10 +131,10 @@ QRect GateTables::besideGate(const widgets::Image *gate, QSize size) const
         if (other == gate || !other->isVisible()) {
             continue;
         }
-        if (gates_.contains(static_cast<const widgets::Image *>(other))) {
+        const auto *image = qobject_cast<const widgets::Image *>(other);
+        if (image != nullptr && std::find(gates_.begin(), gates_.end(), image) != gates_.end()) {
             gates.append(place);
-        } else if (other->property("signal").isValid() &&
-                   qobject_cast<const widgets::Image *>(other) == nullptr) {
+        } else if (image == nullptr && other->property("signal").isValid()) {
             leds.append(place);
         }
     }

@@ -106,8 +106,8 @@ void KeySheet::fit()
     QFont font = window_->font();
     font.setPixelSize(widgets::Scale::of(window_).mapFont(designTextHeight));
     setFont(font);
-    // Each label by name, the caps under their style sheet and the bold headings too: one
-    // size throughout.
+    // Every label, the caps under their style sheet and the bold headings too: one size
+    // throughout.
     for (QLabel *label : findChildren<QLabel *>()) {
         QFont own = font;
         own.setBold(label->objectName() == u"group");

@@ -76,7 +76,7 @@ std::optional<QString> informationRequested(const QStringList &arguments)
 // Qt 6.4 paints overlapping child widgets wrongly below a scale factor of 1, hangs with no
 // window at 0 or below, and at factors or font resolutions far beyond any screen's shows
 // windows too small to read. Such a value is brought within what the program can show, and
-// said once; one that is not a number at all is left to the platform's own.
+// said once; one that is not a number at all is dropped, for the platform's own.
 void boundEnvironment()
 {
     struct Limit {

@@ -54,13 +54,13 @@ CircuitWindow::CircuitWindow(std::span<const common::TSwitchData> switchPosition
 {
     connect(signalView_, &SignalView::settled, this, [this] {
         resultGrid_->setHeld(false);
-        if (heading_ != nullptr && headingAfter_) {
+        if (headingAfter_) {
             heading_->setText(*headingAfter_);
         }
     });
     connect(signalView_, &SignalView::unsettled, this, [this] {
         resultGrid_->holdShowing(shownBefore_);
-        if (heading_ != nullptr && headingAfter_) {
+        if (headingAfter_) {
             heading_->setText(headingBefore_);
         }
     });

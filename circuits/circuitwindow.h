@@ -64,7 +64,7 @@ private:
     QStringList shownBefore_; // the grid's cells before the last click
     QLabel *heading_ = nullptr;
     QString headingBefore_;               // its text before the last click of the showing
-    std::optional<QString> headingAfter_; // and after it
+    std::optional<QString> headingAfter_; // and after it, once clicked
     SignalView *signalView_;
 };
 

@@ -11,7 +11,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 namespace circuits {
@@ -169,14 +168,13 @@ QRect GateTables::besideGate(const widgets::Image *gate, QSize size) const
     if (nearest) {
         return *nearest;
     }
-    // The gates matter most, then the screen (Qt moves a tooltip onto it).
-    const QList<std::function<bool(const QRect &)>> wishes{
-        [&](const QRect &p) { return clearOf(gates, p) && screen.contains(p); },
-        [&](const QRect &p) { return clearOf(gates, p); },
-    };
-    for (const auto &wish : wishes) {
-        if (const auto side = std::find_if(sides.begin(), sides.end(), wish); side != sides.end()) {
-            return *side;
+    // Nowhere free: a side clear of the other gates, on the screen where one is (Qt moves a
+    // tooltip onto it).
+    for (const bool onScreen : {true, false}) {
+        for (const QRect &side : sides) {
+            if (clearOf(gates, side) && (!onScreen || screen.contains(side))) {
+                return side;
+            }
         }
     }
     return sides.front();

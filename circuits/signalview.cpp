@@ -302,7 +302,7 @@ void SignalView::followClick(const QString &change)
 
 void SignalView::record(const QString &change)
 {
-    // The new change starts from the levels of the gate delay shown.
+    // Made before the last change settled, it starts from the levels of the gate delay shown.
     const bool interrupted = !change.isEmpty() && instantsDrawn_ && stepper_->running();
     Simulation next = simulation();
     next.followSwitches(closedSwitches());

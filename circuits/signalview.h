@@ -83,7 +83,7 @@ private:
     void attach();
     QAction *newSteps();
     // Every gate delay from the instant shown, with the switches as they now stand, until
-    // the circuit settles; a change (not a reset) goes to the diagram.
+    // the circuit settles; a change (not a reset) goes to the diagram, or is kept for it.
     void record(const QString &change);
     // The newest change kept goes, drawn or not yet.
     void dropNewestChange();

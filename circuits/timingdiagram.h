@@ -30,7 +30,7 @@ public:
 
     // The newest change; beyond the changes kept, the oldest goes.
     void add(schematic::Trace trace);
-    // The newest change goes: another goes on from it.
+    // The newest change goes: it was undone before any gate followed it.
     void dropNewest();
     void clear();
     const QList<schematic::Trace> &traces() const { return traces_; }

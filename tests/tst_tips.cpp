@@ -30,12 +30,17 @@ private slots:
 
 namespace {
 
-// What the platform sends once the pointer has rested on the widget, and the tip it brings.
+// What the platform sends once the pointer has rested on the widget, and the tip it brings:
+// the event goes to what takes the pointer there (not an LED, which lets it through), and up.
 QString restOn(QWidget *widget, QPoint at)
 {
     QToolTip::hideText();
-    QHelpEvent rest(QEvent::ToolTip, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &rest);
+    QWidget *window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, at);
+    QWidget *under = window->childAt(inWindow);
+    under = under != nullptr ? under : window;
+    QHelpEvent rest(QEvent::ToolTip, under->mapFrom(window, inWindow), widget->mapToGlobal(at));
+    QApplication::sendEvent(under, &rest);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 

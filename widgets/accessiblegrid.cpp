@@ -25,13 +25,6 @@ void AccessibleGrid::forgetCells() const
     cellIds_.clear();
 }
 
-void AccessibleGrid::modelChange(QAccessibleTableModelChangeEvent *event)
-{
-    if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged) {
-        forgetCells();
-    }
-}
-
 void *AccessibleGrid::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TableInterface) {

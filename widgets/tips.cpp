@@ -28,14 +28,14 @@ bool isLed(const QWidget *widget)
 
 Tips::Tips(QWidget *window) : QObject(window), window_(window)
 {
-    // The LEDs let the pointer through to the wires beneath, so their tooltip events come to
-    // the window, as a real pointer's do.
+    // The LEDs let the pointer through to the wires beneath: their tooltip events come to
+    // the window, passed up from what lies under the pointer.
     window->installEventFilter(this);
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (isSwitch(widget)) {
             widget->setCursor(Qt::PointingHandCursor);
             widget->installEventFilter(this);
-        } else if (isLed(widget) || qobject_cast<StringGrid *>(widget) != nullptr) {
+        } else if (qobject_cast<StringGrid *>(widget) != nullptr) {
             widget->installEventFilter(this);
         }
     }

@@ -388,7 +388,7 @@ void SignalView::setDiagramShown(bool shown)
 {
     if (!shown) {
         if (diagram_ != nullptr) {
-            diagram_->hide();
+            diagram_->undock();
         }
         return;
     }
@@ -409,22 +409,7 @@ void SignalView::setDiagramShown(bool shown)
         });
     }
     diagram_->setShown(levelsShown() && instantsDrawn_ ? stepper_->delays() : -1);
-    const auto onScreen = [](const QWidget *w) {
-        return w != nullptr ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
-    };
-    // Each switch as far as a click reaches: its blade and the pictures over it.
-    QList<QRect> switches;
-    const QList<widgets::Image *> images = window_->findChildren<widgets::Image *>();
-    for (const Blade &blade : blades_) {
-        QRect reach = onScreen(blade.shape);
-        for (const widgets::Image *image : images) {
-            if (!gates_.contains(image) && image->geometry().intersects(blade.shape->geometry())) {
-                reach |= onScreen(image);
-            }
-        }
-        switches.append(reach);
-    }
-    diagram_->showBeside(switches, onScreen(window_->findChild<widgets::StringGrid *>()));
+    diagram_->dock();
 }
 
 const QList<schematic::Trace::Signal> &SignalView::traceSignals()
@@ -592,15 +577,26 @@ schematic::TruthTable SignalView::truthTable(const widgets::Image *gate)
 
 bool SignalView::eventFilter(QObject *watched, QEvent *event)
 {
-    // The diagram closed by its own Escape or frame, or with the window.
-    if (watched == diagram_ && event->type() == QEvent::Hide) {
+    // The diagram closed by Escape. Closed with the window, it stays docked until the next
+    // showing's reset takes it out, before the window is mapped: a fixed window resized while
+    // it hides may be shown at the size its platform window last had.
+    if (watched == diagram_ && event->type() == QEvent::Hide && diagram_->isHidden()) {
         diagramShown_->setChecked(false);
+    }
+    const auto closesDiagram = [this](const QKeyEvent *key) {
+        return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
+               diagram_ != nullptr && diagram_->isVisible();
+    };
+    // Escape closes the diagram before the window it belongs to, and before full screen ends
+    // (whose key it is too, as a shortcut: the key is claimed for the press that follows).
+    if (watched == window_ && event->type() == QEvent::ShortcutOverride &&
+        closesDiagram(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
     }
     if (watched == window_ && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        // Escape closes the diagram before the window it belongs to.
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
-            diagram_ != nullptr && diagram_->isVisible()) {
+        if (closesDiagram(key)) {
             diagram_->close();
             return true;
         }

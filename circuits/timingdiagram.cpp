@@ -2,6 +2,7 @@
 
 #include "circuits/ripple.h"
 
+#include "widgets/design.h"
 #include "widgets/dialog.h"
 #include "widgets/scale.h"
 #include "widgets/wiring.h"
@@ -10,13 +11,13 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace circuits {
 
@@ -31,6 +32,9 @@ constexpr int titleHeight = 24;
 constexpr int blockGap = 10;
 constexpr int axisHeight = 22;
 constexpr int fewestDelays = 10;
+// The room kept for the gate delays: the longest change of the four circuits (M at 0000 in
+// the incrementer-decrementer) and the one after it. A longer one widens it.
+constexpr int keptDelays = 12;
 constexpr int emptyHeight = 40;
 constexpr int textHeight = 13;
 constexpr int wave = 4; // a level's line from its row's top or bottom
@@ -41,6 +45,7 @@ const QColor ink(0x20, 0x20, 0x20);
 const QColor gridLine(0xe4, 0xe4, 0xe4);
 const QColor shownDelay(0xd6, 0xe2, 0xf5);
 const QColor settle(0x20, 0x5c, 0xc0);
+const QColor edge(0xb0, 0xb0, 0xb0);
 
 QColor highFill()
 {
@@ -61,23 +66,22 @@ QFont textFont(bool bold)
 } // namespace
 
 TimingDiagram::TimingDiagram(widgets::Dialog *window, int signalCount)
-    : QWidget(window, Qt::Dialog), window_(window), signalCount_(signalCount)
+    : QWidget(window), window_(window), signalCount_(signalCount)
 {
     setObjectName(QStringLiteral("TimingDiagram"));
     setWindowTitle(tr("Timing diagram — %1").arg(window->windowTitle()));
     setAccessibleName(tr("Timing diagram"));
-    // Shown beside the circuit, whose keys go on acting, clicked or not; copying and saving
-    // the diagram are in its context menu.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    // The circuit's own pictures leave it out; its own are in its context menu, the keys
+    // staying the circuit's.
+    setProperty("inPictures", false);
+    setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     new widgets::Worksheet(this,
                            [window] { return window->pictureName() + QStringLiteral("-timing"); });
     if (auto *zoom = window->findChild<widgets::Zoom *>(QString(), Qt::FindDirectChildrenOnly)) {
         addActions(zoom->sizeActions());
     }
-    window->installEventFilter(this);
-    relayout();
+    hide();
     changed();
 }
 
@@ -85,8 +89,22 @@ void TimingDiagram::add(schematic::Trace trace)
 {
     traces_.prepend(std::move(trace));
     shown_ = -1;
-    relayout();
+    keepShown();
+    // A change longer than the room kept for one: docked again, wider.
+    if (docked_ && fullDesignSize(keptHere_, columns_).width() >
+                       widgets::Design::designGeometry(this).width()) {
+        dock();
+    }
+    update();
     changed();
+}
+
+void TimingDiagram::keepShown()
+{
+    const int changes = docked_ ? keptHere_ : kept;
+    if (traces_.size() > changes) {
+        traces_.remove(changes, traces_.size() - changes);
+    }
 }
 
 void TimingDiagram::dropNewest()
@@ -94,7 +112,7 @@ void TimingDiagram::dropNewest()
     if (!traces_.isEmpty()) {
         traces_.removeFirst();
         shown_ = -1;
-        relayout();
+        update();
         changed();
     }
 }
@@ -103,7 +121,7 @@ void TimingDiagram::clear()
 {
     traces_.clear();
     shown_ = -1;
-    relayout();
+    update();
     changed();
 }
 
@@ -124,43 +142,49 @@ int TimingDiagram::delaysDrawn() const
     return std::max(fewestDelays, most + 2);
 }
 
+int TimingDiagram::blockWidth(int delays)
+{
+    return margin + nameWidth + delays * delayWidth;
+}
+
+int TimingDiagram::blockHeight() const
+{
+    return titleHeight + signalCount_ * rowHeight + blockGap;
+}
+
 QSize TimingDiagram::designSize() const
 {
-    const int width = 2 * margin + nameWidth + delaysDrawn() * delayWidth;
-    if (traces_.isEmpty()) {
-        return {width, 2 * margin + emptyHeight};
+    const int changes = int(traces_.size());
+    if (changes == 0) {
+        return {blockWidth(delaysDrawn()) + margin, 2 * margin + emptyHeight};
     }
-    return {width, blockTop(int(traces_.size())) + axisHeight + margin};
+    const int columns = std::min(columns_, changes);
+    const int rows = (changes + columns_ - 1) / columns_;
+    return {columns * blockWidth(delaysDrawn()) + margin,
+            margin + rows * blockHeight() + axisHeight + margin};
 }
 
-QSize TimingDiagram::fullDesignSize(int changes) const
+QSize TimingDiagram::fullDesignSize(int changes, int columns) const
 {
-    const int block = titleHeight + signalCount_ * rowHeight + blockGap;
-    return {designSize().width(), margin + changes * block + axisHeight + margin};
+    const int rows = (changes + columns - 1) / columns;
+    const int block = blockWidth(std::max(delaysDrawn(), keptDelays));
+    return {std::min(columns, changes) * block + margin,
+            margin + rows * blockHeight() + axisHeight + margin};
 }
 
-int TimingDiagram::keptHere() const
+int TimingDiagram::blockLeft(int change) const
 {
-    const double readable = std::min(readableFactor, widgets::Scale::of(window_).factor());
-    int changes = kept;
-    while (changes > 1 && factorFor(fullDesignSize(changes)) < readable) {
-        --changes;
-    }
-    return changes;
+    return (change % columns_) * blockWidth(delaysDrawn());
 }
 
 int TimingDiagram::blockTop(int change) const
 {
-    int top = margin;
-    for (int i = 0; i < change; ++i) {
-        top += titleHeight + int(traces_[i].names().size()) * rowHeight + blockGap;
-    }
-    return top;
+    return margin + (change / columns_) * blockHeight();
 }
 
 QRect TimingDiagram::designLevelRect(int change, int signal, int delay) const
 {
-    return {margin + nameWidth + delay * delayWidth,
+    return {blockLeft(change) + margin + nameWidth + delay * delayWidth,
             blockTop(change) + titleHeight + signal * rowHeight, delayWidth, rowHeight};
 }
 
@@ -169,11 +193,19 @@ QRect TimingDiagram::levelRect(int change, int signal, int delay) const
     return widgets::Scale::of(this).map(designLevelRect(change, signal, delay));
 }
 
-QRect TimingDiagram::axisLabel(int delay) const
+QRect TimingDiagram::axisLabel(int column, int delay) const
 {
-    const int axisTop = blockTop(int(traces_.size())) - blockGap + 2;
-    return {margin + nameWidth + delay * delayWidth - delayWidth / 2, axisTop, delayWidth,
-            axisHeight};
+    const int rows = (int(traces_.size()) + columns_ - 1) / columns_;
+    const int axisTop = margin + rows * blockHeight() - blockGap + 2;
+    return {column * blockWidth(delaysDrawn()) + margin + nameWidth + delay * delayWidth -
+                delayWidth / 2,
+            axisTop, delayWidth, axisHeight};
+}
+
+QRect TimingDiagram::axisName(int column) const
+{
+    const QRect first = axisLabel(column, 0);
+    return {column * blockWidth(delaysDrawn()) + margin, first.top(), nameWidth, axisHeight};
 }
 
 QString TimingDiagram::settledText(int change) const
@@ -181,112 +213,115 @@ QString TimingDiagram::settledText(int change) const
     return Ripple::settledAfter(traces_[change].delays());
 }
 
-QScreen *TimingDiagram::shownOn() const
+void TimingDiagram::dock()
 {
-    return isVisible() ? screen() : window_->screen();
-}
-
-// As large as the circuit, but on its screen.
-double TimingDiagram::factorFor(QSize design) const
-{
-    double factor = widgets::Scale::of(window_).factor();
-    if (const QScreen *screen = shownOn()) {
-        const QSize room = screen->availableGeometry().size() -
-                           QSize(widgets::Scale::frameAllowance, widgets::Scale::frameAllowance);
-        factor = std::min({factor, double(room.width()) / design.width(),
-                           double(room.height()) / design.height()});
+    if (!docked_) {
+        board_ = widgets::Design::designSize(window_);
     }
-    return factor;
-}
-
-void TimingDiagram::relayout()
-{
-    // At the factor it will have once full, so that it does not shrink as the changes come.
-    const int changes = keptHere();
-    if (traces_.size() > changes) {
-        traces_.remove(changes, traces_.size() - changes);
-        changed();
+    // The room the window has on its screen: all of it full screen, else all but a frame.
+    const QScreen *screen = window_->screen();
+    const QSize room = window_->isFullScreen() ? screen->geometry().size()
+                                               : screen->availableGeometry().size() -
+                                                     QSize(widgets::Scale::frameAllowance,
+                                                           widgets::Scale::frameAllowance);
+    const auto fit = [room](QSize design) {
+        return std::min(double(room.width()) / design.width(),
+                        double(room.height()) / design.height());
+    };
+    // Right of the board, the changes one under the other; below it, side by side as far
+    // as the board is wide.
+    const int below =
+        std::max(1, (board_.width() - margin) / blockWidth(std::max(delaysDrawn(), keptDelays)));
+    struct Layout {
+        bool right;
+        int changes;
+        QSize design;
+    };
+    QList<Layout> layouts;
+    for (int changes = kept; changes >= 1; --changes) {
+        const QSize beside = fullDesignSize(changes, 1);
+        const QSize under = fullDesignSize(changes, below);
+        layouts.append(
+            {true, changes,
+             QSize(board_.width() + beside.width(), std::max(board_.height(), beside.height()))});
+        layouts.append(
+            {false, changes,
+             QSize(std::max(board_.width(), under.width()), board_.height() + under.height())});
     }
-    const QSize design = designSize();
-    const widgets::Scale scale(factorFor(fullDesignSize(changes)));
-    const QRect before = frameGeometry();
-    widgets::Scale::set(this, scale);
-    setFixedSize(scale.map(design));
-    if (const QScreen *screen = shownOn(); isVisible() && screen != nullptr) {
-        // A diagram in a corner of the screen stays in it as it grows or shrinks.
-        const QRect room = screen->availableGeometry();
-        QRect frame = frameGeometry();
-        if (before.right() >= room.right()) {
-            frame.moveRight(room.right());
-        }
-        if (before.bottom() >= room.bottom()) {
-            frame.moveBottom(room.bottom());
-        }
-        move(widgets::Scale::keptOn(frame, room).topLeft());
+    // The most changes that leave the board as large as it fits the screen alone, up to the
+    // ordinary factor; else the largest board, with as many changes as that leaves room for.
+    const double board = std::min(fit(board_), 96.0 / widgets::Scale::designDpi);
+    auto chosen = std::find_if(layouts.cbegin(), layouts.cend(), [&](const Layout &layout) {
+        return fit(layout.design) >= board - 1e-3;
+    });
+    if (chosen == layouts.cend()) {
+        chosen = std::max_element(
+            layouts.cbegin(), layouts.cend(),
+            [&](const Layout &a, const Layout &b) { return fit(a.design) < fit(b.design) - 1e-3; });
     }
-    update();
-}
-
-void TimingDiagram::showBeside(const QList<QRect> &switches, const QRect &results)
-{
-    relayout();
-    if (!isVisible()) {
-        const QRect owner = window_->frameGeometry();
-        const QRect room = window_->screen()->availableGeometry();
-        const int frame = widgets::Scale::frameAllowance;
-        // Placed for the room it takes once full, so that it does not grow over the window.
-        const QSize full = widgets::Scale::of(this).map(fullDesignSize(keptHere()));
-        const QSize outer = full + QSize(frame / 4, frame);
-        constexpr int gap = 8;
-        // Right of the window or left of it where there is room; else in a corner of the
-        // screen, the first that leaves the switches and the results clear, or the one that
-        // covers fewest switches and least of the results.
-        const QList<QRect> places{
-            QRect(QPoint(owner.right() + 1 + gap, owner.top()), outer),
-            QRect(QPoint(owner.left() - gap - outer.width(), owner.top()), outer),
-            QRect(room.bottomRight() + QPoint(1, 1) - QPoint(outer.width(), outer.height()), outer),
-            QRect(QPoint(room.right() + 1 - outer.width(), room.top()), outer),
-            QRect(QPoint(room.left(), room.bottom() + 1 - outer.height()), outer),
-            QRect(room.topLeft(), outer),
-        };
-        const auto covered = [&](const QRect &place) {
-            const QRect shown = place & results;
-            qint64 cost = qint64(shown.width()) * shown.height();
-            for (const QRect &control : switches) {
-                cost += place.intersects(control) ? qint64(room.width()) * room.height() : 0;
-            }
-            return cost;
-        };
-        QRect best;
-        qint64 least = -1;
-        for (qsizetype i = 0; i < places.size(); ++i) {
-            const bool beside = i < 2;
-            if (beside && !room.contains(places[i])) {
-                continue;
-            }
-            const QRect place = widgets::Scale::keptOn(places[i], room);
-            const qint64 area = covered(place);
-            if (least < 0 || area < least) {
-                best = place;
-                least = area;
-            }
-            if (area == 0) {
-                break;
-            }
-        }
-        move(best.topLeft());
-    }
-    // A platform that activates what is shown gives the keyboard back to the circuit; a
-    // window manager that raises it with the keyboard is asked to keep the diagram on top.
-    const bool circuitActive = window_->isActiveWindow();
+    right_ = chosen->right;
+    keptHere_ = chosen->changes;
+    columns_ = right_ ? 1 : below;
+    docked_ = true;
+    keepShown();
+    const QSize design = chosen->design;
+    const QSize diagram = fullDesignSize(keptHere_, columns_);
+    widgets::Design::setDesignSize(window_, design);
+    widgets::Design::placeAdded(this,
+                                right_
+                                    ? QRect(board_.width(), 0, diagram.width(), design.height())
+                                    : QRect(0, board_.height(), design.width(), diagram.height()),
+                                textHeight);
     show();
-    if (circuitActive) {
-        window_->activateWindow();
+    refit();
+    changed();
+    watchScreen();
+}
+
+// Docked again for a screen that changes size, or another screen.
+void TimingDiagram::watchScreen()
+{
+    if (QWindow *handle = window_->windowHandle()) {
+        connect(handle, &QWindow::screenChanged, this, &TimingDiagram::followScreen,
+                Qt::UniqueConnection);
     }
-    raise();
-    if (!followingScreen_ && windowHandle() != nullptr) {
-        followingScreen_ = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, &TimingDiagram::relayout);
+    QScreen *now = window_->screen();
+    if (now != watched_) {
+        if (watched_ != nullptr) {
+            disconnect(watched_, nullptr, this, nullptr);
+        }
+        watched_ = now;
+        connect(now, &QScreen::availableGeometryChanged, this, &TimingDiagram::followScreen);
+    }
+}
+
+void TimingDiagram::followScreen()
+{
+    watchScreen();
+    if (docked_) {
+        dock();
+    }
+}
+
+void TimingDiagram::undock()
+{
+    if (!docked_) {
+        return;
+    }
+    docked_ = false;
+    hide();
+    widgets::Design::setDesignSize(window_, board_);
+    refit();
+}
+
+void TimingDiagram::refit()
+{
+    if (auto *zoom = window_->findChild<widgets::Zoom *>(QString(), Qt::FindDirectChildrenOnly)) {
+        zoom->designChanged();
+    } else {
+        const widgets::Scale scale = widgets::Scale::of(window_);
+        widgets::Design::relayout(window_, scale);
+        window_->setFixedSize(widgets::Design::windowSize(window_, scale));
     }
 }
 
@@ -305,15 +340,6 @@ void TimingDiagram::changed()
     }
 }
 
-void TimingDiagram::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void TimingDiagram::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || traces_.isEmpty()) {
@@ -322,29 +348,20 @@ void TimingDiagram::mousePressEvent(QMouseEvent *event)
     const double factor = widgets::Scale::of(this).factor();
     const QPointF at = event->position() / factor;
     const QRect first = designLevelRect(0, 0, 0);
-    const QRect last = designLevelRect(0, int(traces_.front().names().size()) - 1, 0);
-    if (at.x() >= first.left() && at.y() >= first.top() && at.y() <= last.bottom()) {
+    const QRect last =
+        designLevelRect(0, int(traces_.front().names().size()) - 1, delaysDrawn() - 1);
+    if (QRectF(first.united(last)).contains(at)) {
         emit delayClicked(int((at.x() - first.left()) / delayWidth));
     }
-}
-
-bool TimingDiagram::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == window_) {
-        if (event->type() == QEvent::Hide) {
-            hide();
-        } else if (event->type() == QEvent::Resize && isVisible()) {
-            // Zoomed, or laid out for another screen.
-            relayout();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TimingDiagram::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), paper);
+    // Its edge along the board.
+    painter.setPen(edge);
+    painter.drawLine(QPoint(0, 0), right_ ? rect().bottomLeft() : rect().topRight());
     painter.setRenderHint(QPainter::Antialiasing);
     const double factor = widgets::Scale::of(this).factor();
     painter.scale(factor, factor);
@@ -358,18 +375,19 @@ void TimingDiagram::paintEvent(QPaintEvent *)
         return;
     }
     const int delays = delaysDrawn();
-    const int left = margin + nameWidth;
     const QColor high = widgets::Wiring::highColor();
     const QColor fill = highFill();
     for (int c = 0; c < traces_.size(); ++c) {
         const schematic::Trace &trace = traces_[c];
+        const int names = blockLeft(c) + margin;
+        const int left = names + nameWidth;
         const int top = blockTop(c);
         const int rowsTop = top + titleHeight;
         const int rows = int(trace.names().size());
         const QRect block(left, rowsTop, delays * delayWidth, rows * rowHeight);
         painter.setFont(textFont(true));
         painter.setPen(ink);
-        painter.drawText(QRect(margin, top, block.right() - margin, titleHeight),
+        painter.drawText(QRect(names, top, block.right() - names, titleHeight),
                          Qt::AlignLeft | Qt::AlignVCenter,
                          tr("%1 · %2").arg(trace.change(), settledText(c)));
         if (c == 0 && shown_ >= 0) {
@@ -386,7 +404,7 @@ void TimingDiagram::paintEvent(QPaintEvent *)
         for (int s = 0; s < rows; ++s) {
             const int y = rowsTop + s * rowHeight;
             painter.setPen(ink);
-            painter.drawText(QRect(margin, y, nameWidth - 6, rowHeight),
+            painter.drawText(QRect(names, y, nameWidth - 6, rowHeight),
                              Qt::AlignLeft | Qt::AlignVCenter, trace.names()[s]);
             const int highY = y + wave;
             const int lowY = y + rowHeight - wave;
@@ -408,14 +426,14 @@ void TimingDiagram::paintEvent(QPaintEvent *)
         painter.setPen(QPen(settle, 1.5, Qt::DashLine));
         painter.drawLine(settledX, block.top() - 2, settledX, block.bottom() + 2);
     }
-    const int axisTop = axisLabel(0).top();
     painter.setPen(ink);
     painter.setFont(textFont(false));
-    painter.drawText(QRect(margin, axisTop, nameWidth, axisHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, tr("gate delay"));
-    // At the ticks where the levels change.
-    for (int t = 0; t < delays; ++t) {
-        painter.drawText(axisLabel(t), Qt::AlignCenter, QString::number(t));
+    for (int column = 0; column < std::min(columns_, int(traces_.size())); ++column) {
+        painter.drawText(axisName(column), Qt::AlignLeft | Qt::AlignVCenter, tr("gate delay"));
+        // At the ticks where the levels change.
+        for (int t = 0; t < delays; ++t) {
+            painter.drawText(axisLabel(column, t), Qt::AlignCenter, QString::number(t));
+        }
     }
 }
 
@@ -466,17 +484,15 @@ QRect TimingDiagram::cellRect(int column, int row) const
 {
     const widgets::Scale scale = widgets::Scale::of(this);
     if (row == 0) {
-        const int axisTop = axisLabel(0).top();
-        return scale.map(column == 0 ? QRect(margin, axisTop, nameWidth, axisHeight)
-                                     : axisLabel(column - 1));
+        return scale.map(column == 0 ? axisName(0) : axisLabel(0, column - 1));
     }
     const auto [change, signal] = signalAt(row);
     if (change < 0) {
         return {};
     }
     if (column == 0) {
-        return scale.map(
-            QRect(margin, designLevelRect(change, signal, 0).top(), nameWidth, rowHeight));
+        return scale.map(QRect(blockLeft(change) + margin, designLevelRect(change, signal, 0).top(),
+                               nameWidth, rowHeight));
     }
     return levelRect(change, signal, column - 1);
 }

@@ -4,6 +4,8 @@
 #include "widgets/cells.h"
 
 #include <QList>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 namespace widgets {
@@ -15,15 +17,15 @@ namespace circuits {
 // The last changes of a circuit's inputs as timing diagrams, the newest on top: a row per
 // signal with its level over the gate delays, each change's settling marked, and, while the
 // board shows the levels, the gate delay it shows, which a click on the newest change moves.
-// A modeless dialog of the circuit window's own, transient for it, which the modal circuit
-// window does not block; it goes with that window, and with its size. Not a tool window: Qt
-// lets a tool window's parent take its keys as well, and Ctrl+C would be the circuit's too.
+// Docked in the circuit window, right of the board or below it, so that it can neither hide
+// behind the board nor cover it, and the keys stay the circuit's: the window grows by it and
+// takes the factor at which both fit, windowed or full screen.
 class TimingDiagram : public QWidget, public widgets::Cells {
     Q_OBJECT
 public:
-    // The changes it keeps, where the screen shows them at a readable size; else fewer.
+    // The changes it keeps where the screen has room for them beside the board at its size;
+    // else fewer, down to one.
     static constexpr int kept = 4;
-    static constexpr double readableFactor = 0.6;
 
     // signalCount: the rows of each change, for the room the diagram takes once full.
     TimingDiagram(widgets::Dialog *window, int signalCount);
@@ -39,9 +41,13 @@ public:
     int shown() const { return shown_; }
     // Where a change (0 the newest) draws a signal's level at a gate delay, in its pixels.
     QRect levelRect(int change, int signal, int delay) const;
-    // Beside the circuit window, leaving it the keyboard; where there is no room beside it,
-    // clear of the switches, and then of the results, as far as it can be (on the screen).
-    void showBeside(const QList<QRect> &switches, const QRect &results);
+    // Docked right of the board or below it, whichever keeps more changes with the board at
+    // its size, or at the larger factor; taken out, the window is the board alone again.
+    void dock();
+    void undock();
+    bool docked() const { return docked_; }
+    // How many changes it shows, docked as it is.
+    int keptHere() const { return keptHere_; }
 
     // As a screen reader reads it: a row per signal of each change, a column per gate delay.
     int columnCount() const override;
@@ -54,37 +60,47 @@ signals:
     void delayClicked(int delay);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     // The gate delays drawn: the longest change's and one after it.
     int delaysDrawn() const;
     QSize designSize() const;
-    // Showing that many changes, as wide as now.
-    QSize fullDesignSize(int changes) const;
-    // How many changes it keeps on its screen now: up to kept, at readableFactor at least.
-    int keptHere() const;
+    // Showing that many changes in that many columns, each as wide as the longest change
+    // needs or the room kept for one.
+    QSize fullDesignSize(int changes, int columns) const;
+    // A change's block: its title, its signals and the gap after it.
+    static int blockWidth(int delays);
+    int blockHeight() const;
+    int blockLeft(int change) const;
     int blockTop(int change) const;
     QRect designLevelRect(int change, int signal, int delay) const;
     // The change and signal of a table row.
     std::pair<int, int> signalAt(int row) const;
-    // Where the number of a gate delay goes, in design pixels.
-    QRect axisLabel(int delay) const;
+    // Where the number of a gate delay goes under a column of changes, in design pixels.
+    QRect axisLabel(int column, int delay) const;
+    // Where the axis's name goes, left of its first tick.
+    QRect axisName(int column) const;
     QString settledText(int change) const;
-    QScreen *shownOn() const;
-    // The circuit window's factor, or less where the design would not fit the screen.
-    double factorFor(QSize design) const;
-    void relayout();
+    // The window laid out again for its design as it now is.
+    void refit();
+    void watchScreen();
+    void followScreen();
+    // The oldest changes beyond the ones it shows go.
+    void keepShown();
     void changed();
 
     widgets::Dialog *window_;
+    QSize board_; // the window's design without the diagram
+    bool docked_ = false;
+    bool right_ = true; // docked right of the board, else below it
+    int keptHere_ = kept;
+    int columns_ = 1; // of changes side by side, the newest on the left
+    QPointer<QScreen> watched_;
     QList<schematic::Trace> traces_; // the newest first
     int shown_ = -1;
     int signalCount_;
-    bool followingScreen_ = false;
 };
 
 } // namespace circuits

@@ -10,6 +10,7 @@
 #include "circuits/signalview.h"
 #include "circuits/timingdiagram.h"
 #include "widgets/stringgrid.h"
+#include "widgets/wiring.h"
 #include "widgets/worksheet.h"
 #include "widgets/zoom.h"
 
@@ -42,10 +43,34 @@ circuits::TimingDiagram *openDiagram(QWidget *window)
 {
     QTest::keyClick(window, Qt::Key_D);
     auto *diagram = window->findChild<circuits::TimingDiagram *>();
-    if (diagram == nullptr || !QTest::qWaitForWindowExposed(diagram)) {
+    if (diagram == nullptr || !diagram->isVisible() || !QTest::qWaitForWindowExposed(window)) {
         return nullptr;
     }
     return diagram;
+}
+
+// Every control of the board the diagram overlaps, by name: switches, LEDs, the grid, the
+// captions, Close, and each wire.
+QStringList coveredBy(const QWidget *diagram)
+{
+    QStringList covered;
+    const QRect placed = diagram->geometry();
+    for (const QWidget *control :
+         diagram->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control == diagram || control->isHidden()) {
+            continue;
+        }
+        if (const auto *wiring = qobject_cast<const widgets::Wiring *>(control)) {
+            for (qsizetype i = 0; i < wiring->elements().size(); ++i) {
+                if (wiring->mapped(i).intersects(placed)) {
+                    covered.append(QStringLiteral("wire %1").arg(i));
+                }
+            }
+        } else if (control->geometry().intersects(placed)) {
+            covered.append(control->objectName());
+        }
+    }
+    return covered;
 }
 
 // The waveform's fill is the wire colour on white; the paper and the shown gate delay's
@@ -129,9 +154,9 @@ private slots:
     void aClickWhilePausedStartsFromTheGateDelayShown();
     void pauseAndPace();
     void theLastChangesAreKept();
-    void diagramGoesWithItsWindow();
-    void diagramLeavesTheSwitchesAndGridClear_data();
-    void diagramLeavesTheSwitchesAndGridClear();
+    void diagramIsDockedInItsWindow();
+    void diagramCoversNothing_data();
+    void diagramCoversNothing();
     void picturesOfTheDiagram();
     void diagramZoomsWithItsWindow();
 };
@@ -250,9 +275,9 @@ void TestTiming::steppingShowsTheBoardAtThatGateDelay()
             }
         }
         QCOMPARE(harness::mismatch(model), QString());
-        // A click on the diagram, which the modal circuit window must not block.
-        QTest::mouseClick(diagram->windowHandle(), Qt::LeftButton, {},
-                          diagram->levelRect(0, 5, 4).center());
+        // A click on the diagram, where the window's pointer reaches it.
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          diagram->mapTo(window, diagram->levelRect(0, 5, 4).center()));
         QCOMPARE(viewOf(&circuit)->ripple()->delays(), 4);
         QCOMPARE(harness::ledStates(window, harness::ledNames(QStringLiteral("S"))),
                  QStringLiteral("0010"));
@@ -370,7 +395,8 @@ void TestTiming::theLastChangesAreKept()
         QWidget *window = circuit.window();
         circuits::TimingDiagram *diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
-        const int empty = diagram->height();
+        // Docked at the size it takes once full: the window does not grow with the changes.
+        const QSize empty = window->size();
         for (const char *image :
              {"imSwitchA0", "imSwitchA1", "imSwitchA2", "imSwitchA3", "imSwitchA0"}) {
             harness::clickSwitch(window, QLatin1String(image));
@@ -383,11 +409,12 @@ void TestTiming::theLastChangesAreKept()
         // above and that stage's sum take four delays, A₃'s carry out three.
         QCOMPARE(changes, (QStringList{"A 1111 → 1110: 8", "A 0111 → 1111: 3", "A 0011 → 0111: 4",
                                        "A 0001 → 0011: 4"}));
-        // One under the other.
-        QVERIFY(diagram->height() > empty);
+        // One under the other, within the diagram.
+        QCOMPARE(window->size(), empty);
         for (int c = 1; c < 4; ++c) {
             QVERIFY(diagram->levelRect(c, 0, 0).top() > diagram->levelRect(c - 1, 11, 0).bottom());
         }
+        QVERIFY(diagram->rect().contains(diagram->levelRect(3, 11, 9)));
         QCOMPARE(drawn(diagram, 1),
                  (QStringList{"A₀ 1111", "A₁ 1111", "A₂ 1111", "A₃ 1111", "C₁ 1111", "C₂ 1111",
                               "C₃ 1111", "S₀ 0000", "S₁ 0000", "S₂ 0000", "S₃ 1100", "Cout 0001"}));
@@ -401,7 +428,8 @@ void TestTiming::theLastChangesAreKept()
     });
 }
 
-void TestTiming::diagramGoesWithItsWindow()
+// Docked in the window, which grows by it and takes the keys; closed, the window is as it was.
+void TestTiming::diagramIsDockedInItsWindow()
 {
     const Circuit &circuit = harness::subtractor4f;
     QPointer<circuits::TimingDiagram> diagram;
@@ -409,81 +437,105 @@ void TestTiming::diagramGoesWithItsWindow()
         QWidget *window = circuit.window();
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        const QSize plainSize = window->size();
         const QImage plain = window->grab().toImage();
+        const double factor = widgets::Scale::of(window).factor();
         diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
-        QCOMPARE(diagram->windowType(), Qt::Dialog);
-        QVERIFY(!diagram->isModal());
-        QCOMPARE(diagram->windowHandle()->transientParent(), window->windowHandle());
-        // Beside the window, the window keeping the keyboard.
-        QVERIFY(!diagram->frameGeometry().intersects(window->frameGeometry()));
-        QTRY_VERIFY(window->isActiveWindow());
+        QVERIFY(!diagram->isWindow());
+        QCOMPARE(diagram->focusPolicy(), Qt::NoFocus);
+        QVERIFY(window->rect().contains(diagram->geometry()));
+        QCOMPARE(coveredBy(diagram), QStringList());
+        QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+        // Where the screen has room, the board stays as large, and as it was.
+        if (std::abs(widgets::Scale::of(window).factor() - factor) < 1e-3) {
+            QCOMPARE(window->grab(QRect(QPoint(), plainSize)).toImage(), plain);
+        }
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
         QCOMPARE(diagram->traces().front().change(), QStringLiteral("A 0000 → 0001"));
-        // D again, or Escape in the diagram, closes it; the window is as it was.
+        // D again, or Escape, closes it; the window is as it was.
         QTest::keyClick(window, Qt::Key_D);
         QVERIFY(diagram->isHidden());
+        QCOMPARE(window->size(), plainSize);
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
         QCOMPARE(window->grab().toImage(), plain);
         // Closed, it still follows the changes.
         QVERIFY(openDiagram(window) == diagram);
         QCOMPARE(diagram->traces().front().change(), QStringLiteral("A 0001 → 0000"));
-        QTest::keyClick(diagram, Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(diagram->isHidden());
         QVERIFY(window->isVisible());
+        QCOMPARE(window->size(), plainSize);
         QVERIFY(openDiagram(window) == diagram);
+        // Full screen, Escape closes the diagram, then leaves full screen, then the window.
+        auto *zoom = window->findChild<widgets::Zoom *>();
+        QTest::keyClick(window, Qt::Key_F11);
+        QVERIFY(zoom->isFullScreen());
+        QVERIFY(diagram->isVisible());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(diagram->isHidden());
+        QVERIFY(zoom->isFullScreen());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!zoom->isFullScreen());
+        QCOMPARE(window->size(), plainSize);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(window->isHidden());
     });
-    // Closed with its window.
+    // Closed with its window, which shows without it next time.
     QVERIFY(diagram != nullptr);
-    QVERIFY(diagram->isHidden());
-    circuit.whileShown([&] { QVERIFY(diagram->isHidden()); });
+    circuit.whileShown([&] {
+        QVERIFY(diagram->isHidden());
+        QCOMPARE(circuit.window()->size(), widgets::Scale::of(circuit.window()).map(circuit.size));
+    });
 }
 
-void TestTiming::diagramLeavesTheSwitchesAndGridClear_data()
+void TestTiming::diagramCoversNothing_data()
 {
     QTest::addColumn<const Circuit *>("circuit");
-    QTest::newRow("incrementer") << &harness::adder4f;
-    QTest::newRow("contraction") << &harness::adder4fct;
-    QTest::newRow("decrementer") << &harness::subtractor4f;
-    // Not the incrementer-decrementer: on a screen 768 pixels high its diagram, three changes
-    // of 17 signals, takes the screen's height, and M at the board's right foot has no corner
-    // clear of it.
+    QTest::addColumn<bool>("fullScreen");
+    for (const Circuit *circuit : harness::circuits) {
+        for (const bool fullScreen : {false, true}) {
+            QTest::addRow("%s, %s", qPrintable(circuit->name),
+                          fullScreen ? "full screen" : "windowed")
+                << circuit << fullScreen;
+        }
+    }
 }
 
-// On the screen and clear of the switches, once it has grown with the changes: beside its
-// window where the screen has room, else (a laptop's 1366 x 768, a projector's 1024 x 768) in
-// a corner.
-void TestTiming::diagramLeavesTheSwitchesAndGridClear()
+// Once full, on this screen (the large one, a laptop's, a projector's, 800 x 600), windowed
+// and full screen: no switch, LED, wire, grid, caption or Close under it, the window on the
+// screen. Full screen first, it stays clear on leaving full screen too.
+void TestTiming::diagramCoversNothing()
 {
     QFETCH(const Circuit *, circuit);
+    QFETCH(bool, fullScreen);
     circuit->whileShown([&] {
         QWidget *window = circuit->window();
+        auto *zoom = window->findChild<widgets::Zoom *>();
+        QVERIFY(zoom != nullptr);
+        if (fullScreen) {
+            QTest::keyClick(window, Qt::Key_F11);
+            QVERIFY(zoom->isFullScreen());
+        }
         circuits::TimingDiagram *diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
-        // As many changes as it keeps.
         for (int click = 0; click < circuits::TimingDiagram::kept; ++click) {
             harness::clickSwitch(window, circuit->switches()[click]);
         }
-        const QRect placed = diagram->frameGeometry();
-        QVERIFY(window->screen()->availableGeometry().contains(placed));
-        const auto onScreen = [&](const QString &name) {
-            const auto *control = harness::control<QWidget>(window, name);
-            return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
-        };
-        const auto covers = [&](const QString &name) { return placed.intersects(onScreen(name)); };
-        QStringList covered;
-        for (const QString &name : circuit->switches()) {
-            if (covers(name)) {
-                covered.append(name);
-            }
+        QCOMPARE(diagram->traces().size(), diagram->keptHere());
+        const QRect room =
+            fullScreen ? window->screen()->geometry() : window->screen()->availableGeometry();
+        QVERIFY(room.contains(window->frameGeometry()));
+        QVERIFY(window->rect().contains(diagram->geometry()));
+        QCOMPARE(coveredBy(diagram), QStringList());
+        if (fullScreen) {
+            QTest::keyClick(window, Qt::Key_F11);
+            QVERIFY(!zoom->isFullScreen());
+            QVERIFY(diagram->isVisible());
+            QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+            QVERIFY(window->rect().contains(diagram->geometry()));
+            QCOMPARE(coveredBy(diagram), QStringList());
         }
-        QCOMPARE(covered, QStringList());
-        // Beside the window the grid is clear too; a screen 768 pixels high has no corner for
-        // four changes clear of both, and the switches come first.
-        if (!placed.intersects(window->frameGeometry())) {
-            QVERIFY(!covers(circuit->grid));
-        }
-        QTest::keyClick(window, Qt::Key_D);
     });
 }
 
@@ -498,15 +550,19 @@ void TestTiming::picturesOfTheDiagram()
         QVERIFY(diagram != nullptr);
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
         const QStringList rows = drawn(diagram);
-        // Its own pictures from its context menu: it never takes the keyboard from the
-        // circuit, whose Ctrl+C is the circuit's picture.
+        // Its own pictures from its context menu, without keys: Ctrl+C is the circuit's
+        // picture, which leaves the diagram out.
         QCOMPARE(diagram->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QVERIFY(diagram->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
         QAction *copy = nullptr;
         for (QAction *action : diagram->actions()) {
-            copy = action->shortcut() == QKeySequence::Copy ? action : copy;
+            copy = action->text() == QStringLiteral("Copy picture") ? action : copy;
         }
         QVERIFY(copy != nullptr);
+        QVERIFY(copy->shortcut().isEmpty());
+        auto *circuitSheet =
+            window->findChild<widgets::Worksheet *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(circuitSheet != nullptr);
+        QVERIFY(!circuitSheet->area().intersects(diagram->geometry()));
         QGuiApplication::clipboard()->clear();
         copy->trigger();
         const QImage copied = QGuiApplication::clipboard()->image();
@@ -546,12 +602,12 @@ void TestTiming::diagramZoomsWithItsWindow()
         const QSize at1 = diagram->size();
         const QStringList rows = drawn(diagram);
         // Two steps down, where four changes fit the screen at the window's own factor.
-        QTest::keyClick(diagram, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
         const double first = widgets::Scale::of(window).factor();
         QVERIFY(first < 1.0);
         QCOMPARE(widgets::Scale::of(diagram).factor(), first);
         const QSize atFirst = diagram->size();
-        QTest::keyClick(diagram, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
         const double second = widgets::Scale::of(window).factor();
         QVERIFY(second < first);
         QCOMPARE(widgets::Scale::of(diagram).factor(), second);

@@ -29,6 +29,8 @@ const char *const designGeometryProperty = "designGeometry";
 // A definition's character height for a control, in design pixels.
 const char *const fontHeightProperty = "fontHeight";
 const char *const designSizeProperty = "designSize";
+// The client area as the definition has it, whatever is docked beside it since.
+const char *const definitionSizeProperty = "definitionSize";
 const char *const fontsSettledProperty = "fontsSettled";
 
 void applyFont(QWidget *widget)
@@ -211,6 +213,7 @@ void apply(QWidget *form)
     const Scale scale;
     Scale::set(form, scale);
     form->setProperty(designSizeProperty, form->size());
+    form->setProperty(definitionSizeProperty, form->size());
 
     applyFont(form);
     const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -262,6 +265,11 @@ QSize windowSize(const QWidget *form, const Scale &scale)
 QSize designSize(const QWidget *form)
 {
     return form->property(designSizeProperty).toSize();
+}
+
+void setDesignSize(QWidget *form, QSize design)
+{
+    form->setProperty(designSizeProperty, design);
 }
 
 void relayout(QWidget *form, const Scale &scale)
@@ -336,8 +344,10 @@ QList<std::function<void()>> settlingSteps(QWidget *form, int controlsPerStep)
                 return;
             }
             // The client area as laid out, not the window as it now stands: leaving full
-            // screen lays out before the window shrinks back.
-            const QRect clientArea = Scale::of(form).place(QRect(QPoint(0, 0), designSize(form)));
+            // screen lays out before the window shrinks back. A caption stays within the
+            // definition's area, clear of a panel docked beside it.
+            const QRect clientArea = Scale::of(form).place(
+                QRect(QPoint(0, 0), form->property(definitionSizeProperty).toSize()));
             for (QWidget *widget : some) {
                 if (widget != nullptr) {
                     settleControl(widget, clientArea);

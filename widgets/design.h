@@ -29,6 +29,8 @@ QRect designGeometry(const QWidget *widget);
 // The window's client area in the definition, and the window's size at a scale (a menu bar
 // included).
 QSize designSize(const QWidget *form);
+// A panel docked in the window or taken out again: the client area it now lays out.
+void setDesignSize(QWidget *form, QSize design);
 QSize windowSize(const QWidget *form, const Scale &scale);
 // Lays a window given to apply() out again at another scale, from the design units its
 // controls keep: geometry, fonts and label fitting; whatever the controls show stays. The

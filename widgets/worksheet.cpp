@@ -31,8 +31,11 @@ Worksheet::Worksheet(QWidget *window, std::function<QString()> name)
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
     }
-    copy_->setShortcut(QKeySequence::Copy);
-    save_->setShortcut(QKeySequence::Save);
+    // A panel inside a window has its pictures from its menu: the keys are the window's.
+    if (window->isWindow()) {
+        copy_->setShortcut(QKeySequence::Copy);
+        save_->setShortcut(QKeySequence::Save);
+    }
     connect(copy_, &QAction::triggered, this, &Worksheet::copy);
     connect(save_, &QAction::triggered, this, &Worksheet::saveAs);
 }

@@ -15,7 +15,7 @@ namespace widgets {
 // Pictures of a circuit window for worksheets: the board and the side panel as they stand,
 // switches and LEDs included. Ctrl+C copies one to the clipboard; Ctrl+S saves one, as a
 // PNG at twice the design size or as an SVG drawing. A window without controls that draws
-// itself is pictured whole.
+// itself is pictured whole, and so is a panel docked in a window, which has no keys of its own.
 class Worksheet : public QObject {
     Q_OBJECT
 public:

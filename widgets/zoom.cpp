@@ -303,6 +303,23 @@ bool Zoom::setFactor(double factor)
     return true;
 }
 
+void Zoom::designChanged()
+{
+    const double factor = presentationFactor();
+    if (fullScreen_) {
+        windowed_ = Scale(factor);
+        Design::relayout(window_, Scale::of(window_));
+        fitContent();
+        return;
+    }
+    const QPoint corner = window_->frameGeometry().topLeft();
+    resize(Scale(factor));
+    QRect frame = window_->frameGeometry();
+    frame.moveTopLeft(corner);
+    window_->move(keptOn(frame).topLeft());
+    tellIfBelowPresentation(factor);
+}
+
 void Zoom::resize(const Scale &scale)
 {
     // No refusal left standing once a step acted.

@@ -60,6 +60,9 @@ public:
     bool setFactor(double factor);
     void setFullScreen(bool on);
     bool isFullScreen() const { return fullScreen_; }
+    // The window's design grew or shrank (a panel docked in it): laid out again at the
+    // factor it fits now, its corner kept, or full screen as large as fits.
+    void designChanged();
     // Zoom in, zoom out and actual size, for a window that goes with this one.
     QList<QAction *> sizeActions() const { return {zoomIn_, zoomOut_, actualSize_}; }
 

@@ -105,7 +105,7 @@ void saveRipple(QWidget *incrementer, const QString &path)
     }
 }
 
-// A window's timing diagram of the changes, the switches set up first.
+// A window with its timing diagram of the changes docked, the switches set up first.
 void saveDiagram(QWidget *window, std::initializer_list<const char *> setUp,
                  std::initializer_list<const char *> changes, const QString &path)
 {
@@ -117,7 +117,7 @@ void saveDiagram(QWidget *window, std::initializer_list<const char *> setUp,
     click(window, changes);
     auto *diagram = window->findChild<circuits::TimingDiagram *>();
     QCoreApplication::processEvents();
-    if (diagram == nullptr || !diagram->grab().save(path)) {
+    if (diagram == nullptr || !diagram->isVisible() || !window->grab().save(path)) {
         std::fprintf(stderr, "snapshot: cannot write %s\n", qPrintable(path));
     }
     window->hide();

@@ -27,6 +27,8 @@ namespace preferences {
 namespace {
 
 const QString zoomKey = QStringLiteral("zoom");
+// Set where the size was chosen by zooming out, to be kept below the windows' own fit.
+const QString zoomShrinksKey = QStringLiteral("zoomShrinks");
 const QString levelsKey = QStringLiteral("signalLevels");
 // Far more than two values need; a larger file is not ours.
 constexpr qsizetype largestFile = 64 * 1024;
@@ -142,13 +144,18 @@ void save()
     }
 }
 
-void set(const QString &key, std::optional<QString> value)
+void put(const QString &key, std::optional<QString> value)
 {
     if (value) {
         store().values[key] = *value;
     } else {
         store().values.erase(key);
     }
+}
+
+void set(const QString &key, std::optional<QString> value)
+{
+    put(key, std::move(value));
     save();
 }
 
@@ -174,10 +181,12 @@ std::optional<double> readZoom()
 void restore()
 {
     load();
-    widgets::Zoom::setPresentation(readZoom());
+    widgets::Zoom::setPresentation(readZoom(), value(zoomShrinksKey) == u"true");
     circuits::SignalView::setLevelsChosen(value(levelsKey) == u"true");
-    widgets::Zoom::onPresentationChanged([](std::optional<double> level) {
-        set(zoomKey, level ? std::optional(QLocale::c().toString(*level)) : std::nullopt);
+    widgets::Zoom::onPresentationChanged([](std::optional<double> level, bool shrinks) {
+        put(zoomKey, level ? std::optional(QLocale::c().toString(*level)) : std::nullopt);
+        put(zoomShrinksKey, shrinks ? std::optional(QStringLiteral("true")) : std::nullopt);
+        save();
     });
     circuits::SignalView::onLevelsChosen([](bool shown) {
         set(levelsKey, shown ? std::optional(QStringLiteral("true")) : std::nullopt);

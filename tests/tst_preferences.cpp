@@ -169,6 +169,19 @@ void TestPreferences::keptForTheNextRun()
     harness::adder4f.whileShown([&] { QTest::keyClick(adder4f::fAdder4f, Qt::Key_L); });
     stop();
     QCOMPARE(QSettings(file(), QSettings::IniFormat).allKeys(), QStringList());
+    // Zoomed out below the fit, kept as a size to shrink to.
+    start();
+    zoomKey(Qt::Key_Minus);
+    const double smaller = mainFactor();
+    QVERIFY(smaller < own);
+    stop();
+    QCOMPARE(QSettings(file(), QSettings::IniFormat).value(QStringLiteral("zoomShrinks")),
+             QVariant(QStringLiteral("true")));
+    start();
+    QVERIFY(widgets::Zoom::presentationShrinks());
+    QCOMPARE(mainFactor(), smaller);
+    zoomKey(Qt::Key_0);
+    stop();
 }
 
 void TestPreferences::unusableValuesGiveTheDefault_data()
@@ -176,7 +189,7 @@ void TestPreferences::unusableValuesGiveTheDefault_data()
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("garbage") << QByteArray("[General]\nzoom=banana\nsignalLevels=maybe\n");
     QTest::newRow("out of range") << QByteArray("[General]\nzoom=7\n");
-    QTest::newRow("not a step") << QByteArray("[General]\nzoom=0.9\n");
+    QTest::newRow("not a step") << QByteArray("[General]\nzoom=0.92\n");
     QTest::newRow("negative") << QByteArray("[General]\nzoom=-1\n");
     QTest::newRow("not a settings file") << QByteArray("\x00\xff\xfe garbage\n[[[\n", 16);
 }

@@ -164,6 +164,9 @@ private slots:
     void presentationSizeAcrossScreens();
     void eachWindowItsOwnFit_data() { harness::everyWindow(); }
     void eachWindowItsOwnFit();
+    void aStepUpShrinksNoOtherWindow_data() { harness::everyCircuit(); }
+    void aStepUpShrinksNoOtherWindow();
+    void aKeptSizeShowsAtTheLargestThatFits();
     void picturesAreDrawnAtEachSize();
 
 private:
@@ -686,9 +689,17 @@ void TestZoom::onePresentationSize()
         auto *caption = harness::control<QLabel>(window, QStringLiteral("laZoomRefused"));
         return caption != nullptr && caption->isVisible() ? caption->text() : QString();
     };
-    // The largest step up to the level at which the window fits its screen.
-    const auto expected = [](QWidget *window, double level) {
-        const QSize frame(Scale::frameAllowance, Scale::frameAllowance);
+    // Zoomed out to it, the level, or the window's own fit where that is less; zoomed in, the
+    // largest step up to the level at which the window fits its screen, or its own fit where
+    // that is more.
+    const auto expected = [own](QWidget *window, double level) {
+        if (widgets::Zoom::presentationShrinks()) {
+            return std::min(level, own(window));
+        }
+        // The frame as drawn, where there is one, else the room allowed for one.
+        const QSize frame = window->frameGeometry() != window->geometry()
+                                ? window->frameGeometry().size() - window->size()
+                                : QSize(Scale::frameAllowance, Scale::frameAllowance);
         const QSize room = window->screen()->availableGeometry().size();
         double best = widgets::Zoom::steps.front();
         for (const double step : widgets::Zoom::steps) {
@@ -698,7 +709,7 @@ void TestZoom::onePresentationSize()
                 best = step;
             }
         }
-        return best;
+        return std::max(best, own(window));
     };
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -724,7 +735,7 @@ void TestZoom::onePresentationSize()
             QCOMPARE(factorOf(window), own(window));
             return;
         }
-        QCOMPARE(factorOf(main), *chosen);
+        QCOMPARE(factorOf(main), expected(main, *chosen));
         QCOMPARE(factorOf(window), expected(window, *chosen));
         if (factorOf(window) < *chosen) {
             QCOMPARE(told(window), QStringLiteral("%1 % would not fit this screen: shown at %2 %")
@@ -770,6 +781,75 @@ void TestZoom::eachWindowItsOwnFit()
         QCOMPARE(misplaced(window), QString());
         QVERIFY(onScreen(window));
     });
+}
+
+// Ctrl+Plus in a circuit window at its own fit (a projector's 66 %, say) either takes it to the
+// next step up that fits, which leaves the main window at its own fit at least, or says why
+// it does nothing. Ctrl+Minus from there shrinks both, Ctrl+Plus again steps back up.
+void TestZoom::aStepUpShrinksNoOtherWindow()
+{
+    QFETCH(const Circuit *, circuit);
+    QWidget *main = harness::window(QStringLiteral("TfIncDec"));
+    const auto own = [](const QWidget *window) {
+        return window->findChild<widgets::Zoom *>()->ownFactor();
+    };
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    const double mainOwn = own(main);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        const double before = factorOf(window);
+        QCOMPARE(before, own(window));
+        const bool room = roomAbove(window);
+        press(window, Qt::Key_Plus);
+        if (room) {
+            QVERIFY(factorOf(window) > before);
+            QVERIFY(factorOf(main) >= mainOwn - 1e-6);
+        } else {
+            QCOMPARE(factorOf(window), before);
+            auto *caption = harness::control<QLabel>(window, QStringLiteral("laZoomRefused"));
+            QVERIFY(caption != nullptr && caption->isVisible());
+        }
+        press(window, Qt::Key_0);
+        press(window, Qt::Key_Minus);
+        const double down = factorOf(window);
+        QVERIFY(down < before);
+        QVERIFY(widgets::Zoom::presentationShrinks());
+        QCOMPARE(factorOf(main), std::min(mainOwn, *widgets::Zoom::presentation()));
+        press(window, Qt::Key_Plus);
+        QVERIFY(factorOf(window) > down);
+        QVERIFY(onScreen(window));
+        press(window, Qt::Key_0);
+        QVERIFY(!widgets::Zoom::presentation().has_value());
+    });
+    QCOMPARE(factorOf(main), mainOwn);
+    main->hide();
+}
+
+// A size kept from a larger screen shows at the largest step up to it that fits, and never
+// below the window's own fit; one kept from zooming out shows at it, or at the own fit where
+// that is less.
+void TestZoom::aKeptSizeShowsAtTheLargestThatFits()
+{
+    for (const bool shrinks : {false, true}) {
+        const double level = shrinks ? widgets::Zoom::steps.front() : widgets::Zoom::steps.back();
+        widgets::Zoom::setPresentation(level, shrinks);
+        for (const Circuit *circuit : harness::circuits) {
+            circuit->whileShown([&] {
+                QWidget *window = circuit->window();
+                const double own = window->findChild<widgets::Zoom *>()->ownFactor();
+                const double factor = factorOf(window);
+                if (shrinks) {
+                    QCOMPARE(factor, std::min(own, level));
+                } else {
+                    QVERIFY2(factor >= own - 1e-6, qPrintable(circuit->name));
+                    QVERIFY(!roomAbove(window) || factor >= level - 1e-6);
+                }
+                QVERIFY(onScreen(window));
+            });
+        }
+    }
+    widgets::Zoom::setPresentation(std::nullopt);
 }
 
 // Pictures are rendered once per size and then copied: a zoom step must draw each at its new

@@ -87,9 +87,10 @@ Zoom::~Zoom()
     all_.removeOne(this);
 }
 
-void Zoom::setPresentation(std::optional<double> level)
+void Zoom::setPresentation(std::optional<double> level, bool shrinks)
 {
     presentation_ = level;
+    shrinks_ = level.has_value() && shrinks;
     ++changes_;
     for (Zoom *zoom : std::as_const(all_)) {
         if (zoom->window_->isVisible()) {
@@ -98,11 +99,11 @@ void Zoom::setPresentation(std::optional<double> level)
     }
 }
 
-void Zoom::choose(std::optional<double> level)
+void Zoom::choose(std::optional<double> level, bool shrinks)
 {
-    setPresentation(level);
+    setPresentation(level, shrinks);
     if (heard_) {
-        heard_(level);
+        heard_(presentation_, shrinks_);
     }
 }
 
@@ -125,13 +126,18 @@ double Zoom::ownFactor() const
 
 double Zoom::presentationFactor() const
 {
+    const double own = ownFactor();
     if (!presentation_) {
-        return ownFactor();
+        return own;
+    }
+    // Smaller than the window's own fit, it fits.
+    if (shrinks_) {
+        return std::min(own, *presentation_);
     }
     const auto largest = std::find_if(steps.rbegin(), steps.rend(), [this](double step) {
         return step <= *presentation_ + sameFactor && fits(step);
     });
-    return largest != steps.rend() ? *largest : steps.front();
+    return std::max(own, largest != steps.rend() ? *largest : steps.front());
 }
 
 void Zoom::present(bool showing)
@@ -186,7 +192,7 @@ std::optional<double> Zoom::nextStep(int direction) const
 bool Zoom::zoomIn()
 {
     if (const std::optional<double> next = nextStep(1); next && !fullScreen_ && fits(*next)) {
-        choose(*next);
+        choose(*next, *next < ownFactor() - sameFactor);
         return true;
     }
     // Below its own fit, with no room for the next step: back to the screen's own size.
@@ -201,7 +207,7 @@ bool Zoom::zoomIn()
 bool Zoom::zoomOut()
 {
     if (const std::optional<double> next = nextStep(-1); next && !fullScreen_) {
-        choose(*next);
+        choose(*next, *next < ownFactor() - sameFactor);
         return true;
     }
     refuse(zoomOut_);

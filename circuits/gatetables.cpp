@@ -2,8 +2,10 @@
 
 #include "widgets/dialog.h"
 #include "widgets/image.h"
+#include "widgets/scale.h"
 
 #include <QAction>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -64,7 +66,7 @@ bool GateTables::eventFilter(QObject *watched, QEvent *event)
         if (tipShown()) {
             tip_->hide();
         }
-        const QString table = table_(gate).rich();
+        const QString table = shownTable(gate);
         QLabel measure;
         measure.setFont(QToolTip::font());
         measure.setMargin(1 + gate->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth));
@@ -180,6 +182,16 @@ QRect GateTables::besideGate(const widgets::Image *gate, QSize size) const
     return sides.front();
 }
 
+// In the tooltips' font, grown with the window's zoom. The pointer's table is Qt's tooltip,
+// which has the platform's font: the size goes in the table itself.
+QString GateTables::shownTable(const widgets::Image *gate) const
+{
+    const QFont font = widgets::Scale::of(window_).zoomed(QToolTip::font());
+    return QStringLiteral("<div style=\"font-size:%1px\">%2</div>")
+        .arg(QFontInfo(font).pixelSize())
+        .arg(table_(gate).rich());
+}
+
 // Not QToolTip: the tooltip would vanish with the release of the key that focused the gate.
 void GateTables::showTip(widgets::Image *gate)
 {
@@ -197,7 +209,7 @@ void GateTables::showTip(widgets::Image *gate)
     }
     QToolTip::hideText();
     tipGate_ = gate;
-    tip_->setText(table_(gate).rich());
+    tip_->setText(shownTable(gate));
     tip_->adjustSize();
     placeTip();
     tip_->show();
@@ -220,7 +232,7 @@ void GateTables::hideTip()
 void GateTables::refreshTip()
 {
     if (tipShown() && tipGate_ != nullptr) {
-        tip_->setText(table_(tipGate_).rich());
+        tip_->setText(shownTable(tipGate_));
         tip_->adjustSize();
         placeTip();
     }

@@ -42,6 +42,7 @@ protected:
 
 private:
     QRect besideGate(const widgets::Image *gate, QSize size) const;
+    QString shownTable(const widgets::Image *gate) const;
     void showTip(widgets::Image *gate);
     bool tipShown() const;
     void hideTip();

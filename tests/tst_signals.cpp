@@ -11,6 +11,7 @@
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
 #include "widgets/wiring.h"
+#include "widgets/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -121,6 +122,7 @@ private slots:
     void truthTables_data();
     void truthTables();
     void keysWalkTheGates();
+    void tablesGrowWithTheZoom();
     void keyboardTableFollowsItsGate();
     void windowDescriptionNamesTheViews();
     void aCaptionEndsWithItsChange();
@@ -572,7 +574,7 @@ void TestSignals::truthTables()
             }
         }
         const QString tip = QToolTip::text();
-        QVERIFY2(tip.startsWith(QStringLiteral("<b>%1</b>").arg(title)), qPrintable(tip));
+        QVERIFY2(tip.contains(QStringLiteral("<b>%1</b>").arg(title)), qPrintable(tip));
         QStringList shown = tooltipRows(tip);
         // The header row's cells are <th>.
         static const QRegularExpression header(QStringLiteral("<th>(.*?)</th>"));
@@ -611,7 +613,7 @@ void TestSignals::keysWalkTheGates()
         QCOMPARE(walked, (QStringList{"Image5", "Image4", "Image3", "Image2", "Image5"}));
         auto *tip = window->findChild<QLabel *>(QStringLiteral("laTruthTable"));
         QVERIFY(tip != nullptr && tip->isVisible());
-        QVERIFY(tip->text().startsWith(QStringLiteral("<b>Full adder FA₀</b>")));
+        QVERIFY(tip->text().contains(QStringLiteral("<b>Full adder FA₀</b>")));
         QTest::keyClick(window, Qt::Key_T, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image2"));
         // The switch keys go on working; Escape closes the table first, then the window.
@@ -622,6 +624,36 @@ void TestSignals::keysWalkTheGates()
         QVERIFY(window->isVisible());
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(!window->isVisible());
+    });
+}
+
+// Zoomed in for a projector, the table grows with the board; at the ordinary size and below
+// it keeps the platform's tooltip size.
+void TestSignals::tablesGrowWithTheZoom()
+{
+    const Circuit *circuit = &harness::adder4f;
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        auto *zoom = window->findChild<widgets::Zoom *>();
+        QVERIFY(zoom->setFactor(0.8));
+        QTest::keyClick(window, Qt::Key_T);
+        auto *tip = window->findChild<QLabel *>(QStringLiteral("laTruthTable"));
+        QVERIFY(tip != nullptr && tip->isVisible());
+        const int ordinary = tip->height();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(zoom->setFactor(0.5));
+        QTest::keyClick(window, Qt::Key_T);
+        QCOMPARE(tip->height(), ordinary);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(zoom->setFactor(1.25));
+        QTest::keyClick(window, Qt::Key_T);
+        QVERIFY(tip->isVisible());
+        QVERIFY2(tip->height() > ordinary * 1.4,
+                 qPrintable(QStringLiteral("%1 px high at 125 %, %2 px at 80 %")
+                                .arg(tip->height())
+                                .arg(ordinary)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        zoom->actualSize();
     });
 }
 

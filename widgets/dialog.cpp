@@ -1,6 +1,7 @@
 #include "widgets/dialog.h"
 
 #include "widgets/design.h"
+#include "widgets/scale.h"
 
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -56,6 +57,7 @@ void Dialog::contextMenuEvent(QContextMenuEvent *event)
 {
     // What acts now, and what would once another is on: shown disabled, saying why.
     QMenu menu(this);
+    menu.setFont(Scale::of(this).zoomed(menu.font()));
     menu.setToolTipsVisible(true);
     // What a submenu holds is found there; the window has it for its key.
     QList<QAction *> inSubmenus;

@@ -51,6 +51,19 @@ QRect Scale::keptOn(QRect frame, const QRect &room)
     return frame;
 }
 
+QFont Scale::zoomed(QFont font) const
+{
+    const double grown = factor_ / (96.0 / designDpi);
+    if (grown > 1.0) {
+        if (font.pixelSize() > 0) {
+            font.setPixelSize(qRound(font.pixelSize() * grown));
+        } else {
+            font.setPointSizeF(font.pointSizeF() * grown);
+        }
+    }
+    return font;
+}
+
 int Scale::map(int design) const
 {
     return static_cast<int>(std::lround(design * factor_));

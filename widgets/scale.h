@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 
@@ -41,6 +42,9 @@ public:
     QPoint origin() const { return origin_; }
 
     int map(int design) const;
+    // A platform font (a tooltip's, a menu's) grown with the window above the ordinary
+    // factor; never smaller than the platform has it.
+    QFont zoomed(QFont font) const;
     // Character heights round down: a fallback face a pixel too large would clip cells.
     int mapFont(int designHeight) const;
     QSize map(QSize design) const;

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,8 +68,12 @@ QString misplaced(const QWidget *window)
             continue;
         }
         const QRect want = scale.place(widgets::Design::designGeometry(w));
+        // At its character height; a memo a little smaller where its text needs it to fit.
         const QVariant height = w->property("fontHeight");
-        if (height.isValid() && w->font().pixelSize() != scale.mapFont(height.toInt())) {
+        const int font = w->font().pixelSize();
+        const int wanted = height.isValid() ? scale.mapFont(height.toInt()) : font;
+        const bool memo = qobject_cast<const QAbstractScrollArea *>(w) != nullptr;
+        if (memo ? font > wanted || font < wanted - 2 : font != wanted) {
             wrong.append(w->objectName() + QStringLiteral(" font"));
         }
         const bool label = qobject_cast<const QLabel *>(w) != nullptr;
@@ -167,6 +172,8 @@ private slots:
     void aStepUpShrinksNoOtherWindow_data() { harness::everyCircuit(); }
     void aStepUpShrinksNoOtherWindow();
     void aKeptSizeShowsAtTheLargestThatFits();
+    void memosNeedNoScrollBar_data() { harness::everyWindow(); }
+    void memosNeedNoScrollBar();
     void picturesAreDrawnAtEachSize();
 
 private:
@@ -850,6 +857,53 @@ void TestZoom::aKeptSizeShowsAtTheLargestThatFits()
         }
     }
     widgets::Zoom::setPresentation(std::nullopt);
+}
+
+// Every memo shows its whole text at the window's own fit and at every step the screen holds
+// up to 100 %: a scroll bar on a memo would hide the end of an explanation.
+void TestZoom::memosNeedNoScrollBar()
+{
+    QFETCH(const Circuit *, circuit);
+    inShownWindow(circuit, [](QWidget *window) {
+        auto *zoom = window->findChild<widgets::Zoom *>();
+        // As a user zooms: from the fit down a step at a time, and back up to 100 %.
+        QList<double> factors{zoom->ownFactor()};
+        for (auto step = widgets::Zoom::steps.rbegin(); step != widgets::Zoom::steps.rend();
+             ++step) {
+            if (*step < factors.front()) {
+                factors.append(*step);
+            }
+        }
+        for (const double step : widgets::Zoom::steps) {
+            if (step <= 1.0) {
+                factors.append(step);
+            }
+        }
+        QStringList scrolled;
+        for (const double factor : factors) {
+            if (!zoom->setFactor(factor)) {
+                continue;
+            }
+            // Once the memos have laid their text out, which they may do when asked.
+            const auto withScrollBars = [window] {
+                QStringList memos;
+                for (const QAbstractScrollArea *memo :
+                     window->findChildren<QAbstractScrollArea *>()) {
+                    if (memo->isVisible() && (memo->verticalScrollBar()->isVisible() ||
+                                              memo->horizontalScrollBar()->isVisible())) {
+                        memos.append(memo->objectName());
+                    }
+                }
+                return memos;
+            };
+            static_cast<void>(QTest::qWaitFor([&] { return withScrollBars().isEmpty(); }));
+            for (const QString &memo : withScrollBars()) {
+                scrolled.append(QStringLiteral("%1 at %2").arg(memo).arg(factor));
+            }
+        }
+        zoom->actualSize();
+        QVERIFY2(scrolled.isEmpty(), qPrintable(scrolled.join(u", ")));
+    });
 }
 
 // Pictures are rendered once per size and then copied: a zoom step must draw each at its new

@@ -10,15 +10,20 @@
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QTextLayout>
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace widgets::Design {
@@ -141,6 +146,55 @@ void fitLabel(QLabel *label, const QRect &clientArea)
     label->setGeometry(r);
 }
 
+// Whether a memo's text, wrapped as it wraps it, fits its box in that font: as the memo
+// counts, from its top margin to a pixel above its bottom one, and wrapped beside a scroll
+// bar, which a memo that had one takes away only when the text fits beside it.
+bool textFits(const QPlainTextEdit *text, const QFont &font)
+{
+    const QRect box = text->contentsRect();
+    const qreal margin = text->document()->documentMargin();
+    const int bar = text->verticalScrollBar()->sizeHint().width();
+    qreal height = margin;
+    for (const QString &paragraph : text->toPlainText().split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            // As the memo lays it out: its leading included, as high as its tallest face.
+            line.setLeadingIncluded(true);
+            line.setLineWidth(box.width() - bar - 2 * margin);
+            height += std::ceil(line.height());
+        }
+        layout.endLayout();
+    }
+    return height <= box.height() - margin - 1;
+}
+
+// A memo shows its whole text: where a small size's lines run taller than the design's (a
+// face's leading does not shrink with it), its margin shrinks with it below the ordinary
+// factor, and its font a pixel at a time until they fit.
+void fitMemo(QPlainTextEdit *text)
+{
+    constexpr double qtMargin = 4.0;
+    const double below = std::min(1.0, Scale::of(text).factor() * Scale::designDpi / 96.0);
+    text->document()->setDocumentMargin(std::round(qtMargin * below));
+    constexpr int smallest = 5;
+    QFont font = text->font();
+    if (font.pixelSize() <= 0) {
+        font.setPixelSize(QFontInfo(font).pixelSize());
+    }
+    const int given = font.pixelSize();
+    while (!textFits(text, font) && font.pixelSize() > smallest) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    if (font.pixelSize() != given) {
+        text->setFont(font);
+    }
+    // Qt keeps a scroll bar it showed for the larger font's lines until something else
+    // changes: one the text fits without is no scroll bar at all.
+    text->setVerticalScrollBarPolicy(textFits(text, font) ? Qt::ScrollBarAlwaysOff
+                                                          : Qt::ScrollBarAsNeeded);
+}
+
 // A control's share of settling its window's fonts: the narrowed stand-in, fitted captions.
 // Done again, it changes nothing.
 void settleControl(QWidget *widget, const QRect &clientArea)
@@ -157,6 +211,9 @@ void settleControl(QWidget *widget, const QRect &clientArea)
         // until its layout is asked for.
         QEvent request(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(widget, &request);
+        if (auto *text = qobject_cast<QPlainTextEdit *>(widget)) {
+            fitMemo(text);
+        }
     }
 }
 

@@ -258,7 +258,7 @@ void TestLanguage::texts_data()
         {"de", &harness::adder4f, "spoken shLedS0", "LED S₀, leuchtet"},
         {"de", &harness::adder4f, "menu", "Verkleinern|Vollbild|Bild kopieren"},
         {"de", &harness::subtractor4f, "cell 0 4", "Zweierkompl."},
-        {"de", &harness::addsub4f, "laOperation after M", "4-Bit-Binär-SUBTRAKTION:"},
+        {"de", &harness::addsub4f, "laOperation after M", "Binäre 4-Bit-SUBTRAKTION:"},
         {"fr", &harness::addsub4f, "laOperation after M", "SOUSTRACTION binaire 4 bits\u00a0:"},
         {"fr", main, "title", "Incrémenteurs et décrémenteurs binaires"},
         {"fr", main, "about", "Simulation électronique."},
@@ -272,7 +272,7 @@ void TestLanguage::texts_data()
         {"es", main, "about", "Simulación electrónica."},
         {"es", main, "sheet", "Teclas y vistas"},
         {"es", &harness::adder4f, "StaticText1",
-         "Incrementador binario de 4 bits con un sumador completo de 4 bits."},
+         "Incrementador binario de 4 bits basado en un sumador completo de 4 bits."},
         {"es", &harness::adder4f, "spoken shLedS1", "LED S₁, apagado"},
         {"es", &harness::adder4f, "menu", "Reducir|Pantalla completa|Copiar imagen"},
         {"es", &harness::subtractor4f, "cell 0 4", "Compl. a dos"},
@@ -396,7 +396,7 @@ void TestLanguage::chosenAsUsersExpect_data()
     QTest::addColumn<QString>("firstLine");
     const QString english = QStringLiteral("Usage: vexilon [options] [Qt options]");
     const QString german = QStringLiteral("Aufruf: vexilon [Optionen] [Qt-Optionen]");
-    const QString french = QStringLiteral("Utilisation : vexilon [options] [options de Qt]");
+    const QString french = QStringLiteral("Utilisation\u00a0: vexilon [options] [options de Qt]");
     const QString spanish = QStringLiteral("Uso: vexilon [opciones] [opciones de Qt]");
     QTest::newRow("no locale") << QStringList() << QStringList() << english;
     QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << QStringList() << german;

@@ -20,7 +20,7 @@
     <name>TfAddSub4f</name>
     <message>
         <source>Keys 0, 1, 2 and 3 toggle the switches A₀ to A₃, M toggles the switch M; Escape closes the window. Ctrl+Plus and Ctrl+Minus zoom, Ctrl+0 returns to the actual size and F11 shows the window full screen; Ctrl+C copies a picture of the circuit and Ctrl+S saves one. L shows the signal levels on the wires, R then lets the carry ripple one gate delay at a time, and T and Shift+T walk the gates, each with its truth table. A right click opens a menu of these.</source>
-        <translation>Die Tasten 0, 1, 2 und 3 schalten die Schalter A₀ bis A₃ um, M schaltet den Schalter M um; Esc schließt das Fenster. Strg+Plus und Strg+Minus zoomen, Strg+0 stellt die Originalgröße wieder her, F11 zeigt das Fenster im Vollbild; Strg+C kopiert ein Bild der Schaltung, Strg+S speichert eines. L zeigt die Signalpegel auf den Leitungen, R lässt dann den Übertrag Gatterlaufzeit für Gatterlaufzeit durchlaufen, und T und Umschalt+T gehen die Gatter durch, jedes mit seiner Wahrheitstabelle. Ein Rechtsklick öffnet ein Menü mit all dem.</translation>
+        <translation>Die Tasten 0, 1, 2 und 3 schalten die Schalter A₀ bis A₃ um, M schaltet den Schalter M um; Esc schließt das Fenster. Strg+Plus und Strg+Minus zoomen, Strg+0 stellt die Standardgröße wieder her, F11 zeigt das Fenster im Vollbild; Strg+C kopiert ein Bild der Schaltung, Strg+S speichert eines. L zeigt die Signalpegel auf den Leitungen, R lässt dann den Übertrag Gatterlaufzeit für Gatterlaufzeit durchlaufen, und T und Umschalt+T gehen die Gatter durch, jedes mit seiner Wahrheitstabelle. Ein Rechtsklick öffnet ein Menü mit diesen Befehlen.</translation>
     </message>
     <message>
         <source>4-bit incrementer-decrementer</source>
@@ -59,7 +59,7 @@
     <name>TfAdder4f</name>
     <message>
         <source>Keys 0, 1, 2 and 3 toggle the switches A₀ to A₃; Escape closes the window. Ctrl+Plus and Ctrl+Minus zoom, Ctrl+0 returns to the actual size and F11 shows the window full screen; Ctrl+C copies a picture of the circuit and Ctrl+S saves one. L shows the signal levels on the wires, R then lets the carry ripple one gate delay at a time, and T and Shift+T walk the gates, each with its truth table. A right click opens a menu of these.</source>
-        <translation>Die Tasten 0, 1, 2 und 3 schalten die Schalter A₀ bis A₃ um; Esc schließt das Fenster. Strg+Plus und Strg+Minus zoomen, Strg+0 stellt die Originalgröße wieder her, F11 zeigt das Fenster im Vollbild; Strg+C kopiert ein Bild der Schaltung, Strg+S speichert eines. L zeigt die Signalpegel auf den Leitungen, R lässt dann den Übertrag Gatterlaufzeit für Gatterlaufzeit durchlaufen, und T und Umschalt+T gehen die Gatter durch, jedes mit seiner Wahrheitstabelle. Ein Rechtsklick öffnet ein Menü mit all dem.</translation>
+        <translation>Die Tasten 0, 1, 2 und 3 schalten die Schalter A₀ bis A₃ um; Esc schließt das Fenster. Strg+Plus und Strg+Minus zoomen, Strg+0 stellt die Standardgröße wieder her, F11 zeigt das Fenster im Vollbild; Strg+C kopiert ein Bild der Schaltung, Strg+S speichert eines. L zeigt die Signalpegel auf den Leitungen, R lässt dann den Übertrag Gatterlaufzeit für Gatterlaufzeit durchlaufen, und T und Umschalt+T gehen die Gatter durch, jedes mit seiner Wahrheitstabelle. Ein Rechtsklick öffnet ein Menü mit diesen Befehlen.</translation>
     </message>
     <message>
         <source>4-bit incrementer</source>
@@ -94,7 +94,7 @@
     <name>TfAdder4fCt</name>
     <message>
         <source>Keys 0, 1, 2 and 3 toggle the switches A₀ to A₃; Escape closes the window. Ctrl+Plus and Ctrl+Minus zoom, Ctrl+0 returns to the actual size and F11 shows the window full screen; Ctrl+C copies a picture of the circuit and Ctrl+S saves one. L shows the signal levels on the wires, R then lets the carry ripple one gate delay at a time, and T and Shift+T walk the gates, each with its truth table. A right click opens a menu of these.</source>
-        <translation>Die Tasten 0, 1, 2 und 3 schalten die Schalter A₀ bis A₃ um; Esc schließt das Fenster. Strg+Plus und Strg+Minus zoomen, Strg+0 stellt die Originalgröße wieder her, F11 zeigt das Fenster im Vollbild; Strg+C kopiert ein Bild der Schaltung, Strg+S speichert eines. L zeigt die Signalpegel auf den Leitungen, R lässt dann den Übertrag Gatterlaufzeit für Gatterlaufzeit durchlaufen, und T und Umschalt+T gehen die Gatter durch, jedes mit seiner Wahrheitstabelle. Ein Rechtsklick öffnet ein Menü mit all dem.</translation>
+        <translation>Die Tasten 0, 1, 2 und 3 schalten die Schalter A₀ bis A₃ um; Esc schließt das Fenster. Strg+Plus und Strg+Minus zoomen, Strg+0 stellt die Standardgröße wieder her, F11 zeigt das Fenster im Vollbild; Strg+C kopiert ein Bild der Schaltung, Strg+S speichert eines. L zeigt die Signalpegel auf den Leitungen, R lässt dann den Übertrag Gatterlaufzeit für Gatterlaufzeit durchlaufen, und T und Umschalt+T gehen die Gatter durch, jedes mit seiner Wahrheitstabelle. Ein Rechtsklick öffnet ein Menü mit diesen Befehlen.</translation>
     </message>
     <message>
         <source>4-bit incrementer</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>4-bit binary increment:</source>
-        <translation>4-Bit-Binärinkrement:</translation>
+        <translation>4-Bit-Inkrementierung:</translation>
     </message>
     <message>
         <source>Input and result: Unsigned binary numbers.</source>
@@ -129,7 +129,7 @@ For S1 and following, Bi = 0:
         <translation>Volladdierer allgemein:
   Si = Ai ⊕ Bi ⊕ Ci
   Ci+1 = Ai·Bi + Ai·Ci + Bi·Ci
-Für S0: B0 = 1, C0 = 0:
+Für S0 gilt B0 = 1, C0 = 0:
   S0 =  A0 ⊕ 1 ⊕ 0 = Ā0
   C1 = A0·1 + A0·0 + 1·0 = A0
 Ab S1 gilt Bi = 0:
@@ -206,7 +206,7 @@ S₃ S₂ S₁ S₀ represent the result of an incrementation (A+1), if M = 0, t
         <translation>4-Bit-Inkrementierer/Dekrementierer.
 ====================================
 
-Er lässt sich mit einem 4-Bit-Volladdierer/Subtrahierer aufbauen, bei dem B₀ an +Vs und B₁, B₂, B₃ an 0V liegen. Die Schaltung kann Dualzahlen inkrementieren und dekrementieren; welche Operation, bestimmt der Wert des Steuersignals M.
+Ein solcher lässt sich mit einem 4-Bit-Volladdierer/-subtrahierer aufbauen, bei dem B₀ an +Vs und B₁, B₂, B₃ an 0V liegen. Die Schaltung kann Dualzahlen inkrementieren und dekrementieren; welche Operation, bestimmt der Wert des Steuersignals M.
 S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M = 1 das der Dekrementierung (A-1). Cout ist bei M = 0 der Übertrag, bei M = 1 das Vorzeichen des Ergebnisses.</translation>
     </message>
     <message>
@@ -227,14 +227,14 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
     </message>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Über Vexilon</translation>
     </message>
 </context>
 <context>
     <name>TfSubtractor4f</name>
     <message>
         <source>Keys 0, 1, 2 and 3 toggle the switches A₀ to A₃; Escape closes the window. Ctrl+Plus and Ctrl+Minus zoom, Ctrl+0 returns to the actual size and F11 shows the window full screen; Ctrl+C copies a picture of the circuit and Ctrl+S saves one. L shows the signal levels on the wires, R then lets the carry ripple one gate delay at a time, and T and Shift+T walk the gates, each with its truth table. A right click opens a menu of these.</source>
-        <translation>Die Tasten 0, 1, 2 und 3 schalten die Schalter A₀ bis A₃ um; Esc schließt das Fenster. Strg+Plus und Strg+Minus zoomen, Strg+0 stellt die Originalgröße wieder her, F11 zeigt das Fenster im Vollbild; Strg+C kopiert ein Bild der Schaltung, Strg+S speichert eines. L zeigt die Signalpegel auf den Leitungen, R lässt dann den Übertrag Gatterlaufzeit für Gatterlaufzeit durchlaufen, und T und Umschalt+T gehen die Gatter durch, jedes mit seiner Wahrheitstabelle. Ein Rechtsklick öffnet ein Menü mit all dem.</translation>
+        <translation>Die Tasten 0, 1, 2 und 3 schalten die Schalter A₀ bis A₃ um; Esc schließt das Fenster. Strg+Plus und Strg+Minus zoomen, Strg+0 stellt die Standardgröße wieder her, F11 zeigt das Fenster im Vollbild; Strg+C kopiert ein Bild der Schaltung, Strg+S speichert eines. L zeigt die Signalpegel auf den Leitungen, R lässt dann den Übertrag Gatterlaufzeit für Gatterlaufzeit durchlaufen, und T und Umschalt+T gehen die Gatter durch, jedes mit seiner Wahrheitstabelle. Ein Rechtsklick öffnet ein Menü mit diesen Befehlen.</translation>
     </message>
     <message>
         <source>4-bit decrementer</source>
@@ -273,11 +273,11 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
     <name>addsub4f::TfAddSub4f</name>
     <message>
         <source>4 bits binary SUBTRACTION:</source>
-        <translation>4-Bit-Binär-SUBTRAKTION:</translation>
+        <translation>Binäre 4-Bit-SUBTRAKTION:</translation>
     </message>
     <message>
         <source>4 bits binary ADDITION:</source>
-        <translation>4-Bit-Binär-ADDITION:</translation>
+        <translation>Binäre 4-Bit-ADDITION:</translation>
     </message>
 </context>
 <context>
@@ -356,7 +356,7 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
     </message>
     <message>
         <source>Carry ripple</source>
-        <translation>Übertrag schrittweise</translation>
+        <translation>Übertragsdurchlauf</translation>
     </message>
     <message>
         <source>Timing diagram</source>
@@ -380,11 +380,11 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
     </message>
     <message>
         <source>To the settled circuit</source>
-        <translation>Zur stabilen Schaltung</translation>
+        <translation>Zum stabilen Zustand</translation>
     </message>
     <message>
         <source>Step the ripple</source>
-        <translation>Durchlauf in Schritten</translation>
+        <translation>Einzelschritte</translation>
     </message>
     <message>
         <source>%1 ms per gate delay</source>
@@ -570,7 +570,7 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
     </message>
     <message>
         <source>returns to the screen&apos;s own size</source>
-        <translation>kehrt zur Größe des Bildschirms zurück</translation>
+        <translation>zurück zur Standardgröße</translation>
     </message>
     <message>
         <source>full screen, the drawing as large as fits, and back</source>
@@ -622,7 +622,7 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
     </message>
     <message>
         <source>Stepping</source>
-        <translation>Schrittweise</translation>
+        <translation>Einzelschritte</translation>
     </message>
     <message>
         <source>with the levels shown, pauses the ripple and goes on, or shows the change again</source>
@@ -642,7 +642,7 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
     </message>
     <message>
         <source>with the levels shown, to the change and to the settled circuit</source>
-        <translation>bei angezeigten Pegeln zur Änderung und zur stabilen Schaltung</translation>
+        <translation>bei angezeigten Pegeln zur Änderung und zum stabilen Zustand</translation>
     </message>
     <message>
         <source> (main window)</source>
@@ -822,7 +822,7 @@ Qts eigene Optionen (-platform, -style, ...) wirken wie in jedem Qt-Programm.
     </message>
     <message>
         <source>Actual size</source>
-        <translation>Originalgröße</translation>
+        <translation>Standardgröße</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -834,7 +834,7 @@ Qts eigene Optionen (-platform, -style, ...) wirken wie in jedem Qt-Programm.
     </message>
     <message>
         <source>%1 % would not fit this screen: shown at %2 %</source>
-        <translation>%1 % passt nicht auf diesen Bildschirm: gezeigt mit %2 %</translation>
+        <translation>%1 % passt nicht auf diesen Bildschirm: angezeigt mit %2 %</translation>
     </message>
     <message>
         <source>Zoom acts on the window: F11 leaves full screen</source>
@@ -854,7 +854,7 @@ Qts eigene Optionen (-platform, -style, ...) wirken wie in jedem Qt-Programm.
     </message>
     <message>
         <source>The window is at the screen&apos;s own size</source>
-        <translation>Das Fenster hat die Größe des Bildschirms</translation>
+        <translation>Das Fenster hat schon die Standardgröße</translation>
     </message>
 </context>
 </TS>

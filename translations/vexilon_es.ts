@@ -20,7 +20,7 @@
     <name>TfAddSub4f</name>
     <message>
         <source>Keys 0, 1, 2 and 3 toggle the switches A₀ to A₃, M toggles the switch M; Escape closes the window. Ctrl+Plus and Ctrl+Minus zoom, Ctrl+0 returns to the actual size and F11 shows the window full screen; Ctrl+C copies a picture of the circuit and Ctrl+S saves one. L shows the signal levels on the wires, R then lets the carry ripple one gate delay at a time, and T and Shift+T walk the gates, each with its truth table. A right click opens a menu of these.</source>
-        <translation>Las teclas 0, 1, 2 y 3 conmutan los interruptores A₀ a A₃, M conmuta el interruptor M; Esc cierra la ventana. Ctrl+Más y Ctrl+Menos cambian el zoom, Ctrl+0 vuelve al tamaño real y F11 muestra la ventana a pantalla completa; Ctrl+C copia una imagen del circuito y Ctrl+S la guarda. L muestra los niveles de señal en los cables, R hace luego que el acarreo se propague un retardo de puerta cada vez, y T y Mayús+T recorren las puertas, cada una con su tabla de verdad. Un clic derecho abre un menú con todo esto.</translation>
+        <translation>Las teclas 0, 1, 2 y 3 conmutan los interruptores A₀ a A₃, M conmuta el interruptor M; Esc cierra la ventana. Ctrl+Más y Ctrl+Menos cambian el zoom, Ctrl+0 vuelve al tamaño real y F11 muestra la ventana a pantalla completa; Ctrl+C copia una imagen del circuito y Ctrl+S la guarda. L muestra los niveles de señal en los cables, R hace luego avanzar el acarreo un retardo de puerta por paso, y T y Mayús+T recorren las puertas, cada una con su tabla de verdad. Un clic derecho abre un menú con todo esto.</translation>
     </message>
     <message>
         <source>4-bit incrementer-decrementer</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Subtraction result: Signed or unsigned (-&gt; Cout LED).</source>
-        <translation>Resta: con o sin signo (-&gt; LED Cout).</translation>
+        <translation>Diferencia: con o sin signo (-&gt; LED Cout).</translation>
     </message>
     <message>
         <source>Diagram:</source>
@@ -59,7 +59,7 @@
     <name>TfAdder4f</name>
     <message>
         <source>Keys 0, 1, 2 and 3 toggle the switches A₀ to A₃; Escape closes the window. Ctrl+Plus and Ctrl+Minus zoom, Ctrl+0 returns to the actual size and F11 shows the window full screen; Ctrl+C copies a picture of the circuit and Ctrl+S saves one. L shows the signal levels on the wires, R then lets the carry ripple one gate delay at a time, and T and Shift+T walk the gates, each with its truth table. A right click opens a menu of these.</source>
-        <translation>Las teclas 0, 1, 2 y 3 conmutan los interruptores A₀ a A₃; Esc cierra la ventana. Ctrl+Más y Ctrl+Menos cambian el zoom, Ctrl+0 vuelve al tamaño real y F11 muestra la ventana a pantalla completa; Ctrl+C copia una imagen del circuito y Ctrl+S la guarda. L muestra los niveles de señal en los cables, R hace luego que el acarreo se propague un retardo de puerta cada vez, y T y Mayús+T recorren las puertas, cada una con su tabla de verdad. Un clic derecho abre un menú con todo esto.</translation>
+        <translation>Las teclas 0, 1, 2 y 3 conmutan los interruptores A₀ a A₃; Esc cierra la ventana. Ctrl+Más y Ctrl+Menos cambian el zoom, Ctrl+0 vuelve al tamaño real y F11 muestra la ventana a pantalla completa; Ctrl+C copia una imagen del circuito y Ctrl+S la guarda. L muestra los niveles de señal en los cables, R hace luego avanzar el acarreo un retardo de puerta por paso, y T y Mayús+T recorren las puertas, cada una con su tabla de verdad. Un clic derecho abre un menú con todo esto.</translation>
     </message>
     <message>
         <source>4-bit incrementer</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>4-bit binary incrementer, based on a 4-bit full-adder.</source>
-        <translation>Incrementador binario de 4 bits con un sumador completo de 4 bits.</translation>
+        <translation>Incrementador binario de 4 bits basado en un sumador completo de 4 bits.</translation>
     </message>
     <message>
         <source>4-bit binary addition:</source>
@@ -94,7 +94,7 @@
     <name>TfAdder4fCt</name>
     <message>
         <source>Keys 0, 1, 2 and 3 toggle the switches A₀ to A₃; Escape closes the window. Ctrl+Plus and Ctrl+Minus zoom, Ctrl+0 returns to the actual size and F11 shows the window full screen; Ctrl+C copies a picture of the circuit and Ctrl+S saves one. L shows the signal levels on the wires, R then lets the carry ripple one gate delay at a time, and T and Shift+T walk the gates, each with its truth table. A right click opens a menu of these.</source>
-        <translation>Las teclas 0, 1, 2 y 3 conmutan los interruptores A₀ a A₃; Esc cierra la ventana. Ctrl+Más y Ctrl+Menos cambian el zoom, Ctrl+0 vuelve al tamaño real y F11 muestra la ventana a pantalla completa; Ctrl+C copia una imagen del circuito y Ctrl+S la guarda. L muestra los niveles de señal en los cables, R hace luego que el acarreo se propague un retardo de puerta cada vez, y T y Mayús+T recorren las puertas, cada una con su tabla de verdad. Un clic derecho abre un menú con todo esto.</translation>
+        <translation>Las teclas 0, 1, 2 y 3 conmutan los interruptores A₀ a A₃; Esc cierra la ventana. Ctrl+Más y Ctrl+Menos cambian el zoom, Ctrl+0 vuelve al tamaño real y F11 muestra la ventana a pantalla completa; Ctrl+C copia una imagen del circuito y Ctrl+S la guarda. L muestra los niveles de señal en los cables, R hace luego avanzar el acarreo un retardo de puerta por paso, y T y Mayús+T recorren las puertas, cada una con su tabla de verdad. Un clic derecho abre un menú con todo esto.</translation>
     </message>
     <message>
         <source>4-bit incrementer</source>
@@ -177,7 +177,7 @@ Another way to create a binary incrementer, is to contract a 4-bit full-adder ba
         <translation>Incrementador de 4 bits (simplificación).
 =========================================
 
-Otra forma de obtener un incrementador binario es simplificar un sumador completo de 4 bits según sus entradas fijas y/o sus salidas sin usar. Lo más sencillo es partir de las ecuaciones booleanas del sumador, fijar la entrada B en 0001 y simplificar las ecuaciones con el álgebra de Boole.</translation>
+Otra forma de obtener un incrementador binario es simplificar un sumador completo de 4 bits según sus entradas fijas o sus salidas sin usar. Lo más sencillo es partir de las ecuaciones booleanas del sumador, fijar la entrada B en 0001 y simplificar las ecuaciones con el álgebra de Boole.</translation>
     </message>
     <message>
         <source>4-bit incrementer (contraction)</source>
@@ -227,14 +227,14 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca de Vexilon</translation>
     </message>
 </context>
 <context>
     <name>TfSubtractor4f</name>
     <message>
         <source>Keys 0, 1, 2 and 3 toggle the switches A₀ to A₃; Escape closes the window. Ctrl+Plus and Ctrl+Minus zoom, Ctrl+0 returns to the actual size and F11 shows the window full screen; Ctrl+C copies a picture of the circuit and Ctrl+S saves one. L shows the signal levels on the wires, R then lets the carry ripple one gate delay at a time, and T and Shift+T walk the gates, each with its truth table. A right click opens a menu of these.</source>
-        <translation>Las teclas 0, 1, 2 y 3 conmutan los interruptores A₀ a A₃; Esc cierra la ventana. Ctrl+Más y Ctrl+Menos cambian el zoom, Ctrl+0 vuelve al tamaño real y F11 muestra la ventana a pantalla completa; Ctrl+C copia una imagen del circuito y Ctrl+S la guarda. L muestra los niveles de señal en los cables, R hace luego que el acarreo se propague un retardo de puerta cada vez, y T y Mayús+T recorren las puertas, cada una con su tabla de verdad. Un clic derecho abre un menú con todo esto.</translation>
+        <translation>Las teclas 0, 1, 2 y 3 conmutan los interruptores A₀ a A₃; Esc cierra la ventana. Ctrl+Más y Ctrl+Menos cambian el zoom, Ctrl+0 vuelve al tamaño real y F11 muestra la ventana a pantalla completa; Ctrl+C copia una imagen del circuito y Ctrl+S la guarda. L muestra los niveles de señal en los cables, R hace luego avanzar el acarreo un retardo de puerta por paso, y T y Mayús+T recorren las puertas, cada una con su tabla de verdad. Un clic derecho abre un menú con todo esto.</translation>
     </message>
     <message>
         <source>4-bit decrementer</source>
@@ -376,15 +376,15 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
     </message>
     <message>
         <source>To the change</source>
-        <translation>Al cambio</translation>
+        <translation>Al inicio del cambio</translation>
     </message>
     <message>
         <source>To the settled circuit</source>
-        <translation>Al circuito estable</translation>
+        <translation>Al estado estable</translation>
     </message>
     <message>
         <source>Step the ripple</source>
-        <translation>Ritmo de la propagación</translation>
+        <translation>Propagación paso a paso</translation>
     </message>
     <message>
         <source>%1 ms per gate delay</source>
@@ -412,11 +412,11 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
     </message>
     <message>
         <source> The carry ripples one gate delay at a time.</source>
-        <translation> El acarreo se propaga un retardo de puerta cada vez.</translation>
+        <translation> El acarreo avanza un retardo de puerta por paso.</translation>
     </message>
     <message>
         <source>Press L to show the signal levels first</source>
-        <translation>Pulse primero L para mostrar los niveles lógicos</translation>
+        <translation>Pulse primero L para mostrar los niveles de señal</translation>
     </message>
 </context>
 <context>
@@ -570,7 +570,7 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
     </message>
     <message>
         <source>returns to the screen&apos;s own size</source>
-        <translation>vuelve al tamaño propio de la pantalla</translation>
+        <translation>vuelve al tamaño adecuado a la pantalla</translation>
     </message>
     <message>
         <source>full screen, the drawing as large as fits, and back</source>
@@ -606,7 +606,7 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
     </message>
     <message>
         <source>with the levels shown, the carry ripples a gate delay at a time</source>
-        <translation>con los niveles visibles, el acarreo se propaga un retardo de puerta cada vez</translation>
+        <translation>con los niveles visibles, el acarreo avanza un retardo de puerta por paso</translation>
     </message>
     <message>
         <source>T, Shift+T</source>
@@ -642,7 +642,7 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
     </message>
     <message>
         <source>with the levels shown, to the change and to the settled circuit</source>
-        <translation>con los niveles visibles, al cambio y al circuito estable</translation>
+        <translation>con los niveles visibles, al inicio del cambio y al estado estable</translation>
     </message>
     <message>
         <source> (main window)</source>
@@ -707,7 +707,7 @@ Opciones:
   -h, --help         muestra esta ayuda y sale
   -v, --version      muestra la versión y sale
   --language CODE    habla el idioma CODE (de, en, es, fr) en lugar del
-                     del sistema
+                     idioma del sistema
   --reset-settings   olvida el zoom y los niveles de señal guardados de la
                      última sesión, y empieza como la primera vez
 Las opciones propias de Qt (-platform, -style, ...) funcionan como en todo
@@ -855,7 +855,7 @@ programa Qt.
     </message>
     <message>
         <source>The window is at the screen&apos;s own size</source>
-        <translation>La ventana está al tamaño propio de la pantalla</translation>
+        <translation>La ventana está al tamaño adecuado a la pantalla</translation>
     </message>
 </context>
 </TS>

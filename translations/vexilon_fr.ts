@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Each button opens its circuit in a window of its own; F1 there lists that window&apos;s keys.</source>
-        <translation>Chaque bouton ouvre son circuit dans une fenêtre à part ; F1 y affiche les touches de cette fenêtre.</translation>
+        <translation>Chaque bouton ouvre son circuit dans une fenêtre à part&#x202f;; F1 y affiche les touches de cette fenêtre.</translation>
     </message>
     <message>
         <source>Keys and views…</source>
@@ -20,7 +20,7 @@
     <name>TfAddSub4f</name>
     <message>
         <source>Keys 0, 1, 2 and 3 toggle the switches A₀ to A₃, M toggles the switch M; Escape closes the window. Ctrl+Plus and Ctrl+Minus zoom, Ctrl+0 returns to the actual size and F11 shows the window full screen; Ctrl+C copies a picture of the circuit and Ctrl+S saves one. L shows the signal levels on the wires, R then lets the carry ripple one gate delay at a time, and T and Shift+T walk the gates, each with its truth table. A right click opens a menu of these.</source>
-        <translation>Les touches 0, 1, 2 et 3 basculent les interrupteurs A₀ à A₃, M bascule l’interrupteur M ; Échap ferme la fenêtre. Ctrl+Plus et Ctrl+Moins zooment, Ctrl+0 revient à la taille réelle et F11 affiche la fenêtre en plein écran ; Ctrl+C copie une image du circuit et Ctrl+S en enregistre une. L affiche les niveaux logiques sur les fils, R fait alors se propager la retenue un temps de porte à la fois, et T et Maj+T parcourent les portes, chacune avec sa table de vérité. Un clic droit ouvre un menu de tout cela.</translation>
+        <translation>Les touches 0, 1, 2 et 3 basculent les interrupteurs A₀ à A₃, M bascule l’interrupteur M&#x202f;; Échap ferme la fenêtre. Ctrl+Plus et Ctrl+Moins zooment, Ctrl+0 revient à la taille réelle et F11 affiche la fenêtre en plein écran&#x202f;; Ctrl+C copie une image du circuit et Ctrl+S en enregistre une. L affiche les niveaux logiques sur les fils, R fait alors avancer la retenue d’un temps de propagation à la fois, et T et Maj+T parcourent les portes, chacune avec sa table de vérité. Un clic droit ouvre un menu de tout cela.</translation>
     </message>
     <message>
         <source>4-bit incrementer-decrementer</source>
@@ -59,7 +59,7 @@
     <name>TfAdder4f</name>
     <message>
         <source>Keys 0, 1, 2 and 3 toggle the switches A₀ to A₃; Escape closes the window. Ctrl+Plus and Ctrl+Minus zoom, Ctrl+0 returns to the actual size and F11 shows the window full screen; Ctrl+C copies a picture of the circuit and Ctrl+S saves one. L shows the signal levels on the wires, R then lets the carry ripple one gate delay at a time, and T and Shift+T walk the gates, each with its truth table. A right click opens a menu of these.</source>
-        <translation>Les touches 0, 1, 2 et 3 basculent les interrupteurs A₀ à A₃ ; Échap ferme la fenêtre. Ctrl+Plus et Ctrl+Moins zooment, Ctrl+0 revient à la taille réelle et F11 affiche la fenêtre en plein écran ; Ctrl+C copie une image du circuit et Ctrl+S en enregistre une. L affiche les niveaux logiques sur les fils, R fait alors se propager la retenue un temps de porte à la fois, et T et Maj+T parcourent les portes, chacune avec sa table de vérité. Un clic droit ouvre un menu de tout cela.</translation>
+        <translation>Les touches 0, 1, 2 et 3 basculent les interrupteurs A₀ à A₃&#x202f;; Échap ferme la fenêtre. Ctrl+Plus et Ctrl+Moins zooment, Ctrl+0 revient à la taille réelle et F11 affiche la fenêtre en plein écran&#x202f;; Ctrl+C copie une image du circuit et Ctrl+S en enregistre une. L affiche les niveaux logiques sur les fils, R fait alors avancer la retenue d’un temps de propagation à la fois, et T et Maj+T parcourent les portes, chacune avec sa table de vérité. Un clic droit ouvre un menu de tout cela.</translation>
     </message>
     <message>
         <source>4-bit incrementer</source>
@@ -94,7 +94,7 @@
     <name>TfAdder4fCt</name>
     <message>
         <source>Keys 0, 1, 2 and 3 toggle the switches A₀ to A₃; Escape closes the window. Ctrl+Plus and Ctrl+Minus zoom, Ctrl+0 returns to the actual size and F11 shows the window full screen; Ctrl+C copies a picture of the circuit and Ctrl+S saves one. L shows the signal levels on the wires, R then lets the carry ripple one gate delay at a time, and T and Shift+T walk the gates, each with its truth table. A right click opens a menu of these.</source>
-        <translation>Les touches 0, 1, 2 et 3 basculent les interrupteurs A₀ à A₃ ; Échap ferme la fenêtre. Ctrl+Plus et Ctrl+Moins zooment, Ctrl+0 revient à la taille réelle et F11 affiche la fenêtre en plein écran ; Ctrl+C copie une image du circuit et Ctrl+S en enregistre une. L affiche les niveaux logiques sur les fils, R fait alors se propager la retenue un temps de porte à la fois, et T et Maj+T parcourent les portes, chacune avec sa table de vérité. Un clic droit ouvre un menu de tout cela.</translation>
+        <translation>Les touches 0, 1, 2 et 3 basculent les interrupteurs A₀ à A₃&#x202f;; Échap ferme la fenêtre. Ctrl+Plus et Ctrl+Moins zooment, Ctrl+0 revient à la taille réelle et F11 affiche la fenêtre en plein écran&#x202f;; Ctrl+C copie une image du circuit et Ctrl+S en enregistre une. L affiche les niveaux logiques sur les fils, R fait alors avancer la retenue d’un temps de propagation à la fois, et T et Maj+T parcourent les portes, chacune avec sa table de vérité. Un clic droit ouvre un menu de tout cela.</translation>
     </message>
     <message>
         <source>4-bit incrementer</source>
@@ -191,7 +191,7 @@ A 4-bit decrementer can be implemented by using a 4-bit full-subtractor, with B�
         <translation>Décrémenteur 4 bits.
 ====================
 
-Un décrémenteur 4 bits peut être réalisé avec un soustracteur complet 4 bits, B₀ étant relié à +Vs et B₁, B₂, B₃ à 0V. Attention&#xa0;: Cout indique le signe du résultat (Cout = 1 logique&#xa0;: nombre binaire positif).</translation>
+Un décrémenteur 4 bits peut être réalisé avec un soustracteur complet 4 bits, B₀ étant relié à +Vs et B₁, B₂, B₃ à 0V. Rappel&#xa0;: Cout indique le signe du résultat (Cout = 1 logique&#xa0;: nombre binaire positif).</translation>
     </message>
     <message>
         <source>4-bit decrementer</source>
@@ -206,7 +206,7 @@ S₃ S₂ S₁ S₀ represent the result of an incrementation (A+1), if M = 0, t
         <translation>Incrémenteur-décrémenteur 4 bits.
 =================================
 
-Il peut être réalisé avec un additionneur-soustracteur complet 4 bits, B₀ étant relié à +Vs et B₁, B₂, B₃ à 0V. Le circuit incrémente et décrémente des nombres binaires, l’opération dépendant de la valeur du signal de commande M.
+Ce circuit peut être réalisé avec un additionneur-soustracteur complet 4 bits, B₀ étant relié à +Vs et B₁, B₂, B₃ à 0V. Le circuit incrémente et décrémente des nombres binaires, l’opération dépendant de la valeur du signal de commande M.
 S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, celui de la décrémentation (A-1) si M = 1. Cout est la retenue si M = 0, le signe du résultat si M = 1.</translation>
     </message>
     <message>
@@ -227,14 +227,14 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos de Vexilon</translation>
     </message>
 </context>
 <context>
     <name>TfSubtractor4f</name>
     <message>
         <source>Keys 0, 1, 2 and 3 toggle the switches A₀ to A₃; Escape closes the window. Ctrl+Plus and Ctrl+Minus zoom, Ctrl+0 returns to the actual size and F11 shows the window full screen; Ctrl+C copies a picture of the circuit and Ctrl+S saves one. L shows the signal levels on the wires, R then lets the carry ripple one gate delay at a time, and T and Shift+T walk the gates, each with its truth table. A right click opens a menu of these.</source>
-        <translation>Les touches 0, 1, 2 et 3 basculent les interrupteurs A₀ à A₃ ; Échap ferme la fenêtre. Ctrl+Plus et Ctrl+Moins zooment, Ctrl+0 revient à la taille réelle et F11 affiche la fenêtre en plein écran ; Ctrl+C copie une image du circuit et Ctrl+S en enregistre une. L affiche les niveaux logiques sur les fils, R fait alors se propager la retenue un temps de porte à la fois, et T et Maj+T parcourent les portes, chacune avec sa table de vérité. Un clic droit ouvre un menu de tout cela.</translation>
+        <translation>Les touches 0, 1, 2 et 3 basculent les interrupteurs A₀ à A₃&#x202f;; Échap ferme la fenêtre. Ctrl+Plus et Ctrl+Moins zooment, Ctrl+0 revient à la taille réelle et F11 affiche la fenêtre en plein écran&#x202f;; Ctrl+C copie une image du circuit et Ctrl+S en enregistre une. L affiche les niveaux logiques sur les fils, R fait alors avancer la retenue d’un temps de propagation à la fois, et T et Maj+T parcourent les portes, chacune avec sa table de vérité. Un clic droit ouvre un menu de tout cela.</translation>
     </message>
     <message>
         <source>4-bit decrementer</source>
@@ -343,8 +343,8 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     <message numerus="yes">
         <source>settled after %n gate delays</source>
         <translation>
-            <numerusform>stable après %n temps de porte</numerusform>
-            <numerusform>stable après %n temps de porte</numerusform>
+            <numerusform>stable après %n temps de propagation</numerusform>
+            <numerusform>stable après %n temps de propagation</numerusform>
         </translation>
     </message>
 </context>
@@ -368,15 +368,15 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     </message>
     <message>
         <source>One gate delay back</source>
-        <translation>Un temps de porte en arrière</translation>
+        <translation>Un temps de propagation en arrière</translation>
     </message>
     <message>
         <source>One gate delay forward</source>
-        <translation>Un temps de porte en avant</translation>
+        <translation>Un temps de propagation en avant</translation>
     </message>
     <message>
         <source>To the change</source>
-        <translation>Au changement</translation>
+        <translation>Au début du changement</translation>
     </message>
     <message>
         <source>To the settled circuit</source>
@@ -384,15 +384,15 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     </message>
     <message>
         <source>Step the ripple</source>
-        <translation>Rythme de la propagation</translation>
+        <translation>Propagation pas à pas</translation>
     </message>
     <message>
         <source>%1 ms per gate delay</source>
-        <translation>%1 ms par temps de porte</translation>
+        <translation>%1 ms par temps de propagation</translation>
     </message>
     <message>
         <source>%1 s per gate delay</source>
-        <translation>%1 s par temps de porte</translation>
+        <translation>%1 s par temps de propagation</translation>
     </message>
     <message>
         <source>%1 — turn the signal levels on first</source>
@@ -400,11 +400,11 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     </message>
     <message>
         <source>gate delay %1, paused</source>
-        <translation>temps de porte %1, en pause</translation>
+        <translation>temps de propagation %1, en pause</translation>
     </message>
     <message>
         <source>gate delay %1</source>
-        <translation>temps de porte %1</translation>
+        <translation>temps de propagation %1</translation>
     </message>
     <message>
         <source> Signal levels are shown: wires at logic 1 are vermilion.</source>
@@ -412,7 +412,7 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     </message>
     <message>
         <source> The carry ripples one gate delay at a time.</source>
-        <translation> La retenue se propage un temps de porte à la fois.</translation>
+        <translation> La retenue avance d’un temps de propagation à la fois.</translation>
     </message>
     <message>
         <source>Press L to show the signal levels first</source>
@@ -443,7 +443,7 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     </message>
     <message>
         <source>Click a switch: each change is drawn here, gate delay by gate delay.</source>
-        <translation>Cliquez sur un interrupteur&#xa0;: chaque changement est tracé ici, temps de porte par temps de porte.</translation>
+        <translation>Cliquez sur un interrupteur&#xa0;: chaque changement est tracé ici, temps de propagation par temps de propagation.</translation>
     </message>
     <message>
         <source>%1 · %2</source>
@@ -451,7 +451,7 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     </message>
     <message>
         <source>gate delay</source>
-        <translation>temps</translation>
+        <translation>tp</translation>
     </message>
     <message>
         <source>Signal</source>
@@ -459,7 +459,7 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     </message>
     <message>
         <source>gate delay %1</source>
-        <translation>temps de porte %1</translation>
+        <translation>temps de propagation %1</translation>
     </message>
     <message>
         <source>%1 in %2</source>
@@ -570,7 +570,7 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
     </message>
     <message>
         <source>returns to the screen&apos;s own size</source>
-        <translation>revient à la taille propre à l’écran</translation>
+        <translation>revient à la taille adaptée à l’écran</translation>
     </message>
     <message>
         <source>full screen, the drawing as large as fits, and back</source>
@@ -606,7 +606,7 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
     </message>
     <message>
         <source>with the levels shown, the carry ripples a gate delay at a time</source>
-        <translation>niveaux affichés, la retenue se propage un temps de porte à la fois</translation>
+        <translation>niveaux affichés, la retenue avance d’un temps de propagation à la fois</translation>
     </message>
     <message>
         <source>T, Shift+T</source>
@@ -626,7 +626,7 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
     </message>
     <message>
         <source>with the levels shown, pauses the ripple and goes on, or shows the change again</source>
-        <translation>niveaux affichés, suspend et reprend la propagation, ou remontre le changement</translation>
+        <translation>niveaux affichés, suspend et reprend la propagation, ou rejoue le changement</translation>
     </message>
     <message>
         <source>Left, Right</source>
@@ -634,15 +634,15 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
     </message>
     <message>
         <source>with the levels shown, one gate delay back or forward</source>
-        <translation>niveaux affichés, un temps de porte en arrière ou en avant</translation>
+        <translation>niveaux affichés, un temps de propagation en arrière ou en avant</translation>
     </message>
     <message>
         <source>Home, End</source>
-        <translation>Origine, Fin</translation>
+        <translation>Début, Fin</translation>
     </message>
     <message>
         <source>with the levels shown, to the change and to the settled circuit</source>
-        <translation>niveaux affichés, au changement et au circuit stabilisé</translation>
+        <translation>niveaux affichés, au début du changement et au circuit stabilisé</translation>
     </message>
     <message>
         <source> (main window)</source>
@@ -684,9 +684,9 @@ Teaches how binary incrementers and decrementers are built from logic gates: fou
 4-bit circuits drawn as schematics and evaluated at gate level on every click.
 
 </source>
-        <translation>Utilisation : vexilon [options] [options de Qt]
+        <translation>Utilisation&#xa0;: vexilon [options] [options de Qt]
 Montre comment les incrémenteurs et décrémenteurs binaires se construisent avec
-des portes logiques : quatre circuits de 4 bits dessinés en schémas et évalués
+des portes logiques&#xa0;: quatre circuits de 4 bits dessinés en schémas et évalués
 au niveau des portes à chaque clic.
 
 </translation>
@@ -703,7 +703,7 @@ Options:
 Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
 </source>
         <translation>
-Options :
+Options&#xa0;:
   -h, --help         affiche cette aide et quitte
   -v, --version      affiche la version et quitte
   --language CODE    parle la langue CODE (de, en, es, fr) au lieu de celle
@@ -835,7 +835,7 @@ programme Qt.
     </message>
     <message>
         <source>%1 % would not fit this screen: shown at %2 %</source>
-        <translation>%1 % ne tiendrait pas sur cet écran&#xa0;: affiché à %2 %</translation>
+        <translation>%1&#x202f;% ne tiendrait pas sur cet écran&#xa0;: affiché à %2&#x202f;%</translation>
     </message>
     <message>
         <source>Zoom acts on the window: F11 leaves full screen</source>
@@ -843,19 +843,19 @@ programme Qt.
     </message>
     <message>
         <source>%1 % would not fit this screen</source>
-        <translation>%1 % ne tiendrait pas sur cet écran</translation>
+        <translation>%1&#x202f;% ne tiendrait pas sur cet écran</translation>
     </message>
     <message>
         <source>%1 % is the largest size</source>
-        <translation>%1 % est la plus grande taille</translation>
+        <translation>%1&#x202f;% est la plus grande taille</translation>
     </message>
     <message>
         <source>%1 % is the smallest size</source>
-        <translation>%1 % est la plus petite taille</translation>
+        <translation>%1&#x202f;% est la plus petite taille</translation>
     </message>
     <message>
         <source>The window is at the screen&apos;s own size</source>
-        <translation>La fenêtre est à la taille propre à l’écran</translation>
+        <translation>La fenêtre est à la taille adaptée à l’écran</translation>
     </message>
 </context>
 </TS>

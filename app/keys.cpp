@@ -61,6 +61,16 @@ constexpr std::array<Key, 18> keys{{
      Where::CircuitWindows},
 }};
 
+// Qt's names of the keys the sheet names, which menus show beside their actions: the
+// translations give them the sheet's words.
+[[maybe_unused]] constexpr const char *qtKeyNames[] = {
+    QT_TRANSLATE_NOOP("QShortcut", "Ctrl"),  QT_TRANSLATE_NOOP("QShortcut", "Shift"),
+    QT_TRANSLATE_NOOP("QShortcut", "Esc"),   QT_TRANSLATE_NOOP("QShortcut", "Home"),
+    QT_TRANSLATE_NOOP("QShortcut", "End"),   QT_TRANSLATE_NOOP("QShortcut", "Left"),
+    QT_TRANSLATE_NOOP("QShortcut", "Right"), QT_TRANSLATE_NOOP("QShortcut", "Space"),
+    QT_TRANSLATE_NOOP("QShortcut", "Tab"),
+};
+
 QString text(const char *s)
 {
     return QString::fromUtf8(s);

@@ -44,9 +44,8 @@ bool installFor(QString name)
             delete ours;
             continue;
         }
-        program = ours;
-        QCoreApplication::installTranslator(program);
-        // From the system's Qt translations, where they are installed.
+        // From the system's Qt translations, where they are installed; ours after them, so
+        // that the key names Qt shows in menus are the ones the program's sheet uses.
         auto *theirs = new QTranslator(QCoreApplication::instance());
         if (theirs->load(QStringLiteral("qtbase_") + candidate,
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -55,6 +54,8 @@ bool installFor(QString name)
         } else {
             delete theirs;
         }
+        program = ours;
+        QCoreApplication::installTranslator(program);
         return true;
     }
     return false;

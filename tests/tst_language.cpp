@@ -5,6 +5,7 @@
 // system's languages or --language. English, at factor 1, is the pictures in docs/.
 #include "support/harness.h"
 
+#include "app/keys.h"
 #include "app/keysheet.h"
 #include "circuits/timingdiagram.h"
 #include "widgets/design.h"
@@ -56,6 +57,7 @@ private slots:
     void timingDiagramAxisClear_data() { harness::everyCircuit(); }
     void timingDiagramAxisClear();
     void qtDialogsSpeakTheLanguage();
+    void keyNamesAgree();
     void chosenAsUsersExpect_data();
     void chosenAsUsersExpect();
 };
@@ -141,6 +143,38 @@ void readContextMenu(QWidget *window, QStringList &items)
     auto *board = harness::control<QWidget>(window, QStringLiteral("Shape1"));
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, board->geometry().center());
     QTRY_VERIFY_WITH_TIMEOUT(!items.isEmpty(), 5000);
+}
+
+// Every key the window's context menu shows beside its actions, its submenus' too, as the
+// menu writes it.
+QStringList menuKeys(QWidget *window)
+{
+    QStringList keys;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (const QAction *action : menu->actions()) {
+                QList<QAction *> shown{const_cast<QAction *>(action)};
+                if (action->menu() != nullptr) {
+                    shown += action->menu()->actions();
+                }
+                for (const QAction *item : shown) {
+                    if (!item->shortcut().isEmpty()) {
+                        keys.append(item->shortcut().toString(QKeySequence::NativeText));
+                    }
+                }
+            }
+            menu->close();
+            poll.stop();
+        }
+    });
+    poll.start(10);
+    auto *board = harness::control<QWidget>(window, QStringLiteral("Shape1"));
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, board->geometry().center());
+    if (!QTest::qWaitFor([&] { return !keys.isEmpty(); })) {
+        return {};
+    }
+    return keys;
 }
 
 QString accessibleName(QWidget *window, const QString &control)
@@ -369,6 +403,44 @@ void TestLanguage::timingDiagramAxisClear()
 }
 
 // The file dialog that saves a picture and its buttons, from Qt's own translations.
+// One name for each key: every key the menu shows is written so on the sheet of keys and in
+// --help, each named key (Ctrl, Shift, Home) and each whole combination but those with the
+// sheet's words for + and - ("Ctrl+Plus").
+void TestLanguage::keyNamesAgree()
+{
+    harness::addsub4f.whileShown([&] {
+        QWidget *window = harness::addsub4f.window();
+        const QStringList shown = menuKeys(window);
+        QVERIFY(shown.size() > 10);
+        QTest::keyClick(window, Qt::Key_F1);
+        auto *sheet = window->findChild<KeySheet *>();
+        QVERIFY(sheet != nullptr && QTest::qWaitForWindowExposed(sheet));
+        QString written;
+        for (const QLabel *label : sheet->findChildren<QLabel *>()) {
+            written += label->text() + u'\n';
+        }
+        sheet->reject();
+        const QString help = keys::helpText();
+        static const QRegularExpression functionKey(QStringLiteral("^F\\d+$"));
+        QStringList missing;
+        for (const QString &key : shown) {
+            QStringList names = key.split(u'+', Qt::SkipEmptyParts);
+            if (!key.endsWith(u'+') && !key.endsWith(u'-')) {
+                names.append(key);
+            }
+            for (const QString &name : std::as_const(names)) {
+                if (name.size() < 2 || functionKey.match(name).hasMatch()) {
+                    continue;
+                }
+                if (!written.contains(name) || !help.contains(name)) {
+                    missing.append(name + QStringLiteral(" (of ") + key + u')');
+                }
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", ")));
+    });
+}
+
 void TestLanguage::qtDialogsSpeakTheLanguage()
 {
     const QString buttons = language == u"de"   ? QStringLiteral("S&peichern|Abbrechen|")

@@ -17,6 +17,45 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+</context>
+<context>
     <name>TfAddSub4f</name>
     <message>
         <source>Keys 0, 1, 2 and 3 toggle the switches A₀ to A₃, M toggles the switch M; Escape closes the window. Ctrl+Plus and Ctrl+Minus zoom, Ctrl+0 returns to the actual size and F11 shows the window full screen; Ctrl+C copies a picture of the circuit and Ctrl+S saves one. L shows the signal levels on the wires, R then lets the carry ripple one gate delay at a time, and T and Shift+T walk the gates, each with its truth table. A right click opens a menu of these.</source>

@@ -123,23 +123,38 @@ bool actsIn(const Key &key, Window window)
     return false;
 }
 
+// Wrapped to a terminal's 80 columns, each key's words beside it.
 QString helpText()
 {
+    constexpr int columns = 80;
+    constexpr int keysWidth = 22;
+    const QString indent(2 + keysWidth + 2, u' ');
     QString out;
     QString group;
     for (const Key &key : keys) {
         if (groupOf(key) != group) {
             group = groupOf(key);
-            out += group + QStringLiteral(":\n");
+            // As the language writes a heading: "Fenêtre :" in French.
+            out += translated(QT_TRANSLATE_NOOP("keys", "%1:")).arg(group) + u'\n';
         }
-        const QString where =
-            key.where == Where::MainWindow ? translated(QT_TRANSLATE_NOOP("keys", " (main window)"))
-            : key.where == Where::ModeSwitch
-                ? translated(QT_TRANSLATE_NOOP("keys", " (incrementer-decrementer)"))
-                : QString();
-        out += QStringLiteral("  %1  %2%3\n")
-                   .arg(keysOf(key).join(QStringLiteral(", ")), -22)
-                   .arg(whatOf(key), where);
+        // The main window's keys say so in their group's name; the mode switch's here.
+        const QString what =
+            whatOf(key) + (key.where == Where::ModeSwitch
+                               ? translated(QT_TRANSLATE_NOOP("keys", " (incrementer-decrementer)"))
+                               : QString());
+        QString line =
+            QStringLiteral("  %1  ").arg(keysOf(key).join(QStringLiteral(", ")), -keysWidth);
+        bool first = true;
+        for (const QString &word : what.split(u' ', Qt::SkipEmptyParts)) {
+            if (!first && line.size() + 1 + word.size() > columns) {
+                out += line + u'\n';
+                line = indent + word;
+            } else {
+                line += (first ? QString() : QStringLiteral(" ")) + word;
+            }
+            first = false;
+        }
+        out += line + u'\n';
     }
     return out;
 }

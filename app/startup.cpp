@@ -53,8 +53,8 @@ std::optional<QString> informationRequested(const QStringList &arguments)
                    "startup",
                    "Usage: vexilon [options] [Qt options]\n"
                    "Teaches how binary incrementers and decrementers are built from logic "
-                   "gates: four\n4-bit circuits drawn as schematics and evaluated at gate level "
-                   "on every click.\n\n") +
+                   "gates:\nfour 4-bit circuits drawn as schematics and evaluated at gate level "
+                   "on every\nclick.\n\n") +
                keys::helpText() +
                QCoreApplication::translate(
                    "startup",

@@ -192,9 +192,11 @@ void TestKeys::everyKeyReachesHelpAndReadme()
     const QString help =
         startup::informationRequested({QStringLiteral("vexilon"), QStringLiteral("--help")})
             .value_or(QString());
+    // Wrapped to a terminal's width: read with its lines joined.
+    const QString joined = help.simplified();
     for (const keys::Key &key : keys::table()) {
         QVERIFY2(help.contains(QString::fromUtf8(key.keys)), key.keys);
-        QVERIFY2(help.contains(QString::fromUtf8(key.what)), key.what);
+        QVERIFY2(joined.contains(QString::fromUtf8(key.what)), key.what);
     }
     QFile readme(QStringLiteral(VEXILON_README));
     QVERIFY(readme.open(QIODevice::ReadOnly));

@@ -58,6 +58,7 @@ private slots:
     void timingDiagramAxisClear();
     void qtDialogsSpeakTheLanguage();
     void keyNamesAgree();
+    void helpFitsATerminal();
     void chosenAsUsersExpect_data();
     void chosenAsUsersExpect();
 };
@@ -516,6 +517,29 @@ void TestLanguage::chosenAsUsersExpect()
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
     QCOMPARE(out.section(u'\n', 0, 0), firstLine);
     QVERIFY2(program.readAllStandardError().isEmpty(), "a language is chosen without a word");
+}
+
+// The real program's --help in this run's language: 80 columns at most, its headings as the
+// language writes them (French puts a no-break space before the colon), and every key line
+// beside its keys.
+void TestLanguage::helpFitsATerminal()
+{
+    QProcess program;
+    program.start(QStringLiteral(VEXILON_PROGRAM),
+                  {QStringLiteral("--language"), language, QStringLiteral("--help")});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n');
+    QStringList tooLong;
+    for (const QString &line : lines) {
+        if (line.size() > 80) {
+            tooLong.append(QStringLiteral("%1: %2").arg(line.size()).arg(line));
+        }
+    }
+    QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(u'\n')));
+    const QString heading = keys::groupOf(keys::table().front());
+    QVERIFY(
+        lines.contains(language == u"fr" ? heading + QStringLiteral("\u00a0:") : heading + u':'));
 }
 
 // English is laid out as it always was: each window at reset is the picture docs/ has.

@@ -684,12 +684,12 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
         <translation>bei angezeigten Pegeln zur Änderung und zum stabilen Zustand</translation>
     </message>
     <message>
-        <source> (main window)</source>
-        <translation> (Hauptfenster)</translation>
-    </message>
-    <message>
         <source> (incrementer-decrementer)</source>
         <translation> (Inkrementierer/Dekrementierer)</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -718,19 +718,6 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
 <context>
     <name>startup</name>
     <message>
-        <source>Usage: vexilon [options] [Qt options]
-Teaches how binary incrementers and decrementers are built from logic gates: four
-4-bit circuits drawn as schematics and evaluated at gate level on every click.
-
-</source>
-        <translation>Aufruf: vexilon [Optionen] [Qt-Optionen]
-Zeigt, wie binäre Inkrementierer und Dekrementierer aus Logikgattern aufgebaut
-sind: vier 4-Bit-Schaltungen als Schaltpläne, bei jedem Klick auf Gatterebene
-ausgewertet.
-
-</translation>
-    </message>
-    <message>
         <source>
 Options:
   -h, --help         print this help and exit
@@ -750,6 +737,20 @@ Optionen:
   --reset-settings   den vom letzten Lauf gemerkten Zoom und die Signalpegel
                      vergessen und wie beim ersten Start beginnen
 Qts eigene Optionen (-platform, -style, ...) wirken wie in jedem Qt-Programm.
+</translation>
+    </message>
+    <message>
+        <source>Usage: vexilon [options] [Qt options]
+Teaches how binary incrementers and decrementers are built from logic gates:
+four 4-bit circuits drawn as schematics and evaluated at gate level on every
+click.
+
+</source>
+        <translation>Aufruf: vexilon [Optionen] [Qt-Optionen]
+Zeigt, wie binäre Inkrementierer und Dekrementierer aus Logikgattern aufgebaut
+sind: vier 4-Bit-Schaltungen als Schaltpläne, bei jedem Klick auf Gatterebene
+ausgewertet.
+
 </translation>
     </message>
 </context>

@@ -684,12 +684,12 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
         <translation>con los niveles visibles, al inicio del cambio y al estado estable</translation>
     </message>
     <message>
-        <source> (main window)</source>
-        <translation> (ventana principal)</translation>
-    </message>
-    <message>
         <source> (incrementer-decrementer)</source>
         <translation> (incrementador-decrementador)</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -718,19 +718,6 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
 <context>
     <name>startup</name>
     <message>
-        <source>Usage: vexilon [options] [Qt options]
-Teaches how binary incrementers and decrementers are built from logic gates: four
-4-bit circuits drawn as schematics and evaluated at gate level on every click.
-
-</source>
-        <translation>Uso: vexilon [opciones] [opciones de Qt]
-Enseña cómo se construyen incrementadores y decrementadores binarios con puertas
-lógicas: cuatro circuitos de 4 bits dibujados como esquemas y evaluados a nivel
-de puerta en cada clic.
-
-</translation>
-    </message>
-    <message>
         <source>
 Options:
   -h, --help         print this help and exit
@@ -751,6 +738,20 @@ Opciones:
                      última sesión, y empieza como la primera vez
 Las opciones propias de Qt (-platform, -style, ...) funcionan como en todo
 programa Qt.
+</translation>
+    </message>
+    <message>
+        <source>Usage: vexilon [options] [Qt options]
+Teaches how binary incrementers and decrementers are built from logic gates:
+four 4-bit circuits drawn as schematics and evaluated at gate level on every
+click.
+
+</source>
+        <translation>Uso: vexilon [opciones] [opciones de Qt]
+Enseña cómo se construyen incrementadores y decrementadores binarios con puertas
+lógicas: cuatro circuitos de 4 bits dibujados como esquemas y evaluados a nivel
+de puerta en cada clic.
+
 </translation>
     </message>
 </context>

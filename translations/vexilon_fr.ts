@@ -684,12 +684,12 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
         <translation>niveaux affichés, au début du changement et au circuit stabilisé</translation>
     </message>
     <message>
-        <source> (main window)</source>
-        <translation> (fenêtre principale)</translation>
-    </message>
-    <message>
         <source> (incrementer-decrementer)</source>
         <translation> (incrémenteur-décrémenteur)</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -718,19 +718,6 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
 <context>
     <name>startup</name>
     <message>
-        <source>Usage: vexilon [options] [Qt options]
-Teaches how binary incrementers and decrementers are built from logic gates: four
-4-bit circuits drawn as schematics and evaluated at gate level on every click.
-
-</source>
-        <translation>Utilisation&#xa0;: vexilon [options] [options de Qt]
-Montre comment les incrémenteurs et décrémenteurs binaires se construisent avec
-des portes logiques&#xa0;: quatre circuits de 4 bits dessinés en schémas et évalués
-au niveau des portes à chaque clic.
-
-</translation>
-    </message>
-    <message>
         <source>
 Options:
   -h, --help         print this help and exit
@@ -751,6 +738,20 @@ Options&#xa0;:
                      dernière séance, et démarre comme la première fois
 Les options propres à Qt (-platform, -style, ...) agissent comme dans tout
 programme Qt.
+</translation>
+    </message>
+    <message>
+        <source>Usage: vexilon [options] [Qt options]
+Teaches how binary incrementers and decrementers are built from logic gates:
+four 4-bit circuits drawn as schematics and evaluated at gate level on every
+click.
+
+</source>
+        <translation>Utilisation&#xa0;: vexilon [options] [options de Qt]
+Montre comment les incrémenteurs et décrémenteurs binaires se construisent avec
+des portes logiques&#xa0;: quatre circuits de 4 bits dessinés en schémas et évalués
+au niveau des portes à chaque clic.
+
 </translation>
     </message>
 </context>

@@ -542,7 +542,7 @@ const schematic::SignalNames &SignalView::names()
         simulation();
         names_.emplace(drawing_, netlist_, gateParts_);
         for (widgets::Image *gate : gates_) {
-            gate->setAccessibleName(kindOf(gate)->title + u' ' + names_->of(partOf(gate)).place);
+            gate->setAccessibleName(kindOf(gate)->placed.arg(names_->of(partOf(gate)).place));
         }
     }
     return *names_;

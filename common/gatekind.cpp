@@ -21,6 +21,7 @@ GateKind gate(const QString &title, const QString &symbol, GateKind::Op op)
     const QString y = QStringLiteral("Y");
     return {title,
             symbol,
+            QCoreApplication::translate("common::GateKind", "%1 gate"),
             op == GateKind::Not ? QStringList{a} : QStringList{a, QStringLiteral("B")},
             {y},
             op == GateKind::And ? y : QString(),
@@ -78,6 +79,7 @@ const GateKind *GateKind::named(const QString &name)
         k.emplace(QStringLiteral("fulladder"),
                   GateKind{QCoreApplication::translate("common::GateKind", "Full adder"),
                            QStringLiteral("FA"),
+                           QCoreApplication::translate("common::GateKind", "Full adder %1"),
                            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Cin")},
                            {QStringLiteral("S"), QStringLiteral("Cout")},
                            QStringLiteral("Cout"),

@@ -18,6 +18,9 @@ struct GateKind {
 
     QString title;  // "Full adder"
     QString symbol; // "FA", as a gate is named by its place: "FA₁"
+    // The title of the one at a place, its symbol not doubled by the title: "Full adder %1"
+    // (FA₁), "%1 gate" (AND₂).
+    QString placed;
     QStringList inputs;
     QStringList outputs;
     QString carry;     // the output that carries to the next stage, if any

@@ -42,7 +42,7 @@ TruthTable::TruthTable(const Simulation::Kind &kind, const SignalNames::Gate &na
 
 QString TruthTable::title() const
 {
-    return kind_.title + u' ' + named_.place;
+    return kind_.placed.arg(named_.place);
 }
 
 QList<bool> TruthTable::inputsOf(int row) const

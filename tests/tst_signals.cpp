@@ -506,32 +506,32 @@ void TestSignals::truthTables_data()
            "10; 010 gives 10; 011 gives 01; 100 gives 10; 101 gives 01 (now); 110 gives 01; "
            "111 gives 11. Now A₀ 1, B₀′ 0, M 1.";
     // The AND of A₂ and the carry A₁·A₀ at A = 0011.
-    QTest::newRow("and") << &harness::adder4fct << "Image4" << 3 << false << "AND gate AND₂"
+    QTest::newRow("and") << &harness::adder4fct << "Image4" << 3 << false << "AND₂ gate"
                          << QStringList{"A₂ C₂ → C₃", "0 0 → 0", "▶ 0 1 → 0", "1 0 → 0", "1 1 → 1"}
-                         << "AND gate AND₂ truth table, A₂ and C₂ to C₃: 00 gives 0; 01 gives 0 "
+                         << "AND₂ gate truth table, A₂ and C₂ to C₃: 00 gives 0; 01 gives 0 "
                             "(now); 10 gives 0; 11 gives 1. Now A₂ 0, C₂ 1.";
     // The carry into bit 1 is A₀ itself: the wire is A₀'s.
-    QTest::newRow("and, first") << &harness::adder4fct << "Image1" << 3 << false << "AND gate AND₁"
+    QTest::newRow("and, first") << &harness::adder4fct << "Image1" << 3 << false << "AND₁ gate"
                                 << QStringList{"A₁ A₀ → C₂", "0 0 → 0", "0 1 → 0", "1 0 → 0",
                                                "▶ 1 1 → 1"}
-                                << "AND gate AND₁ truth table, A₁ and A₀ to C₂: 00 gives 0; 01 "
+                                << "AND₁ gate truth table, A₁ and A₀ to C₂: 00 gives 0; 01 "
                                    "gives 0; 10 gives 0; 11 gives 1 (now). Now A₁ 1, A₀ 1.";
-    QTest::newRow("xor") << &harness::addsub4f << "Image9" << 0 << true << "XOR gate XOR₀"
+    QTest::newRow("xor") << &harness::addsub4f << "Image9" << 0 << true << "XOR₀ gate"
                          << QStringList{"B₀ M → B₀′", "0 0 → 0", "0 1 → 1", "1 0 → 1", "▶ 1 1 → 0"}
-                         << "XOR gate XOR₀ truth table, B₀ and M to B₀′: 00 gives 0; 01 gives 1; "
+                         << "XOR₀ gate truth table, B₀ and M to B₀′: 00 gives 0; 01 gives 1; "
                             "10 gives 1; 11 gives 0 (now). Now B₀ 1, M 1.";
-    QTest::newRow("xor, sum") << &harness::adder4fct << "Image2" << 3 << false << "XOR gate XOR₂"
+    QTest::newRow("xor, sum") << &harness::adder4fct << "Image2" << 3 << false << "XOR₂ gate"
                               << QStringList{"A₂ C₂ → S₂", "0 0 → 0", "▶ 0 1 → 1", "1 0 → 1",
                                              "1 1 → 0"}
-                              << "XOR gate XOR₂ truth table, A₂ and C₂ to S₂: 00 gives 0; 01 "
+                              << "XOR₂ gate truth table, A₂ and C₂ to S₂: 00 gives 0; 01 "
                                  "gives 1 (now); 10 gives 1; 11 gives 0. Now A₂ 0, C₂ 1.";
-    QTest::newRow("not") << &harness::subtractor4f << "Image9" << 0 << false << "NOT gate NOT₀"
+    QTest::newRow("not") << &harness::subtractor4f << "Image9" << 0 << false << "NOT₀ gate"
                          << QStringList{"B₀ → B₀′", "0 → 1", "▶ 1 → 0"}
-                         << "NOT gate NOT₀ truth table, B₀ to B₀′: 0 gives 1; 1 gives 0 (now). "
+                         << "NOT₀ gate truth table, B₀ to B₀′: 0 gives 1; 1 gives 0 (now). "
                             "Now B₀ 1.";
-    QTest::newRow("not, small") << &harness::adder4fct << "Image3" << 1 << false << "NOT gate NOT₀"
+    QTest::newRow("not, small") << &harness::adder4fct << "Image3" << 1 << false << "NOT₀ gate"
                                 << QStringList{"A₀ → S₀", "0 → 1", "▶ 1 → 0"}
-                                << "NOT gate NOT₀ truth table, A₀ to S₀: 0 gives 1; 1 gives 0 "
+                                << "NOT₀ gate truth table, A₀ to S₀: 0 gives 1; 1 gives 0 "
                                    "(now). Now A₀ 1.";
 }
 

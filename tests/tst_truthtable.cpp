@@ -82,11 +82,11 @@ void TestTruthTable::forms()
     const Simulation::Kind &xorGate = *Simulation::kind(QStringLiteral("xorsmall"));
     const TruthTable table(xorGate, {QStringLiteral("XOR₀"), {"B₀", "M"}, {"B₀′"}},
                            QList<bool>{true, true});
-    QCOMPARE(table.title(), QStringLiteral("XOR gate XOR₀"));
+    QCOMPARE(table.title(), QStringLiteral("XOR₀ gate"));
     QCOMPARE(table.spoken(),
-             QStringLiteral("XOR gate XOR₀ truth table, B₀ and M to B₀′: 00 gives 0; 01 gives 1; "
+             QStringLiteral("XOR₀ gate truth table, B₀ and M to B₀′: 00 gives 0; 01 gives 1; "
                             "10 gives 1; 11 gives 0 (now). Now B₀ 1, M 1."));
-    QVERIFY(table.rich().startsWith(QStringLiteral("<b>XOR gate XOR₀</b>")));
+    QVERIFY(table.rich().startsWith(QStringLiteral("<b>XOR₀ gate</b>")));
     QVERIFY(table.rich().contains(QStringLiteral("<th>B₀</th><th>M</th><th></th><th>B₀′</th>")));
     QVERIFY(table.rich().contains(
         QStringLiteral("<tr><td>▶</td><td><b>1</b></td><td><b>1</b></td><td>→</td>"

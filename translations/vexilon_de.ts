@@ -523,6 +523,14 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
         <source>NOT gate</source>
         <translation>NICHT-Gatter</translation>
     </message>
+    <message>
+        <source>%1 gate</source>
+        <translation>%1-Gatter</translation>
+    </message>
+    <message>
+        <source>Full adder %1</source>
+        <translation>Volladdierer %1</translation>
+    </message>
 </context>
 <context>
     <name>incdec::TfIncDec</name>

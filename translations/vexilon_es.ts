@@ -523,6 +523,14 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
         <source>NOT gate</source>
         <translation>Puerta NOT</translation>
     </message>
+    <message>
+        <source>%1 gate</source>
+        <translation>Puerta %1</translation>
+    </message>
+    <message>
+        <source>Full adder %1</source>
+        <translation>Sumador completo %1</translation>
+    </message>
 </context>
 <context>
     <name>incdec::TfIncDec</name>

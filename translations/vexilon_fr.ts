@@ -523,6 +523,14 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
         <source>NOT gate</source>
         <translation>Porte NON</translation>
     </message>
+    <message>
+        <source>%1 gate</source>
+        <translation>Porte %1</translation>
+    </message>
+    <message>
+        <source>Full adder %1</source>
+        <translation>Additionneur complet %1</translation>
+    </message>
 </context>
 <context>
     <name>incdec::TfIncDec</name>

@@ -31,6 +31,14 @@ constexpr const char *headings[] = {
     QT_TRANSLATE_NOOP("circuits::CircuitWindow", "DEC"),
 };
 
+// What pictures of each circuit are called, for the translations.
+constexpr const char *pictureNames[] = {
+    QT_TRANSLATE_NOOP("circuits::CircuitWindow", "incrementer"),
+    QT_TRANSLATE_NOOP("circuits::CircuitWindow", "incrementer-contraction"),
+    QT_TRANSLATE_NOOP("circuits::CircuitWindow", "decrementer"),
+    QT_TRANSLATE_NOOP("circuits::CircuitWindow", "incrementer-decrementer"),
+};
+
 // A heading translated, keeping the spaces the definition pads it with.
 QString translatedHeading(const QString &cell)
 {
@@ -99,9 +107,30 @@ QString CircuitWindow::inputBits() const
     return bits;
 }
 
+QString CircuitWindow::fileWord(const QString &words)
+{
+    // Letters without their accents, in lower case, words joined by hyphens: a name every
+    // file system and mail program takes as it is.
+    QString word;
+    for (const QChar c : words.normalized(QString::NormalizationForm_KD).toLower()) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) {
+            word += c;
+        } else if ((c == u' ' || c == u'-') && !word.isEmpty() && !word.endsWith(u'-')) {
+            word += u'-';
+        }
+    }
+    return word;
+}
+
 QString CircuitWindow::pictureName() const
 {
-    QString name = circuit_ + QStringLiteral("-A") + inputBits();
+    QString circuit = circuit_;
+    for (const char *name : pictureNames) {
+        if (circuit_ == QLatin1String(name)) {
+            circuit = fileWord(tr(name));
+        }
+    }
+    QString name = circuit + QStringLiteral("-A") + inputBits();
     if (hasMode_) {
         name +=
             QStringLiteral("-M") + (SwitchStatus.value(common::place::modeSwitch) ? u'1' : u'0');

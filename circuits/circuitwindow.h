@@ -27,8 +27,11 @@ public:
 
     // The grid ToggleSwitch writes through the window's global instance.
     widgets::StringGrid *resultGrid() const { return resultGrid_; }
-    // The circuit and its inputs as they stand: "incrementer-A0101", "…-M1".
+    // The circuit and its inputs as they stand: "incrementer-A0101", "…-M1", the circuit's
+    // name in the program's language.
     QString pictureName() const override;
+    // Words as a file name takes them: "Incrémenteur simplifié" as "incrementeur-simplifie".
+    static QString fileWord(const QString &words);
 
 protected:
     // circuit: what pictures of it are called, before their inputs; hasMode: a switch M.

@@ -1,5 +1,6 @@
 #include "circuits/timingdiagram.h"
 
+#include "circuits/circuitwindow.h"
 #include "circuits/ripple.h"
 
 #include "widgets/design.h"
@@ -76,8 +77,9 @@ TimingDiagram::TimingDiagram(widgets::Dialog *window, int signalCount)
     setProperty("inPictures", false);
     setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    new widgets::Worksheet(this,
-                           [window] { return window->pictureName() + QStringLiteral("-timing"); });
+    new widgets::Worksheet(this, [window] {
+        return window->pictureName() + u'-' + CircuitWindow::fileWord(tr("timing"));
+    });
     if (auto *zoom = window->findChild<widgets::Zoom *>(QString(), Qt::FindDirectChildrenOnly)) {
         addActions(zoom->sizeActions());
     }

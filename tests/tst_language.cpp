@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -293,6 +294,10 @@ void TestLanguage::texts_data()
         {"de", &harness::adder4f, "spoken shLedS0", "LED S₀, leuchtet"},
         {"de", &harness::adder4f, "menu", "Verkleinern|Vollbild|Bild kopieren"},
         {"de", &harness::subtractor4f, "cell 0 4", "Zweierkompl."},
+        {"de", &harness::adder4fct, "proposed", "inkrementierer-vereinfacht-A0000.png"},
+        {"fr", &harness::addsub4f, "proposed", "incrementeur-decrementeur-A0000-M0.png"},
+        {"es", &harness::subtractor4f, "proposed", "decrementador-A0000.png"},
+        {"en", &harness::adder4fct, "proposed", "incrementer-contraction-A0000.png"},
         {"de", &harness::addsub4f, "laOperation after M", "Binäre 4-Bit-SUBTRAKTION:"},
         {"fr", &harness::addsub4f, "laOperation after M", "SOUSTRACTION binaire 4 bits\u00a0:"},
         {"fr", main, "title", "Incrémenteurs et décrémenteurs binaires"},
@@ -347,6 +352,15 @@ void TestLanguage::texts()
                 qobject_cast<QDialog *>(box)->reject();
             });
             window->findChild<QAction *>(QStringLiteral("mHelpAbout"))->trigger();
+        } else if (where == u"proposed") {
+            // The name the save dialog proposes for a picture.
+            harness::whenModal([&](QWidget *modal) {
+                if (auto *name = modal->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+                    actual = name->text();
+                }
+                static_cast<QDialog *>(modal)->reject();
+            });
+            QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
         } else if (where == u"sheet") {
             QTest::keyClick(window, Qt::Key_F1);
             auto *sheet = window->findChild<KeySheet *>();

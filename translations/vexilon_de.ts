@@ -365,6 +365,22 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
         <source>A %1 → %2</source>
         <translation>A %1 → %2</translation>
     </message>
+    <message>
+        <source>incrementer</source>
+        <translation>Inkrementierer</translation>
+    </message>
+    <message>
+        <source>incrementer-contraction</source>
+        <translation>Inkrementierer vereinfacht</translation>
+    </message>
+    <message>
+        <source>decrementer</source>
+        <translation>Dekrementierer</translation>
+    </message>
+    <message>
+        <source>incrementer-decrementer</source>
+        <translation>Inkrementierer-Dekrementierer</translation>
+    </message>
 </context>
 <context>
     <name>circuits::GateTables</name>
@@ -503,6 +519,10 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
     <message>
         <source>%1 in %2</source>
         <translation>%1 bei %2</translation>
+    </message>
+    <message>
+        <source>timing</source>
+        <translation>Impulsdiagramm</translation>
     </message>
 </context>
 <context>

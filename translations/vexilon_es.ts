@@ -365,6 +365,22 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
         <source>A %1 → %2</source>
         <translation>A %1 → %2</translation>
     </message>
+    <message>
+        <source>incrementer</source>
+        <translation>incrementador</translation>
+    </message>
+    <message>
+        <source>incrementer-contraction</source>
+        <translation>incrementador simplificado</translation>
+    </message>
+    <message>
+        <source>decrementer</source>
+        <translation>decrementador</translation>
+    </message>
+    <message>
+        <source>incrementer-decrementer</source>
+        <translation>incrementador-decrementador</translation>
+    </message>
 </context>
 <context>
     <name>circuits::GateTables</name>
@@ -503,6 +519,10 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
     <message>
         <source>%1 in %2</source>
         <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>timing</source>
+        <translation>cronograma</translation>
     </message>
 </context>
 <context>

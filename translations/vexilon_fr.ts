@@ -365,6 +365,22 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
         <source>A %1 → %2</source>
         <translation>A %1 → %2</translation>
     </message>
+    <message>
+        <source>incrementer</source>
+        <translation>incrémenteur</translation>
+    </message>
+    <message>
+        <source>incrementer-contraction</source>
+        <translation>incrémenteur simplifié</translation>
+    </message>
+    <message>
+        <source>decrementer</source>
+        <translation>décrémenteur</translation>
+    </message>
+    <message>
+        <source>incrementer-decrementer</source>
+        <translation>incrémenteur-décrémenteur</translation>
+    </message>
 </context>
 <context>
     <name>circuits::GateTables</name>
@@ -503,6 +519,10 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     <message>
         <source>%1 in %2</source>
         <translation>%1 pour %2</translation>
+    </message>
+    <message>
+        <source>timing</source>
+        <translation>chronogramme</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +62,7 @@ private slots:
     void qtDialogsSpeakTheLanguage();
     void keyNamesAgree();
     void helpFitsATerminal();
+    void picturesSpeakTheLanguage();
     void chosenAsUsersExpect_data();
     void chosenAsUsersExpect();
 };
@@ -554,6 +557,36 @@ void TestLanguage::helpFitsATerminal()
     const QString heading = keys::groupOf(keys::table().front());
     QVERIFY(
         lines.contains(language == u"fr" ? heading + QStringLiteral("\u00a0:") : heading + u':'));
+}
+
+// Every word the pictures write, each line of the block diagrams and the adders' boxes, is in
+// the language of the run: none is left in English but signal names ("Cin", "Cout", "out"),
+// numbers and the chip's "7483".
+void TestLanguage::picturesSpeakTheLanguage()
+{
+    if (language == u"en") {
+        QSKIP("English is the pictures' own language");
+    }
+    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    const QStringList names{QStringLiteral("Cin"), QStringLiteral("Cout"), QStringLiteral("out")};
+    QStringList english;
+    const QDir pictures(QStringLiteral(":/pictures"));
+    for (const QString &name : pictures.entryList({QStringLiteral("*.svg")})) {
+        QFile file(pictures.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch &m : text.globalMatch(svg)) {
+            const QString line = m.captured(1);
+            if (!word.match(line).hasMatch() || names.contains(line)) {
+                continue;
+            }
+            if (QCoreApplication::translate("widgets::Picture", line.toUtf8()) == line) {
+                english.append(name + QStringLiteral(": ") + line);
+            }
+        }
+    }
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(u", ")));
 }
 
 // English is laid out as it always was: each window at reset is the picture docs/ has.

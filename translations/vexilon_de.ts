@@ -802,6 +802,49 @@ ausgewertet.
     </message>
 </context>
 <context>
+    <name>widgets::Picture</name>
+    <message>
+        <source>Full</source>
+        <translation>Voll-</translation>
+    </message>
+    <message>
+        <source>Adder</source>
+        <translation>addierer</translation>
+    </message>
+    <message>
+        <source>Number A</source>
+        <translation>Zahl A</translation>
+    </message>
+    <message>
+        <source>Number B</source>
+        <translation>Zahl B</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Result of subtraction</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>4 bit parallel binary adder</source>
+        <translation>4-Bit-Paralleladdierer</translation>
+    </message>
+    <message>
+        <source>1’s</source>
+        <translation>Einer-</translation>
+    </message>
+    <message>
+        <source>complement</source>
+        <translation>komplement</translation>
+    </message>
+    <message>
+        <source>of B</source>
+        <translation>von B</translation>
+    </message>
+</context>
+<context>
     <name>widgets::PictureFileDialog</name>
     <message>
         <source>Save picture</source>

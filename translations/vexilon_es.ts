@@ -803,6 +803,49 @@ de puerta en cada clic.
     </message>
 </context>
 <context>
+    <name>widgets::Picture</name>
+    <message>
+        <source>Full</source>
+        <translation>Sumador</translation>
+    </message>
+    <message>
+        <source>Adder</source>
+        <translation>completo</translation>
+    </message>
+    <message>
+        <source>Number A</source>
+        <translation>Número A</translation>
+    </message>
+    <message>
+        <source>Number B</source>
+        <translation>Número B</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Result of subtraction</source>
+        <translation>Resultado de la resta</translation>
+    </message>
+    <message>
+        <source>4 bit parallel binary adder</source>
+        <translation>Sumador paralelo de 4 bits</translation>
+    </message>
+    <message>
+        <source>1’s</source>
+        <translation>Compl.</translation>
+    </message>
+    <message>
+        <source>complement</source>
+        <translation>a 1</translation>
+    </message>
+    <message>
+        <source>of B</source>
+        <translation>de B</translation>
+    </message>
+</context>
+<context>
     <name>widgets::PictureFileDialog</name>
     <message>
         <source>Save picture</source>

@@ -803,6 +803,49 @@ au niveau des portes à chaque clic.
     </message>
 </context>
 <context>
+    <name>widgets::Picture</name>
+    <message>
+        <source>Full</source>
+        <translation>Addit.</translation>
+    </message>
+    <message>
+        <source>Adder</source>
+        <translation>complet</translation>
+    </message>
+    <message>
+        <source>Number A</source>
+        <translation>Nombre A</translation>
+    </message>
+    <message>
+        <source>Number B</source>
+        <translation>Nombre B</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Somme</translation>
+    </message>
+    <message>
+        <source>Result of subtraction</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>4 bit parallel binary adder</source>
+        <translation>Additionneur parallèle 4 bits</translation>
+    </message>
+    <message>
+        <source>1’s</source>
+        <translation>Compl.</translation>
+    </message>
+    <message>
+        <source>complement</source>
+        <translation>à 1</translation>
+    </message>
+    <message>
+        <source>of B</source>
+        <translation>de B</translation>
+    </message>
+</context>
+<context>
     <name>widgets::PictureFileDialog</name>
     <message>
         <source>Save picture</source>

@@ -1,5 +1,6 @@
 #include "widgets/picture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
@@ -13,6 +14,31 @@
 namespace widgets {
 
 namespace {
+
+// The pictures' words, each line as its picture writes it; the translations give each line
+// in the program's language, as short. Signal names, digits and "Cin" stay as they are.
+constexpr const char *words[] = {
+    QT_TRANSLATE_NOOP("widgets::Picture", "Full"),
+    QT_TRANSLATE_NOOP("widgets::Picture", "Adder"),
+    QT_TRANSLATE_NOOP("widgets::Picture", "Number A"),
+    QT_TRANSLATE_NOOP("widgets::Picture", "Number B"),
+    QT_TRANSLATE_NOOP("widgets::Picture", "Sum"),
+    QT_TRANSLATE_NOOP("widgets::Picture", "Result of subtraction"),
+    QT_TRANSLATE_NOOP("widgets::Picture", "4 bit parallel binary adder"),
+    QT_TRANSLATE_NOOP("widgets::Picture", "1’s"),
+    QT_TRANSLATE_NOOP("widgets::Picture", "complement"),
+    QT_TRANSLATE_NOOP("widgets::Picture", "of B"),
+};
+
+QString translatedLine(QStringView line)
+{
+    for (const char *word : words) {
+        if (line == QString::fromUtf8(word)) {
+            return QCoreApplication::translate("widgets::Picture", word);
+        }
+    }
+    return line.toString();
+}
 
 int wholeAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name, bool *ok)
 {
@@ -40,14 +66,19 @@ Picture::Picture(const QString &resource)
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("Picture %s: %s", qPrintable(resource), qPrintable(file.errorString()));
     }
-    // The leads are read, and the rest copied for the renderer as it stands.
+    // The leads are read, and the rest copied for the renderer as it stands, its words in the
+    // program's language.
     QXmlStreamReader reader(&file);
     QByteArray body;
     QXmlStreamWriter writer(&body);
     int depth = 0;
     int leadsDepth = -1;
+    bool inText = false;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndElement) {
+            inText = token == QXmlStreamReader::StartElement && reader.name() == u"text";
+        }
         if (token == QXmlStreamReader::StartElement) {
             ++depth;
             const QXmlStreamAttributes attributes = reader.attributes();
@@ -69,7 +100,9 @@ Picture::Picture(const QString &resource)
                 }
             }
         }
-        if (leadsDepth < 0 && token != QXmlStreamReader::Invalid) {
+        if (leadsDepth < 0 && inText && token == QXmlStreamReader::Characters) {
+            writer.writeCharacters(translatedLine(reader.text()));
+        } else if (leadsDepth < 0 && token != QXmlStreamReader::Invalid) {
             writer.writeCurrentToken(reader);
         }
         if (token == QXmlStreamReader::EndElement) {

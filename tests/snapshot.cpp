@@ -1,6 +1,7 @@
 // Renders every window to PNG: snapshot OUTDIR [FACTOR] [LANGUAGE]. Circuit windows are shown once
 // at reset and once after the clicks listed below, as a user would see them; a sample board shows
 // every drawing element once.
+#include "app/keysheet.h"
 #include "app/startup.h"
 #include "circuits/signalview.h"
 #include "circuits/timingdiagram.h"
@@ -229,6 +230,24 @@ int main(int argc, char **argv)
         } else if (top->objectName() == QLatin1String("TfSubtractor4f")) {
             saveDiagram(top, {}, {"imSwitchA0"},
                         out.filePath(QStringLiteral("subtractor4f-timing.png")));
+        }
+    }
+    // The incrementer-decrementer's sheet of keys (F1), every key it has.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("TfAddSub4f")) {
+            top->show();
+            QApplication::setActiveWindow(top);
+            QCoreApplication::processEvents();
+            QTest::keyClick(top, Qt::Key_F1);
+            auto *sheet = top->findChild<KeySheet *>();
+            QCoreApplication::processEvents();
+            if (sheet == nullptr || !sheet->grab().save(out.filePath(QStringLiteral("keys.png")))) {
+                std::fprintf(stderr, "snapshot: cannot write the sheet of keys\n");
+            }
+            if (sheet != nullptr) {
+                sheet->reject();
+            }
+            top->hide();
         }
     }
     showSampleBoard(application, out.filePath(QStringLiteral("sampleboard.png")));

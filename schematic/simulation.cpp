@@ -17,9 +17,15 @@ Simulation::Simulation(const Drawing &drawing, const Netlist &netlist)
     supply_.fill(-1, nodes_);
     contact_.fill(false, nodes_);
     for (const Netlist::Terminal &terminal : netlist_.terminals()) {
-        if (terminal.supply >= 0) {
-            supply_[terminal.net] = qint8(terminal.supply);
+        if (terminal.supply < 0 || terminal.net < 0) {
+            continue;
         }
+        // Two supplies on one net are a short, whichever the drawing names last.
+        if (supply_[terminal.net] >= 0 && supply_[terminal.net] != terminal.supply) {
+            faults_.append(QStringLiteral("%1 shorts net %2 to the other supply")
+                               .arg(terminal.text, netlist_.describe(terminal.net)));
+        }
+        supply_[terminal.net] = qint8(terminal.supply);
     }
     for (const Netlist::Switch &s : netlist_.switches()) {
         contact_[s.left] = contact_[s.right] = true;

@@ -9,6 +9,7 @@
 #include "schematic/simulation.h"
 #include "widgets/image.h"
 #include "widgets/shape.h"
+#include "widgets/wiring.h"
 
 #include <QLabel>
 #include <QTest>
@@ -120,6 +121,25 @@ QString state(int a, bool m, bool hasM)
     return hasM ? s + QStringLiteral(" M=%1").arg(int(m)) : s;
 }
 
+// A drawing of wires in the wiring's notation, and labels "text x y" (a supply's text gives
+// its level: +Vs 1, 0V 0).
+schematic::Drawing drawn(const QStringList &wires, const QStringList &labels = {})
+{
+    schematic::Drawing drawing;
+    for (const QString &line : wires) {
+        drawing.wires.append(*widgets::Wiring::parse(line));
+    }
+    for (const QString &label : labels) {
+        const QStringList words = label.split(u' ');
+        const QString &text = words[0];
+        drawing.labels.append({text, text, QRect(words[1].toInt(), words[2].toInt(), 24, 16),
+                               text == u"+Vs"  ? 1
+                               : text == u"0V" ? 0
+                                               : -1});
+    }
+    return drawing;
+}
+
 } // namespace
 
 class TestDrawing : public QObject {
@@ -135,6 +155,8 @@ private slots:
     void connectionsAreTheCircuits();
     void drawingComputesWhatTheLedsShow_data() { harness::everyCircuit(); }
     void drawingComputesWhatTheLedsShow();
+    void faultyDrawingsAreReported_data();
+    void faultyDrawingsAreReported();
 
 private:
     std::unique_ptr<harness::Windows> windows;
@@ -174,6 +196,48 @@ void TestDrawing::dotsAreOnJunctions()
     QCOMPARE(netlist.junctionsWithoutDot().join(QStringLiteral("; ")), QString());
     QCOMPARE(netlist.lonelyDots().join(QStringLiteral("; ")),
              lonelyDots.join(QStringLiteral("; ")));
+}
+
+// What a drawing gets wrong is told, not drawn over: each list names the places at fault, and
+// a drawing without the fault lists nothing.
+void TestDrawing::faultyDrawingsAreReported_data()
+{
+    QTest::addColumn<QStringList>("wires");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("danglingEnds");
+    QTest::addColumn<QString>("junctionsWithoutDot");
+    QTest::addColumn<bool>("shorted");
+    // A rail from +Vs to an output S, with a branch up to an output T: every end meets a
+    // label, and the branch its rail.
+    const QStringList rail{"H 100 50 200"};
+    const QStringList branch{"H 100 50 200", "V 120 60 103"};
+    const QStringList labels{"+Vs 20 93", "S 203 93", "T 113 37"};
+    QTest::newRow("sound") << (branch + QStringList{"D 115 96"}) << labels << QString() << QString()
+                           << false;
+    QTest::newRow("an end on nothing")
+        << rail << QStringList{"+Vs 20 93"} << "H 100 50 200 at 200" << QString() << false;
+    // The branch ends on the rail: without its dot the two are apart.
+    QTest::newRow("a T without its dot")
+        << branch << labels << QString() << "V 120 60 103 on H 100 50 200" << false;
+    // 0V where T was: +Vs and 0V on one net.
+    QTest::newRow("a short") << (branch + QStringList{"D 115 96"})
+                             << QStringList{"+Vs 20 93", "S 203 93", "0V 113 37"} << QString()
+                             << QString() << true;
+}
+
+void TestDrawing::faultyDrawingsAreReported()
+{
+    QFETCH(QStringList, wires);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, danglingEnds);
+    QFETCH(QString, junctionsWithoutDot);
+    QFETCH(bool, shorted);
+    const schematic::Drawing drawing = drawn(wires, labels);
+    const Netlist netlist = Netlist::of(drawing);
+    QCOMPARE(netlist.danglingEnds().join(QStringLiteral("; ")), danglingEnds);
+    QCOMPARE(netlist.junctionsWithoutDot().join(QStringLiteral("; ")), junctionsWithoutDot);
+    const schematic::Simulation simulation(drawing, netlist);
+    QCOMPARE(!simulation.faults().isEmpty(), shorted);
 }
 
 void TestDrawing::connectionsAreTheCircuits()

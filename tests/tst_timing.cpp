@@ -383,9 +383,33 @@ void TestTiming::pauseAndPace()
         QCOMPARE(circuits::SignalView::paceChosen(), std::chrono::milliseconds(500));
         QVERIFY(choose(QStringLiteral("1 s per gate delay")));
         QCOMPARE(view->ripple()->currentPace(), std::chrono::milliseconds(1000));
-        QVERIFY(choose(QStringLiteral("150 ms per gate delay")));
         QCOMPARE(harness::mismatch(model), QString());
     });
+    // The pace chosen holds at the next showing, of any circuit window.
+    const Circuit &next = harness::subtractor4f;
+    next.whileShown([&] {
+        QWidget *window = next.window();
+        circuits::SignalView *view = viewOf(&next);
+        QVERIFY(view->levelsShown());
+        QTest::keyClick(window, Qt::Key_R);
+        QVERIFY(view->rippleOn());
+        HandClock clock(view);
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        QCOMPARE(clock.starts().back(), std::chrono::milliseconds(1000));
+        clock.settle();
+    });
+    circuit.whileShown([&] {
+        QCOMPARE(viewOf(&circuit)->ripple()->currentPace(), std::chrono::milliseconds(1000));
+        for (QAction *action : circuit.window()->actions()) {
+            for (QAction *choice :
+                 action->menu() != nullptr ? action->menu()->actions() : QList<QAction *>()) {
+                if (choice->text() == QStringLiteral("150 ms per gate delay")) {
+                    choice->trigger();
+                }
+            }
+        }
+    });
+    QCOMPARE(circuits::SignalView::paceChosen(), std::chrono::milliseconds(150));
 }
 
 void TestTiming::theLastChangesAreKept()

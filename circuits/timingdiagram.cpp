@@ -252,7 +252,7 @@ void TimingDiagram::dock()
     }
     // The most changes that leave the board as large as it fits the screen alone, up to the
     // ordinary factor; else the largest board, with as many changes as that leaves room for.
-    const double board = std::min(fit(board_), 96.0 / widgets::Scale::designDpi);
+    const double board = std::min(fit(board_), widgets::Scale::ordinaryFactor);
     auto chosen = std::find_if(layouts.cbegin(), layouts.cend(), [&](const Layout &layout) {
         return fit(layout.design) >= board - 1e-3;
     });

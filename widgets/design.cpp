@@ -175,7 +175,7 @@ bool textFits(const QPlainTextEdit *text, const QFont &font)
 void fitMemo(QPlainTextEdit *text)
 {
     constexpr double qtMargin = 4.0;
-    const double below = std::min(1.0, Scale::of(text).factor() * Scale::designDpi / 96.0);
+    const double below = std::min(1.0, Scale::of(text).factor() / Scale::ordinaryFactor);
     text->document()->setDocumentMargin(std::round(qtMargin * below));
     constexpr int smallest = 5;
     QFont font = text->font();

@@ -35,7 +35,7 @@ void Scale::set(QWidget *window, const Scale &scale)
 double Scale::fitting(const QScreen *screen)
 {
     constexpr int frame = frameAllowance;
-    double factor = 96.0 / designDpi;
+    double factor = ordinaryFactor;
     if (screen != nullptr && !largest_.isEmpty()) {
         const QRect room = screen->availableGeometry();
         factor = std::min({factor, double(room.width() - frame) / largest_.width(),
@@ -53,7 +53,7 @@ QRect Scale::keptOn(QRect frame, const QRect &room)
 
 QFont Scale::zoomed(QFont font) const
 {
-    const double grown = factor_ / (96.0 / designDpi);
+    const double grown = factor_ / ordinaryFactor;
     if (grown > 1.0) {
         if (font.pixelSize() > 0) {
             font.setPixelSize(qRound(font.pixelSize() * grown));

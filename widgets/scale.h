@@ -16,6 +16,8 @@ namespace widgets {
 class Scale {
 public:
     static constexpr double designDpi = 120.0;
+    // The factor of a screen at the desktop's reference 96 dpi: the ordinary size.
+    static constexpr double ordinaryFactor = 96.0 / designDpi;
     // The room a window manager's title bar and borders take, in screen pixels, where the
     // frame is not known yet.
     static constexpr int frameAllowance = 48;
@@ -54,7 +56,7 @@ public:
     QRect place(const QRect &design) const { return map(design).translated(origin_); }
 
 private:
-    static inline double default_ = 96.0 / designDpi;
+    static inline double default_ = ordinaryFactor;
     static inline QSize largest_;
     double factor_;
     QPoint origin_;

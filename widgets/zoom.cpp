@@ -112,7 +112,7 @@ double Zoom::ownFactor() const
     // Up to the ordinary factor (or the one the program was started at, where larger), with
     // room for a frame and, in design pixels, a menu bar: a figure of the design's, not one
     // measured, so that the fit is the same whatever the window now shows.
-    const double most = std::max(96.0 / Scale::designDpi, Scale::defaultFactor());
+    const double most = std::max(Scale::ordinaryFactor, Scale::defaultFactor());
     const QSize room =
         screen()->availableGeometry().size() - QSize(Scale::frameAllowance, Scale::frameAllowance);
     QSize design = Design::designSize(window_);

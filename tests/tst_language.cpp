@@ -32,6 +32,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <functional>
 #include <memory>
@@ -63,6 +64,8 @@ private slots:
     void keyNamesAgree();
     void helpFitsATerminal();
     void picturesSpeakTheLanguage();
+    void noCaptionLeftInEnglish_data() { harness::everyWindow(); }
+    void noCaptionLeftInEnglish();
     void chosenAsUsersExpect_data();
     void chosenAsUsersExpect();
 };
@@ -587,6 +590,57 @@ void TestLanguage::picturesSpeakTheLanguage()
         }
     }
     QVERIFY2(english.isEmpty(), qPrintable(english.join(u", ")));
+}
+
+// Every text a window's definition gives its controls (captions, buttons, memos, menus and
+// the title) reads otherwise in the run's language, but those that are names or numbers
+// ("Cin", "+Vs", "0V", "7483", "S₀").
+void TestLanguage::noCaptionLeftInEnglish()
+{
+    QFETCH(const Circuit *, circuit);
+    if (language == u"en") {
+        QSKIP("English is the definitions' own language");
+    }
+    harness::inWindow(circuit, [&](QWidget *window) {
+        QFile definition(
+            QStringLiteral(VEXILON_FORMS "/%1.ui").arg(window->objectName().mid(2).toLower()));
+        QVERIFY2(definition.open(QIODevice::ReadOnly), qPrintable(definition.fileName()));
+        static const QRegularExpression words(QStringLiteral("[A-Za-z]{3,}"));
+        static const QStringList names{QStringLiteral("Cin"), QStringLiteral("Cout")};
+        QStringList english;
+        QXmlStreamReader reader(&definition);
+        QStringList owners; // the objects the properties read belong to, innermost last
+        QString property;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            const auto name = reader.name();
+            if (reader.isStartElement() && (name == u"widget" || name == u"action")) {
+                owners.append(reader.attributes().value(QStringLiteral("name")).toString());
+            } else if (reader.isEndElement() && (name == u"widget" || name == u"action")) {
+                owners.removeLast();
+            } else if (reader.isStartElement() && name == u"property") {
+                property = reader.attributes().value(QStringLiteral("name")).toString();
+            } else if (reader.isStartElement() && name == u"string" &&
+                       reader.attributes().value(QStringLiteral("notr")) != u"true" &&
+                       !owners.isEmpty()) {
+                const QString text = reader.readElementText();
+                if (!words.match(text).hasMatch() || names.contains(text)) {
+                    continue;
+                }
+                QObject *owner =
+                    owners.size() == 1 ? window : window->findChild<QObject *>(owners.last());
+                QVERIFY2(owner != nullptr, qPrintable(owners.last()));
+                QString shown = owner->property(property.toLatin1()).toString();
+                if (auto *menu = qobject_cast<QMenu *>(owner); menu != nullptr && shown.isEmpty()) {
+                    shown = menu->title();
+                }
+                if (shown == text) {
+                    english.append(owners.last() + u'.' + property + QStringLiteral(": ") + text);
+                }
+            }
+        }
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(u"; ")));
+    });
 }
 
 // English is laid out as it always was: each window at reset is the picture docs/ has.

@@ -82,6 +82,9 @@ void install(const QString &code)
     remove(qt);
     if (!code.isEmpty()) {
         if (installFor(code)) {
+            // Dates and sizes (the file dialog's) as the language asked for writes them; a
+            // language taken from the system has its dates there already.
+            QLocale::setDefault(QLocale(code));
             return;
         }
     } else {

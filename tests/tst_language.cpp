@@ -14,12 +14,15 @@
 #include "widgets/stringgrid.h"
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -304,6 +307,9 @@ void TestLanguage::texts_data()
         {"fr", &harness::addsub4f, "proposed", "incrementeur-decrementeur-A0000-M0.png"},
         {"es", &harness::subtractor4f, "proposed", "decrementador-A0000.png"},
         {"en", &harness::adder4fct, "proposed", "incrementer-contraction-A0000.png"},
+        {"de", &harness::adder4f, "dialog dates", "1"},
+        {"fr", &harness::adder4f, "dialog dates", "1"},
+        {"es", &harness::adder4f, "dialog dates", "1"},
         {"de", &harness::addsub4f, "laOperation after M", "Binäre 4-Bit-SUBTRAKTION:"},
         {"fr", &harness::addsub4f, "laOperation after M", "SOUSTRACTION binaire 4 bits\u00a0:"},
         {"fr", main, "title", "Incrémenteurs et décrémenteurs binaires"},
@@ -358,6 +364,34 @@ void TestLanguage::texts()
                 qobject_cast<QDialog *>(box)->reject();
             });
             window->findChild<QAction *>(QStringLiteral("mHelpAbout"))->trigger();
+        } else if (where == u"dialog dates") {
+            // The save dialog's pictures as its detailed view lists them: a file's date as
+            // the language writes it, "1" where it does.
+            harness::whenModal([&](QWidget *modal) {
+                auto *dialog = static_cast<QFileDialog *>(modal);
+                dialog->setDirectory(QStringLiteral(VEXILON_DOCS));
+                QAbstractItemModel *files = dialog->proxyModel();
+                const QDir pictures(QStringLiteral(VEXILON_DOCS));
+                const QModelIndex folder =
+                    files != nullptr
+                        ? dialog->proxyModel()->mapFromSource(
+                              static_cast<QFileSystemModel *>(dialog->proxyModel()->sourceModel())
+                                  ->index(pictures.absolutePath()))
+                        : QModelIndex();
+                const bool listed = QTest::qWaitFor(
+                    [&] { return files != nullptr && files->rowCount(folder) > 0; });
+                if (listed) {
+                    const QModelIndex name = files->index(0, 0, folder);
+                    const QString file = pictures.filePath(name.data().toString());
+                    const QString date = files->index(0, 3, folder).data().toString();
+                    actual = date == QLocale(language).toString(QFileInfo(file).lastModified(),
+                                                                QLocale::ShortFormat)
+                                 ? QStringLiteral("1")
+                                 : date;
+                }
+                dialog->reject();
+            });
+            QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
         } else if (where == u"proposed") {
             // The name the save dialog proposes for a picture.
             harness::whenModal([&](QWidget *modal) {

@@ -1,5 +1,7 @@
 #include "widgets/picturefiledialog.h"
 
+#include "widgets/filesinlanguage.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -34,6 +36,7 @@ PictureFileDialog::PictureFileDialog(QWidget *parent, const QString &proposedNam
     setAcceptMode(QFileDialog::AcceptSave);
     setNameFilters({tr("PNG image (*.png)"), tr("SVG drawing (*.svg)")});
     setDefaultSuffix(suffixes.front());
+    setProxyModel(new FilesInLanguage(this));
     selectFile(proposedName);
     connect(this, &QFileDialog::filterSelected, this, &PictureFileDialog::followFilter);
 }

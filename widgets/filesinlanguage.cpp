@@ -1,0 +1,32 @@
+#include "widgets/filesinlanguage.h"
+
+#include <QFileSystemModel>
+#include <QLocale>
+
+namespace widgets {
+
+namespace {
+
+// The file model's columns.
+constexpr int sizeColumn = 1;
+constexpr int dateColumn = 3;
+
+} // namespace
+
+QVariant FilesInLanguage::data(const QModelIndex &index, int role) const
+{
+    const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+    if (role != Qt::DisplayRole || files == nullptr || !index.isValid()) {
+        return QIdentityProxyModel::data(index, role);
+    }
+    const QModelIndex file = mapToSource(index);
+    if (index.column() == dateColumn) {
+        return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+    }
+    if (index.column() == sizeColumn && !files->isDir(file)) {
+        return QLocale().formattedDataSize(files->size(file));
+    }
+    return QIdentityProxyModel::data(index, role);
+}
+
+} // namespace widgets

@@ -73,7 +73,8 @@ bool GateTables::eventFilter(QObject *watched, QEvent *event)
         measure.setText(table);
         // Qt sets a tooltip 2 px across and the pointer's height down from the point it is
         // given (16 px but for a larger cursor theme), which is taken off again.
-        QToolTip::showText(besideGate(gate, measure.sizeHint()).topLeft() - QPoint(2, 16), table,
+        constexpr QPoint tooltipOffset(2, 16);
+        QToolTip::showText(besideGate(gate, measure.sizeHint()).topLeft() - tooltipOffset, table,
                            gate);
         return true;
     }

@@ -279,8 +279,14 @@ QLabel *Zoom::newRefusalCaption() const
     caption->setForegroundRole(QPalette::ToolTipText);
     caption->setFrameStyle(QFrame::Box | QFrame::Plain);
     caption->setProperty("inPictures", false);
+    // Centred across the top, in design pixels.
+    constexpr QSize captionSize(600, 30);
+    constexpr int captionTop = 8;
+    constexpr int captionFontHeight = 17;
     const QSize design = Design::designSize(window_);
-    Design::placeAdded(caption, QRect(design.width() / 2 - 300, 8, 600, 30), 17);
+    Design::placeAdded(
+        caption, QRect(QPoint((design.width() - captionSize.width()) / 2, captionTop), captionSize),
+        captionFontHeight);
     return caption;
 }
 

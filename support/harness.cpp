@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -104,6 +106,16 @@ void whenModal(const std::function<void(QWidget *)> &answer)
                     QApplication::activeModalWidget()->isVisible());
         answer(QApplication::activeModalWidget());
     });
+}
+
+void inSaveDialog(QWidget *window, const std::function<void(QFileDialog *)> &answer)
+{
+    whenModal([answer](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY2(dialog != nullptr, "Ctrl+S showed no file dialog");
+        answer(dialog);
+    });
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
 }
 
 void clickSwitch(QWidget *window, const QString &image)

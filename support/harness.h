@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 namespace schematic {
@@ -49,6 +50,9 @@ void inWindow(const Circuit *circuit, const std::function<void(QWidget *)> &body
 
 // Answers the next modal dialog, once it is up, with the given function.
 void whenModal(const std::function<void(QWidget *)> &answer);
+// Presses Ctrl+S in the window and hands its save dialog, once it is up, to answer; a modal
+// that is not a file dialog fails the test.
+void inSaveDialog(QWidget *window, const std::function<void(QFileDialog *)> &answer);
 
 void clickSwitch(QWidget *window, const QString &image);
 bool lit(QWidget *window, const QString &led);

@@ -367,8 +367,7 @@ void TestLanguage::texts()
         } else if (where == u"dialog dates") {
             // The save dialog's pictures as its detailed view lists them: a file's date as
             // the language writes it, "1" where it does.
-            harness::whenModal([&](QWidget *modal) {
-                auto *dialog = static_cast<QFileDialog *>(modal);
+            harness::inSaveDialog(window, [&](QFileDialog *dialog) {
                 dialog->setDirectory(QStringLiteral(VEXILON_DOCS));
                 QAbstractItemModel *files = dialog->proxyModel();
                 const QDir pictures(QStringLiteral(VEXILON_DOCS));
@@ -391,16 +390,14 @@ void TestLanguage::texts()
                 }
                 dialog->reject();
             });
-            QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
         } else if (where == u"proposed") {
             // The name the save dialog proposes for a picture.
-            harness::whenModal([&](QWidget *modal) {
-                if (auto *name = modal->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+            harness::inSaveDialog(window, [&](QFileDialog *dialog) {
+                if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
                     actual = name->text();
                 }
-                static_cast<QDialog *>(modal)->reject();
+                dialog->reject();
             });
-            QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
         } else if (where == u"sheet") {
             QTest::keyClick(window, Qt::Key_F1);
             auto *sheet = window->findChild<KeySheet *>();

@@ -86,9 +86,7 @@ QStringList save(const QString &folder, const QString &typed, int filter, bool *
     harness::adder4f.whileShown([&] {
         QWidget *window = harness::adder4f.window();
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
-        harness::whenModal([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            QVERIFY(dialog != nullptr);
+        harness::inSaveDialog(window, [&](QFileDialog *dialog) {
             dialog->setDirectory(folder);
             dialog->selectNameFilter(dialog->nameFilters().value(filter));
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -109,7 +107,6 @@ QStringList save(const QString &folder, const QString &typed, int filter, bool *
                 QVERIFY2(refused != nullptr, "the dialog did not take the name");
             }
         });
-        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     });
     return answers.said;
 }
@@ -229,13 +226,12 @@ void TestSaveFile::proposedName()
     QString shown;
     circuit->whileShown([&] {
         model.set(a, circuit->hasM);
-        harness::whenModal([&](QWidget *modal) {
-            auto *name = modal->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        harness::inSaveDialog(circuit->window(), [&](QFileDialog *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(name != nullptr);
             shown = name->text();
-            static_cast<QDialog *>(modal)->reject();
+            dialog->reject();
         });
-        QTest::keyClick(circuit->window(), Qt::Key_S, Qt::ControlModifier);
     });
     QCOMPARE(shown, proposed);
 }

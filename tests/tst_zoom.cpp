@@ -574,16 +574,13 @@ void TestZoom::savePicture()
     harness::adder4f.whileShown([&] {
         QWidget *window = harness::adder4f.window();
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
-        harness::whenModal([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            QVERIFY(dialog != nullptr);
+        harness::inSaveDialog(window, [&](QFileDialog *dialog) {
             if (!filter.isEmpty()) {
                 dialog->selectNameFilter(filter);
             }
             dialog->selectFile(dir.filePath(name));
             static_cast<QDialog *>(dialog)->accept();
         });
-        press(window, Qt::Key_S);
         const QString path = dir.filePath(written);
         QTRY_VERIFY(QFile::exists(path));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
@@ -619,9 +616,7 @@ void TestZoom::unwritablePath()
     harness::adder4f.whileShown([&] {
         QWidget *window = harness::adder4f.window();
         QString told;
-        harness::whenModal([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            QVERIFY(dialog != nullptr);
+        harness::inSaveDialog(window, [&](QFileDialog *dialog) {
             harness::whenModal([&](QWidget *box) {
                 auto *message = qobject_cast<QMessageBox *>(box);
                 QVERIFY(message != nullptr);
@@ -632,7 +627,6 @@ void TestZoom::unwritablePath()
             dialog->selectFile(path);
             static_cast<QDialog *>(dialog)->accept();
         });
-        press(window, Qt::Key_S);
         QTRY_VERIFY(!told.isEmpty());
         QVERIFY2(told.contains(path), qPrintable(told));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"notafolder"});

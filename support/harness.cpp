@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>

@@ -18,7 +18,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <optional>
 
 namespace circuits {
 

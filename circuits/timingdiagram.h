@@ -45,7 +45,6 @@ public:
     // its size, or at the larger factor; taken out, the window is the board alone again.
     void dock();
     void undock();
-    bool docked() const { return docked_; }
     // How many changes it shows, docked as it is.
     int keptHere() const { return keptHere_; }
 

@@ -183,16 +183,17 @@ void fitMemo(QPlainTextEdit *text)
         font.setPixelSize(QFontInfo(font).pixelSize());
     }
     const int given = font.pixelSize();
-    while (!textFits(text, font) && font.pixelSize() > smallest) {
+    bool fits = textFits(text, font);
+    while (!fits && font.pixelSize() > smallest) {
         font.setPixelSize(font.pixelSize() - 1);
+        fits = textFits(text, font);
     }
     if (font.pixelSize() != given) {
         text->setFont(font);
     }
     // Qt keeps a scroll bar it showed for the larger font's lines until something else
     // changes: one the text fits without is no scroll bar at all.
-    text->setVerticalScrollBarPolicy(textFits(text, font) ? Qt::ScrollBarAlwaysOff
-                                                          : Qt::ScrollBarAsNeeded);
+    text->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 // A control's share of settling its window's fonts: the narrowed stand-in, fitted captions.

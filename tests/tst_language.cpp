@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,8 +36,10 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -64,6 +67,7 @@ private slots:
     void timingDiagramAxisClear_data() { harness::everyCircuit(); }
     void timingDiagramAxisClear();
     void qtDialogsSpeakTheLanguage();
+    void fileDialogColumnsWhole();
     void keyNamesAgree();
     void helpFitsATerminal();
     void picturesSpeakTheLanguage();
@@ -310,6 +314,10 @@ void TestLanguage::texts_data()
         {"de", &harness::adder4f, "dialog dates", "1"},
         {"fr", &harness::adder4f, "dialog dates", "1"},
         {"es", &harness::adder4f, "dialog dates", "1"},
+        {"en", &harness::adder4f, "dialog types", "Folder|PNG image"},
+        {"de", &harness::adder4f, "dialog types", "Ordner|PNG-Bild"},
+        {"fr", &harness::adder4f, "dialog types", "Dossier|image PNG"},
+        {"es", &harness::adder4f, "dialog types", "Carpeta|imagen PNG"},
         {"de", &harness::addsub4f, "laOperation after M", "Binäre 4-Bit-SUBTRAKTION:"},
         {"fr", &harness::addsub4f, "laOperation after M", "SOUSTRACTION binaire 4 bits\u00a0:"},
         {"fr", main, "title", "Incrémenteurs et décrémenteurs binaires"},
@@ -364,9 +372,10 @@ void TestLanguage::texts()
                 qobject_cast<QDialog *>(box)->reject();
             });
             window->findChild<QAction *>(QStringLiteral("mHelpAbout"))->trigger();
-        } else if (where == u"dialog dates") {
-            // The save dialog's pictures as its detailed view lists them: a file's date as
-            // the language writes it, "1" where it does.
+        } else if (where.startsWith(u"dialog ")) {
+            // docs/ as the save dialog's detailed view lists it: "dates" is "1" where the
+            // first entry's date is as the language writes it; "types" the types of its
+            // first folder and its first file.
             harness::inSaveDialog(window, [&](QFileDialog *dialog) {
                 dialog->setDirectory(QStringLiteral(VEXILON_DOCS));
                 QAbstractItemModel *files = dialog->proxyModel();
@@ -379,7 +388,19 @@ void TestLanguage::texts()
                         : QModelIndex();
                 const bool listed = QTest::qWaitFor(
                     [&] { return files != nullptr && files->rowCount(folder) > 0; });
-                if (listed) {
+                if (listed && where == u"dialog types") {
+                    QStringList types;
+                    for (const bool dir : {true, false}) {
+                        for (int row = 0; row < files->rowCount(folder); ++row) {
+                            const QString name = files->index(row, 0, folder).data().toString();
+                            if (QFileInfo(pictures.filePath(name)).isDir() == dir) {
+                                types.append(files->index(row, 2, folder).data().toString());
+                                break;
+                            }
+                        }
+                    }
+                    actual = types.join(u'|');
+                } else if (listed) {
                     const QModelIndex name = files->index(0, 0, folder);
                     const QString file = pictures.filePath(name.data().toString());
                     const QString date = files->index(0, 3, folder).data().toString();
@@ -510,6 +531,51 @@ void TestLanguage::qtDialogsSpeakTheLanguage()
         });
         QTest::keyClick(harness::adder4f.window(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(shown, buttons);
+    });
+}
+
+// Qt sizes the save dialog's columns for English samples ("10/29/81 02:02PM", "mp3Folder"):
+// in the run's language every heading and every listed folder's type and date is whole, and
+// every column is in view.
+void TestLanguage::fileDialogColumnsWhole()
+{
+    harness::adder4f.whileShown([&] {
+        harness::inSaveDialog(harness::adder4f.window(), [&](QFileDialog *dialog) {
+            dialog->setDirectory(QStringLiteral(VEXILON_DOCS));
+            auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            QVERIFY(view != nullptr);
+            const QAbstractItemView *items = view; // where sizeHintForColumn() is public
+            const bool listed =
+                QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) > 1; });
+            QHeaderView *header = view->header();
+            QStringList cut;
+            const auto measure = [&] {
+                cut.clear();
+                for (int column = 0; column < header->count(); ++column) {
+                    const int room = header->sectionSize(column);
+                    const int needed = column == 0 ? header->sectionSizeHint(column)
+                                                   : std::max(header->sectionSizeHint(column),
+                                                              items->sizeHintForColumn(column));
+                    if (room < needed) {
+                        cut.append(
+                            QStringLiteral("%1 (%2 of %3)")
+                                .arg(view->model()->headerData(column, Qt::Horizontal).toString())
+                                .arg(room)
+                                .arg(needed));
+                    }
+                }
+                return cut.isEmpty();
+            };
+            // The columns follow the listing once it is loaded.
+            static_cast<void>(QTest::qWaitFor(measure));
+            const int width = header->length();
+            dialog->reject();
+            QVERIFY2(listed, "the folder was not listed");
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", ")));
+            QVERIFY2(
+                width <= view->viewport()->width(),
+                qPrintable(QStringLiteral("%1 of %2").arg(width).arg(view->viewport()->width())));
+        });
     });
 }
 

@@ -802,6 +802,13 @@ ausgewertet.
     </message>
 </context>
 <context>
+    <name>widgets::FilesInLanguage</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+</context>
+<context>
     <name>widgets::Picture</name>
     <message>
         <source>Full</source>

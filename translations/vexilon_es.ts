@@ -803,6 +803,13 @@ de puerta en cada clic.
     </message>
 </context>
 <context>
+    <name>widgets::FilesInLanguage</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+</context>
+<context>
     <name>widgets::Picture</name>
     <message>
         <source>Full</source>

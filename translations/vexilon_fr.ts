@@ -803,6 +803,13 @@ au niveau des portes à chaque clic.
     </message>
 </context>
 <context>
+    <name>widgets::FilesInLanguage</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+</context>
+<context>
     <name>widgets::Picture</name>
     <message>
         <source>Full</source>

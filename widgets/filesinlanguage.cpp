@@ -9,6 +9,7 @@ namespace {
 
 // The file model's columns.
 constexpr int sizeColumn = 1;
+constexpr int typeColumn = 2;
 constexpr int dateColumn = 3;
 
 } // namespace
@@ -22,6 +23,11 @@ QVariant FilesInLanguage::data(const QModelIndex &index, int role) const
     const QModelIndex file = mapToSource(index);
     if (index.column() == dateColumn) {
         return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+    }
+    // Qt's translations lack the folders' type; the files' types come from the MIME database,
+    // in the default locale's language.
+    if (index.column() == typeColumn && files->isDir(file)) {
+        return tr("Folder");
     }
     if (index.column() == sizeColumn && !files->isDir(file)) {
         return QLocale().formattedDataSize(files->size(file));

@@ -4,8 +4,8 @@
 
 namespace widgets {
 
-// A file dialog's files with their sizes and dates written as the program's language writes
-// them: Qt's file model writes them in the system's, whatever the program speaks.
+// A file dialog's files with their sizes, folders' type and dates written as the program's language
+// writes them: Qt's file model writes them in the system's, whatever the program speaks.
 class FilesInLanguage : public QIdentityProxyModel {
     Q_OBJECT
 public:

@@ -4,8 +4,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace widgets {
 
@@ -39,6 +48,52 @@ PictureFileDialog::PictureFileDialog(QWidget *parent, const QString &proposedNam
     setProxyModel(new FilesInLanguage(this));
     selectFile(proposedName);
     connect(this, &QFileDialog::filterSelected, this, &PictureFileDialog::followFilter);
+    if (auto *files = findChild<QFileSystemModel *>()) {
+        connect(files, &QFileSystemModel::directoryLoaded, this, &PictureFileDialog::fitTexts);
+    }
+}
+
+// Qt sizes the places and the detail view's columns for English samples; in other languages
+// a place ("Ordinateur"), a heading or a folder's type or date is cut. The places get what
+// their names need, each column but the name what its heading and its shown entries need,
+// and the dialog grows, within the screen, to keep every column in view.
+void PictureFileDialog::fitTexts()
+{
+    auto *view = findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *places = findChild<QListView *>(QStringLiteral("sidebar"));
+    auto *splitter = findChild<QSplitter *>(QStringLiteral("splitter"));
+    if (view == nullptr || places == nullptr || splitter == nullptr) {
+        return;
+    }
+    const QAbstractItemView *items = view; // where sizeHintForColumn() is public
+    QHeaderView *header = view->header();
+    int needed = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (column > 0) {
+            const int size =
+                std::max(header->sectionSize(column), std::max(header->sectionSizeHint(column),
+                                                               items->sizeHintForColumn(column)));
+            header->resizeSection(column, size);
+        }
+        needed += header->sectionSize(column);
+    }
+    const QAbstractItemView *placeItems = places;
+    const int placesNeeded = placeItems->sizeHintForColumn(0) + 2 * places->frameWidth();
+    // The vertical scroll bar counted whether it shows yet or not: a long folder gets one.
+    const int room =
+        view->maximumViewportSize().width() - view->verticalScrollBar()->sizeHint().width();
+    QList<int> sizes = splitter->sizes();
+    if (sizes.size() != 2 || screen() == nullptr) {
+        return;
+    }
+    const int placesMore = std::max(0, placesNeeded - sizes[0]);
+    const int columnsMore = std::max(0, needed - room);
+    if (placesMore + columnsMore == 0) {
+        return;
+    }
+    resize(std::min(width() + placesMore + columnsMore, screen()->availableGeometry().width()),
+           height());
+    splitter->setSizes({sizes[0] + placesMore, sizes[1] + columnsMore});
 }
 
 QString PictureFileDialog::settled(const QString &name, const QString &filterSuffix)

@@ -28,6 +28,7 @@ public slots:
 private:
     QString filterSuffix() const;
     void followFilter();
+    void fitTexts();
 };
 
 } // namespace widgets

@@ -259,21 +259,42 @@ void TestLanguage::noMemoNeedsAScrollBar()
     });
 }
 
-// Each cell's text within the cell, as the grid paints it: padded 2 design pixels left.
+// Each cell's text within the cell, as the grid paints it: padded 2 design pixels left, and
+// as many on the right free of ink.
 void TestLanguage::noGridCellClips()
 {
     QFETCH(const Circuit *, circuit);
     circuit->whileShown([&] {
         auto *grid = harness::control<widgets::StringGrid>(circuit->window(), circuit->grid);
         const int padding = widgets::Scale::of(grid).map(2);
+        const QImage shown = grid->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        QStringList clipped;
         for (int row = 0; row < grid->rowCount(); ++row) {
             for (int column = 0; column < grid->columnCount(); ++column) {
                 const QString text = grid->cell(column, row);
                 const int room = grid->cellRect(column, row).width() - 1 - padding;
-                QVERIFY2(grid->fontMetrics().horizontalAdvance(text) <= room,
-                         qPrintable(QStringLiteral("\"%1\" in %2 pixels").arg(text).arg(room)));
+                if (grid->fontMetrics().horizontalAdvance(text) > room) {
+                    clipped.append(QStringLiteral("\"%1\" in %2 pixels").arg(text).arg(room));
+                }
+                // The cell's inside, less its light top line, its last columns.
+                const QRect inner = grid->cellRect(column, row).adjusted(0, 1, -1, -1);
+                const QRect margin(int((inner.right() + 1 - padding) * ratio),
+                                   int(inner.top() * ratio), int(padding * ratio),
+                                   int(inner.height() * ratio));
+                const QRgb fill = shown.pixel(margin.topLeft());
+                for (int y = margin.top(); y <= margin.bottom(); ++y) {
+                    for (int x = margin.left(); x <= margin.right(); ++x) {
+                        if (shown.pixel(x, y) != fill) {
+                            clipped.append(QStringLiteral("\"%1\" inked at its right").arg(text));
+                            y = margin.bottom();
+                            break;
+                        }
+                    }
+                }
             }
         }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u", ")));
     });
 }
 

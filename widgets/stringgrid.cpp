@@ -223,7 +223,21 @@ void StringGrid::paintEvent(QPaintEvent *event)
             painter.setPen(colors.color(fixed ? QPalette::ButtonText : QPalette::Text));
             painter.setClipRect(inner);
             const QStaticText &text = layouts_[index(column, row)];
-            painter.drawStaticText(inner.left() + padding, textTop + inner.top(), text);
+            const QPointF at(inner.left() + padding, textTop + inner.top());
+            // A translated heading a little too wide for its column is drawn a little
+            // narrower, keeping its padding on the right as well.
+            const int room = inner.width() - 2 * padding;
+            const int ink =
+                text.size().width() > room ? metrics.tightBoundingRect(text.text()).right() + 1 : 0;
+            if (ink > room && ink < 1.25 * room) {
+                painter.save();
+                painter.translate(at);
+                painter.scale(qreal(room) / ink, 1);
+                painter.drawStaticText(0, 0, text);
+                painter.restore();
+            } else {
+                painter.drawStaticText(at, text);
+            }
             painter.setClipping(false);
         }
     }

@@ -31,17 +31,21 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using harness::Circuit;
 
@@ -73,6 +77,8 @@ private slots:
     void picturesSpeakTheLanguage();
     void noCaptionLeftInEnglish_data() { harness::everyWindow(); }
     void noCaptionLeftInEnglish();
+    void noTextLeftInEnglish_data() { harness::everyCircuit(); }
+    void noTextLeftInEnglish();
     void chosenAsUsersExpect_data();
     void chosenAsUsersExpect();
 };
@@ -190,6 +196,69 @@ QStringList menuKeys(QWidget *window)
         return {};
     }
     return keys;
+}
+
+// The words of the program's English texts that its translation never uses: a shown text
+// with one of these was left in English. From the run's own .ts, words of three letters up.
+QSet<QString> untranslatedWords(const QString &language)
+{
+    QFile file(QStringLiteral(VEXILON_TRANSLATIONS "/vexilon_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    QSet<QString> english;
+    QSet<QString> translated;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement ||
+            (reader.name() != u"source" && reader.name() != u"translation")) {
+            continue;
+        }
+        QSet<QString> &words = reader.name() == u"source" ? english : translated;
+        for (const QRegularExpressionMatch &m :
+             word.globalMatch(reader.readElementText(QXmlStreamReader::IncludeChildElements))) {
+            words.insert(m.captured().toLower());
+        }
+    }
+    return english - translated;
+}
+
+// Each text given that holds an untranslated word, with the word, but the gates' names.
+QStringList leftInEnglish(const QStringList &texts, const QSet<QString> &untranslated)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    // The gates' names stay, as their signals' names do ("XOR₀").
+    static const QStringList gateNames{QStringLiteral("AND"), QStringLiteral("XOR"),
+                                       QStringLiteral("NOT")};
+    QStringList english;
+    for (QString text : texts) {
+        text.remove(tag);
+        for (const QRegularExpressionMatch &m : word.globalMatch(text)) {
+            if (gateNames.contains(m.captured())) {
+                continue;
+            }
+            if (untranslated.contains(m.captured().toLower())) {
+                english.append(QStringLiteral("\"%1\" in \"%2\"").arg(m.captured(), text));
+                break;
+            }
+        }
+    }
+    return english;
+}
+
+// The tooltip shown once the real pointer rests on the control, at its centre or the point.
+QString restingTip(QWidget *window, const QWidget *control, std::optional<QPoint> at = {})
+{
+    QToolTip::hideText();
+    const QPoint point = control->mapTo(window, at.value_or(control->rect().center()));
+    QTest::mouseMove(window->windowHandle(), point - QPoint(1, 1));
+    QTest::mouseMove(window->windowHandle(), point);
+    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); })) {
+        return QStringLiteral("(no tooltip on %1)").arg(control->objectName());
+    }
+    return QToolTip::text();
 }
 
 QString accessibleName(QWidget *window, const QString &control)
@@ -757,6 +826,79 @@ void TestLanguage::noCaptionLeftInEnglish()
                 }
             }
         }
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(u"; ")));
+    });
+}
+
+// What the window's code writes reads in the run's language too: every item of the context
+// menu and its submenus with their tooltips, the sheet of keys, the tooltips of a switch, an
+// LED and a grid cell, a truth table and the timing diagram of a change.
+void TestLanguage::noTextLeftInEnglish()
+{
+    QFETCH(const Circuit *, circuit);
+    if (language == u"en") {
+        QSKIP("English is the code's own language");
+    }
+    const QSet<QString> untranslated = untranslatedWords(language);
+    QVERIFY(!untranslated.isEmpty());
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        QStringList texts;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                QList<QAction *> items = menu->actions();
+                for (qsizetype i = 0; i < items.size(); ++i) {
+                    texts << items[i]->text() << items[i]->toolTip();
+                    if (items[i]->menu() != nullptr) {
+                        texts << items[i]->menu()->title();
+                        items += items[i]->menu()->actions();
+                    }
+                }
+                menu->close();
+                poll.stop();
+            }
+        });
+        poll.start(10);
+        auto *board = harness::control<QWidget>(window, QStringLiteral("Shape1"));
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, board->geometry().center());
+        QVERIFY(QTest::qWaitFor([&] { return !texts.isEmpty(); }));
+
+        QTest::keyClick(window, Qt::Key_F1);
+        auto *sheet = window->findChild<KeySheet *>();
+        QVERIFY(sheet != nullptr && QTest::qWaitForWindowExposed(sheet));
+        texts << sheet->windowTitle();
+        for (const QLabel *label : sheet->findChildren<QLabel *>()) {
+            texts << label->text();
+        }
+        sheet->reject();
+
+        texts << restingTip(window,
+                            harness::control<QWidget>(window, QStringLiteral("imSwitchA0")));
+        texts << restingTip(window, harness::control<QWidget>(window, QStringLiteral("shLedA0")));
+        auto *grid = harness::control<widgets::StringGrid>(window, circuit->grid);
+        texts << restingTip(window, grid, grid->cellRect(1, 1).center());
+        QToolTip::hideText();
+
+        QTest::keyClick(window, Qt::Key_T);
+        auto *table = window->findChild<QLabel *>(QStringLiteral("laTruthTable"));
+        QVERIFY(table != nullptr && table->isVisible());
+        texts << table->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+        QTest::keyClick(window, Qt::Key_D);
+        auto *diagram = window->findChild<circuits::TimingDiagram *>();
+        QVERIFY(diagram != nullptr && diagram->isVisible());
+        circuit->click(QStringLiteral("imSwitchA0"));
+        QVERIFY(QTest::qWaitFor([&] { return diagram->columnCount() > 1; }));
+        for (int row = 0; row < diagram->rowCount(); ++row) {
+            for (int column = 0; column < diagram->columnCount(); ++column) {
+                texts << diagram->shownCell(column, row);
+            }
+        }
+        QTest::keyClick(window, Qt::Key_D);
+
+        const QStringList english = leftInEnglish(texts, untranslated);
         QVERIFY2(english.isEmpty(), qPrintable(english.join(u"; ")));
     });
 }

@@ -4,7 +4,7 @@
 #include "circuits/adder4fct.h"
 #include "circuits/addsub4f.h"
 #include "circuits/subtractor4f.h"
-#include "widgets/application.h"
+#include "windowing/application.h"
 
 #include "ui_incdec.h"
 
@@ -40,25 +40,25 @@ void TfIncDec::mHelpAboutClick()
 // A click can come before start-up has created its circuit window; it is created first.
 void TfIncDec::btSubtractor1hClick()
 {
-    widgets::Application::createNow(adder4f::fAdder4f);
+    windowing::Application::createNow(adder4f::fAdder4f);
     adder4f::fAdder4f->exec();
 }
 
 void TfIncDec::btSubtractor1fClick()
 {
-    widgets::Application::createNow(adder4fct::fAdder4fCt);
+    windowing::Application::createNow(adder4fct::fAdder4fCt);
     adder4fct::fAdder4fCt->exec();
 }
 
 void TfIncDec::btSubtractor4fClick()
 {
-    widgets::Application::createNow(subtractor4f::fSubtractor4f);
+    windowing::Application::createNow(subtractor4f::fSubtractor4f);
     subtractor4f::fSubtractor4f->exec();
 }
 
 void TfIncDec::btAddSub4fClick()
 {
-    widgets::Application::createNow(addsub4f::fAddSub4f);
+    windowing::Application::createNow(addsub4f::fAddSub4f);
     addsub4f::fAddSub4f->exec();
 }
 

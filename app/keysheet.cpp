@@ -1,7 +1,7 @@
 #include "app/keysheet.h"
 
 #include "widgets/scale.h"
-#include "widgets/zoom.h"
+#include "windowing/zoom.h"
 
 #include <QAction>
 #include <QEvent>
@@ -71,7 +71,7 @@ KeySheet::KeySheet(QWidget *window) : QDialog(window), window_(window)
     auto *close = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(close, &QShortcut::activated, this, &QDialog::reject);
     // The window's zoom keys act here too, its own being blocked while the sheet is open.
-    if (auto *zoom = window->findChild<widgets::Zoom *>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (auto *zoom = window->findChild<windowing::Zoom *>(QString(), Qt::FindDirectChildrenOnly)) {
         addActions(zoom->sizeActions());
     }
     // Zoomed, or laid out for another screen, the window changes size; the sheet follows.

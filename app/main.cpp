@@ -1,7 +1,7 @@
 #include "app/language.h"
 #include "app/preferences.h"
 #include "app/startup.h"
-#include "widgets/application.h"
+#include "windowing/application.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     defaultHandler = qInstallMessageHandler(startupMessage);
     QApplication platform(argc, argv);
     qInstallMessageHandler(defaultHandler);
-    widgets::Application application;
+    windowing::Application application;
     if (startup::resetRequested(arguments)) {
         preferences::forget();
     }

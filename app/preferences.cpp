@@ -1,7 +1,7 @@
 #include "app/preferences.h"
 
-#include "circuits/signalview.h"
-#include "widgets/zoom.h"
+#include "levels/signalview.h"
+#include "windowing/zoom.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,7 +170,7 @@ std::optional<double> readZoom()
 {
     bool ok = false;
     const double level = QLocale::c().toDouble(value(zoomKey), &ok);
-    const auto &steps = widgets::Zoom::steps;
+    const auto &steps = windowing::Zoom::steps;
     const auto step = std::find_if(steps.begin(), steps.end(),
                                    [level](double s) { return std::abs(s - level) < 1e-6; });
     return ok && step != steps.end() ? std::optional(*step) : std::nullopt;
@@ -181,14 +181,14 @@ std::optional<double> readZoom()
 void restore()
 {
     load();
-    widgets::Zoom::setPresentation(readZoom(), value(zoomShrinksKey) == u"true");
-    circuits::SignalView::setLevelsChosen(value(levelsKey) == u"true");
-    widgets::Zoom::onPresentationChanged([](std::optional<double> level, bool shrinks) {
+    windowing::Zoom::setPresentation(readZoom(), value(zoomShrinksKey) == u"true");
+    levels::SignalView::setLevelsChosen(value(levelsKey) == u"true");
+    windowing::Zoom::onPresentationChanged([](std::optional<double> level, bool shrinks) {
         put(zoomKey, level ? std::optional(QLocale::c().toString(*level)) : std::nullopt);
         put(zoomShrinksKey, shrinks ? std::optional(QStringLiteral("true")) : std::nullopt);
         save();
     });
-    circuits::SignalView::onLevelsChosen([](bool shown) {
+    levels::SignalView::onLevelsChosen([](bool shown) {
         set(levelsKey, shown ? std::optional(QStringLiteral("true")) : std::nullopt);
     });
 }

@@ -9,14 +9,14 @@
 #include "circuits/adder4fct.h"
 #include "circuits/addsub4f.h"
 #include "circuits/subtractor4f.h"
-#include "widgets/application.h"
-#include "widgets/design.h"
-#include "widgets/fonts.h"
-#include "widgets/idlesteps.h"
+#include "pictures/worksheet.h"
 #include "widgets/scale.h"
 #include "widgets/tips.h"
-#include "widgets/worksheet.h"
-#include "widgets/zoom.h"
+#include "windowing/application.h"
+#include "windowing/design.h"
+#include "windowing/fonts.h"
+#include "windowing/idlesteps.h"
+#include "windowing/zoom.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -115,7 +115,7 @@ void initialize()
     QApplication::setApplicationVersion(QStringLiteral(VEXILON_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Vexilon"));
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXILON_APP_ID));
-    widgets::Fonts::reportMissingFonts();
+    windowing::Fonts::reportMissingFonts();
 }
 
 void setWindowIcon()
@@ -132,7 +132,7 @@ void setWindowIcon()
 
 namespace {
 
-void createCircuitWindows(widgets::Application &application)
+void createCircuitWindows(windowing::Application &application)
 {
     application.createForm(adder4f::fAdder4f);
     application.createForm(subtractor4f::fSubtractor4f);
@@ -143,16 +143,16 @@ void createCircuitWindows(widgets::Application &application)
 // While the main window is read, each circuit window in turn settles its fonts unseen, a
 // few controls a step: its font engines are loaded and its labels fitted, so that its first
 // opening has less to do. Its pictures are left for the opening, which renders them anyway.
-void prepare(widgets::IdleSteps &steps, const QList<QWidget *> &windows)
+void prepare(windowing::IdleSteps &steps, const QList<QWidget *> &windows)
 {
     // Small enough that no step keeps a click waiting for long.
     constexpr int controlsPerStep = 12;
     for (QWidget *window : windows) {
         for (std::function<void()> &step :
-             widgets::Design::settlingSteps(window, controlsPerStep)) {
+             windowing::Design::settlingSteps(window, controlsPerStep)) {
             steps.add([window = QPointer<QWidget>(window), step = std::move(step)] {
                 if (window != nullptr && !window->isVisible() &&
-                    !widgets::Design::fontsSettled(window)) {
+                    !windowing::Design::fontsSettled(window)) {
                     step();
                 }
             });
@@ -162,7 +162,7 @@ void prepare(widgets::IdleSteps &steps, const QList<QWidget *> &windows)
 
 } // namespace
 
-void createWindows(widgets::Application &application)
+void createWindows(windowing::Application &application)
 {
     application.createForm(incdec::fIncDec);
     createCircuitWindows(application);
@@ -172,13 +172,13 @@ namespace {
 
 // Zoom and the sheet of keys on every window; full screen, pictures, their context menu and
 // the tooltips on the circuit windows.
-void equip(widgets::Application &application)
+void equip(windowing::Application &application)
 {
     application.setRequireDefinitions(true);
     application.setEquipment([](QWidget *form) {
-        new widgets::Zoom(form);
-        if (qobject_cast<widgets::Dialog *>(form) != nullptr) {
-            new widgets::Worksheet(form);
+        new windowing::Zoom(form);
+        if (qobject_cast<windowing::Dialog *>(form) != nullptr) {
+            new pictures::Worksheet(form);
             new widgets::Tips(form);
         }
         KeySheet::install(form);
@@ -187,7 +187,7 @@ void equip(widgets::Application &application)
 
 } // namespace
 
-void createProgram(widgets::Application &application, std::optional<double> factor,
+void createProgram(windowing::Application &application, std::optional<double> factor,
                    const QString &languageCode)
 {
     language::install(languageCode);
@@ -200,22 +200,22 @@ void createProgram(widgets::Application &application, std::optional<double> fact
     createWindows(application);
 }
 
-void startProgram(widgets::Application &application, const QString &languageCode)
+void startProgram(windowing::Application &application, const QString &languageCode)
 {
     language::install(languageCode);
     equip(application);
     initialize();
     application.createForm(incdec::fIncDec);
     preferences::restore();
-    auto *preparation = new widgets::IdleSteps(application.mainForm());
+    auto *preparation = new windowing::IdleSteps(application.mainForm());
     // A window a step, in the order of the main window's buttons.
     application.deferCreation({
         &setWindowIcon,
-        [] { widgets::Application::createNow(adder4f::fAdder4f); },
-        [] { widgets::Application::createNow(adder4fct::fAdder4fCt); },
-        [] { widgets::Application::createNow(subtractor4f::fSubtractor4f); },
+        [] { windowing::Application::createNow(adder4f::fAdder4f); },
+        [] { windowing::Application::createNow(adder4fct::fAdder4fCt); },
+        [] { windowing::Application::createNow(subtractor4f::fSubtractor4f); },
         [preparation] {
-            widgets::Application::createNow(addsub4f::fAddSub4f);
+            windowing::Application::createNow(addsub4f::fAddSub4f);
             prepare(*preparation, {adder4f::fAdder4f, adder4fct::fAdder4fCt,
                                    subtractor4f::fSubtractor4f, addsub4f::fAddSub4f});
         },

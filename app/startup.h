@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace widgets {
+namespace windowing {
 class Application;
 }
 
@@ -29,17 +29,17 @@ void initialize();
 // Gives every window, present and to come, the program's icon.
 void setWindowIcon();
 // Creates every window of the program, hidden, the main window first.
-void createWindows(widgets::Application &application);
+void createWindows(windowing::Application &application);
 // The whole start-up before the event loop: the language, definitions required, initialize,
 // the icon, every window created; at the given layout factor instead of the screen's, where
 // one is given.
-void createProgram(widgets::Application &application, std::optional<double> factor = std::nullopt,
+void createProgram(windowing::Application &application, std::optional<double> factor = std::nullopt,
                    const QString &languageCode = QStringLiteral("en"));
 // The program's own start: as createProgram, in the language asked for (the system's for an
 // empty code), with the zoom and signal levels kept from the last run, but the icon and the circuit
 // windows (hidden, in the same order) come just after the main window's first paint, or when a
 // click needs a circuit window.
-void startProgram(widgets::Application &application,
+void startProgram(windowing::Application &application,
                   const QString &languageCode = QStringLiteral("en"));
 
 } // namespace startup

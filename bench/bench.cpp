@@ -13,11 +13,11 @@
 #include "support/harness.h"
 
 #include "app/startup.h"
-#include "circuits/signalview.h"
-#include "circuits/timingdiagram.h"
-#include "widgets/application.h"
+#include "levels/signalview.h"
+#include "levels/timingdiagram.h"
 #include "widgets/image.h"
-#include "widgets/zoom.h"
+#include "windowing/application.h"
+#include "windowing/zoom.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -270,7 +270,7 @@ struct ClickFigures {
 };
 
 // A ripple clock that never ticks by itself.
-struct StillClock : circuits::Ripple::Clock {
+struct StillClock : levels::Ripple::Clock {
     void start(std::chrono::milliseconds) override {}
     void stop() override {}
 };
@@ -278,14 +278,14 @@ struct StillClock : circuits::Ripple::Clock {
 // Takes the ripple's clock, so that the carry moves only when rippleStep() says.
 void holdTheRipple(QWidget *window)
 {
-    window->findChild<circuits::SignalView *>()->ripple()->setClock(std::make_unique<StillClock>());
+    window->findChild<levels::SignalView *>()->ripple()->setClock(std::make_unique<StillClock>());
 }
 
 // One step of the carry a call, painted before it returns. False once the circuit has
 // settled.
 bool rippleStep(QWidget *window)
 {
-    auto *view = window->findChild<circuits::SignalView *>();
+    auto *view = window->findChild<levels::SignalView *>();
     if (!view->rippling()) {
         return false;
     }
@@ -329,7 +329,7 @@ ClickFigures clickFigures(QDialog *dialog, const harness::Circuit &circuit, Pain
     // The ripple off, so that each click's change is drawn at once, settled.
     QTest::keyClick(dialog, Qt::Key_R);
     QTest::keyClick(dialog, Qt::Key_D);
-    auto *diagram = dialog->findChild<circuits::TimingDiagram *>();
+    auto *diagram = dialog->findChild<levels::TimingDiagram *>();
     if (!QTest::qWaitForWindowExposed(diagram)) {
         std::fprintf(stderr, "vexilon-bench: the timing diagram did not show\n");
     }
@@ -372,7 +372,7 @@ ClickFigures clickFigures(QDialog *dialog, const harness::Circuit &circuit, Pain
 QList<double> relayoutTimes(QDialog *dialog)
 {
     QList<double> times;
-    auto *zoom = dialog->findChild<widgets::Zoom *>();
+    auto *zoom = dialog->findChild<windowing::Zoom *>();
     for (int step = 0; step < 20; ++step) {
         const qint64 start = nowNs();
         zoom->setFactor(step % 2 == 0 ? 0.67 : 0.8);
@@ -385,7 +385,7 @@ QList<double> relayoutTimes(QDialog *dialog)
 // Each circuit window opened from its button, rounds times, and clicked in the last round.
 void windowFigures()
 {
-    widgets::Application application;
+    windowing::Application application;
     startup::createProgram(application);
     PaintWatch watch;
     qApp->installEventFilter(&watch);

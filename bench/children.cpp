@@ -6,10 +6,10 @@
 #include "circuits/adder4f.h"
 #include "circuits/adder4fct.h"
 #include "circuits/addsub4f.h"
-#include "circuits/signalview.h"
 #include "circuits/subtractor4f.h"
-#include "widgets/application.h"
+#include "levels/signalview.h"
 #include "widgets/image.h"
+#include "windowing/application.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,7 +65,7 @@ void trigger(QWidget *window, Qt::Key key)
 }
 
 // A ripple clock that never ticks by itself.
-struct StillClock : circuits::Ripple::Clock {
+struct StillClock : levels::Ripple::Clock {
     void start(std::chrono::milliseconds) override {}
     void stop() override {}
 };
@@ -74,7 +74,7 @@ struct StillClock : circuits::Ripple::Clock {
 
 int startup()
 {
-    widgets::Application application;
+    windowing::Application application;
     startup::startProgram(application);
     untilFirstPaint(application.mainForm());
     std::printf("firstpaint %lld\n", nowNs());
@@ -83,7 +83,7 @@ int startup()
 
 int idle()
 {
-    widgets::Application application;
+    windowing::Application application;
     startup::startProgram(application);
     untilFirstPaint(application.mainForm());
     const long long longest = untilIdle();
@@ -93,7 +93,7 @@ int idle()
 
 int open(int index, int times)
 {
-    widgets::Application application;
+    windowing::Application application;
     startup::startProgram(application);
     untilFirstPaint(application.mainForm());
     untilIdle();
@@ -116,7 +116,7 @@ int open(int index, int times)
 
 int rss()
 {
-    widgets::Application application;
+    windowing::Application application;
     startup::startProgram(application);
     untilFirstPaint(application.mainForm());
     untilIdle();
@@ -130,13 +130,13 @@ int rss()
 
 int clicks(int count, const QString &view)
 {
-    widgets::Application application;
+    windowing::Application application;
     startup::createProgram(application);
     QWidget *window = adder4f::fAdder4f;
     window->show();
     QApplication::setActiveWindow(window);
     QCoreApplication::processEvents();
-    auto *levels = window->findChild<circuits::SignalView *>();
+    auto *levels = window->findChild<levels::SignalView *>();
     if (!view.isEmpty()) {
         trigger(window, Qt::Key_L);
     }

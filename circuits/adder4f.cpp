@@ -1,8 +1,8 @@
 #include "circuits/adder4f.h"
 
 #include "common/gates.h"
-#include "common/grid.h"
 #include "common/places.h"
+#include "display/grid.h"
 
 #include "ui_adder4f.h"
 
@@ -34,9 +34,9 @@ void TfAdder4f::FormCreate()
             ui->shLedS0, ui->shLedS1, ui->shLedS2, ui->shLedS3, // sums
             ui->shLedC};
     LedStatus = common::TStatus(13, false);
-    common::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');
-    common::CaptionBits({ui->laB0, ui->laB1, ui->laB2, ui->laB3}, u'B');
-    common::CaptionBits({ui->laS0, ui->laS1, ui->laS2, ui->laS3}, u'S');
+    display::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');
+    display::CaptionBits({ui->laB0, ui->laB1, ui->laB2, ui->laB3}, u'B');
+    display::CaptionBits({ui->laS0, ui->laS1, ui->laS2, ui->laS3}, u'S');
 }
 
 void TfAdder4f::FormActivate()
@@ -45,23 +45,23 @@ void TfAdder4f::FormActivate()
     showReset({b}, {b, sum});
 }
 
-void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
-                  const common::TSwitches &Switches, common::TStatus &SwitchStatus,
-                  const common::TLeds &Leds, common::TStatus &LedStatus, qint32 Index)
+void ToggleSwitch(std::span<const display::TSwitchData> SwitchPositions,
+                  const display::TSwitches &Switches, common::TStatus &SwitchStatus,
+                  const display::TLeds &Leds, common::TStatus &LedStatus, qint32 Index)
 {
     SwitchStatus[Index] = !SwitchStatus[Index];
     LedStatus[Index] = SwitchStatus[Index];
-    common::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
+    display::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
 
     common::RippleCarry(LedStatus, false, false);
-    common::DisplayLeds(Leds, LedStatus);
+    display::DisplayLeds(Leds, LedStatus);
 
     widgets::StringGrid *grid = fAdder4f->resultGrid();
-    const int result = common::BitsValue(LedStatus, sum) + (LedStatus[carryOut] ? 16 : 0);
-    common::WriteNumberRow(grid, 1, 2, LedStatus, a, common::BitsValue(LedStatus, a));
-    common::WriteNumberRow(grid, 2, 2, LedStatus, b, common::BitsValue(LedStatus, b));
-    common::WriteNumberRow(grid, 3, 2, LedStatus, sum, result);
-    grid->setCell(1, 3, LedStatus[carryOut] ? common::BitText(true) : QString());
+    const int result = display::BitsValue(LedStatus, sum) + (LedStatus[carryOut] ? 16 : 0);
+    display::WriteNumberRow(grid, 1, 2, LedStatus, a, display::BitsValue(LedStatus, a));
+    display::WriteNumberRow(grid, 2, 2, LedStatus, b, display::BitsValue(LedStatus, b));
+    display::WriteNumberRow(grid, 3, 2, LedStatus, sum, result);
+    grid->setCell(1, 3, LedStatus[carryOut] ? display::BitText(true) : QString());
 }
 
 } // namespace adder4f

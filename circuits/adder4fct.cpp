@@ -1,7 +1,7 @@
 #include "circuits/adder4fct.h"
 
-#include "common/grid.h"
 #include "common/subscripts.h"
+#include "display/grid.h"
 
 #include "ui_adder4fct.h"
 
@@ -45,8 +45,8 @@ void TfAdder4fCt::FormCreate()
             ui->shLedC};
     LedStatus = common::TStatus(9, false);
 
-    common::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');
-    common::CaptionBits({ui->laS0, ui->laS1, ui->laS2, ui->laS3}, u'S');
+    display::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');
+    display::CaptionBits({ui->laS0, ui->laS1, ui->laS2, ui->laS3}, u'S');
 
     // The derivation is written with plain digits and "i"; show them as subscripts.
     const QString sub0 = QString::fromUtf8(common::Subscripts[0]);
@@ -81,13 +81,13 @@ void TfAdder4fCt::FormActivate()
     showReset({}, {place::sum});
 }
 
-void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
-                  const common::TSwitches &Switches, common::TStatus &SwitchStatus,
-                  const common::TLeds &Leds, common::TStatus &LedStatus, qint32 Index)
+void ToggleSwitch(std::span<const display::TSwitchData> SwitchPositions,
+                  const display::TSwitches &Switches, common::TStatus &SwitchStatus,
+                  const display::TLeds &Leds, common::TStatus &LedStatus, qint32 Index)
 {
     SwitchStatus[Index] = !SwitchStatus[Index];
     LedStatus[Index] = SwitchStatus[Index];
-    common::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
+    display::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
 
     LedStatus[place::sum] = !SwitchStatus[0];
     bool carry = SwitchStatus[0];
@@ -96,13 +96,14 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
         carry = SwitchStatus[i] && carry;
     }
     LedStatus[place::carryOut] = carry;
-    common::DisplayLeds(Leds, LedStatus);
+    display::DisplayLeds(Leds, LedStatus);
 
     widgets::StringGrid *grid = fAdder4fCt->resultGrid();
-    const int result = common::BitsValue(LedStatus, place::sum) + (carry ? 16 : 0);
-    common::WriteNumberRow(grid, 1, 2, LedStatus, place::a, common::BitsValue(LedStatus, place::a));
-    common::WriteNumberRow(grid, 2, 2, LedStatus, place::sum, result);
-    grid->setCell(1, 2, carry ? common::BitText(true) : QString());
+    const int result = display::BitsValue(LedStatus, place::sum) + (carry ? 16 : 0);
+    display::WriteNumberRow(grid, 1, 2, LedStatus, place::a,
+                            display::BitsValue(LedStatus, place::a));
+    display::WriteNumberRow(grid, 2, 2, LedStatus, place::sum, result);
+    grid->setCell(1, 2, carry ? display::BitText(true) : QString());
 }
 
 } // namespace adder4fct

@@ -31,7 +31,7 @@ private:
     std::unique_ptr<Ui::TfAdder4fCt> ui;
 };
 
-inline constexpr std::array<common::TSwitchData, 4> SwitchPositions{{
+inline constexpr std::array<display::TSwitchData, 4> SwitchPositions{{
     {u"SwitchA0", 480, 502, 482},
     {u"SwitchA1", 346, 368, 348},
     {u"SwitchA2", 214, 236, 216},
@@ -39,9 +39,9 @@ inline constexpr std::array<common::TSwitchData, 4> SwitchPositions{{
 }};
 
 // Toggles switch Index, evaluates the gates and writes the grid of fAdder4fCt.
-void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
-                  const common::TSwitches &Switches, common::TStatus &SwitchStatus,
-                  const common::TLeds &Leds, common::TStatus &LedStatus, qint32 Index);
+void ToggleSwitch(std::span<const display::TSwitchData> SwitchPositions,
+                  const display::TSwitches &Switches, common::TStatus &SwitchStatus,
+                  const display::TLeds &Leds, common::TStatus &LedStatus, qint32 Index);
 
 extern TfAdder4fCt *fAdder4fCt;
 

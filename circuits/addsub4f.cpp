@@ -1,7 +1,7 @@
 #include "circuits/addsub4f.h"
 
 #include "common/gates.h"
-#include "common/grid.h"
+#include "display/grid.h"
 
 #include "ui_addsub4f.h"
 
@@ -30,7 +30,7 @@ QLabel *TfAddSub4f::operationCaption() const
 void TfAddSub4f::FormCreate()
 {
     SwitchStatus = common::TStatus(9, false);
-    Switches = common::TSwitches(9);
+    Switches = display::TSwitches(9);
     Switches[0] = {ui->imSwitchA0, ui->shSwitchA0a, ui->shSwitchA0b};
     Switches[1] = {ui->imSwitchA1, ui->shSwitchA1a, ui->shSwitchA1b};
     Switches[2] = {ui->imSwitchA2, ui->shSwitchA2a, ui->shSwitchA2b};
@@ -41,9 +41,9 @@ void TfAddSub4f::FormCreate()
             ui->shLedB0,   ui->shLedB1, ui->shLedB2, ui->shLedB3, // inputs B, as wired
             ui->shLedS0,   ui->shLedS1, ui->shLedS2, ui->shLedS3, // sums
             ui->shLedCout, ui->shLedM};
-    common::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');
-    common::CaptionBits({ui->laB0, ui->laB1, ui->laB2, ui->laB3}, u'B');
-    common::CaptionBits({ui->laS0, ui->laS1, ui->laS2, ui->laS3}, u'S');
+    display::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');
+    display::CaptionBits({ui->laB0, ui->laB1, ui->laB2, ui->laB3}, u'B');
+    display::CaptionBits({ui->laS0, ui->laS1, ui->laS2, ui->laS3}, u'S');
 }
 
 void TfAddSub4f::FormActivate()
@@ -52,13 +52,13 @@ void TfAddSub4f::FormActivate()
     showReset({b}, {b, sum});
 }
 
-void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
-                  const common::TSwitches &Switches, common::TStatus &SwitchStatus,
-                  const common::TLeds &Leds, common::TStatus &LedStatus, qint32 Index)
+void ToggleSwitch(std::span<const display::TSwitchData> SwitchPositions,
+                  const display::TSwitches &Switches, common::TStatus &SwitchStatus,
+                  const display::TLeds &Leds, common::TStatus &LedStatus, qint32 Index)
 {
     SwitchStatus[Index] = !SwitchStatus[Index];
     LedStatus[Index == modeSwitch ? modeLed : Index] = SwitchStatus[Index];
-    common::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
+    display::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
 
     const bool m = SwitchStatus[modeSwitch];
     QLabel *operation = fAddSub4f->operationCaption();
@@ -70,26 +70,26 @@ void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
 
     // M inverts B through the XOR gates and is the carry into the lowest stage.
     common::RippleCarry(LedStatus, m, m);
-    common::DisplayLeds(Leds, LedStatus);
+    display::DisplayLeds(Leds, LedStatus);
 
-    const int va = common::BitsValue(LedStatus, a);
-    const int vb = common::BitsValue(LedStatus, b);
-    int s = common::BitsValue(LedStatus, sum);
+    const int va = display::BitsValue(LedStatus, a);
+    const int vb = display::BitsValue(LedStatus, b);
+    int s = display::BitsValue(LedStatus, sum);
     if (!m) {
         s += LedStatus[carryOut] ? 16 : 0;
     } else if (va < vb) {
         s -= 16;
     }
     widgets::StringGrid *grid = fAddSub4f->resultGrid();
-    common::WriteNumberRow(grid, 1, 2, LedStatus, a, va);
-    common::WriteNumberRow(grid, 2, 2, LedStatus, b, vb);
-    common::WriteNumberRow(grid, 3, 2, LedStatus, sum, s);
+    display::WriteNumberRow(grid, 1, 2, LedStatus, a, va);
+    display::WriteNumberRow(grid, 2, 2, LedStatus, b, vb);
+    display::WriteNumberRow(grid, 3, 2, LedStatus, sum, s);
     // The fifth bit is a carry only when incrementing; when decrementing it is the polarity.
-    grid->setCell(1, 3, !m && LedStatus[carryOut] ? common::BitText(true) : QString());
-    common::WriteComplementRow(grid, 4, 2,
-                               common::TwosComplement({LedStatus[sum + 3], LedStatus[sum + 2],
-                                                       LedStatus[sum + 1], LedStatus[sum]}),
-                               m);
+    grid->setCell(1, 3, !m && LedStatus[carryOut] ? display::BitText(true) : QString());
+    display::WriteComplementRow(grid, 4, 2,
+                                common::TwosComplement({LedStatus[sum + 3], LedStatus[sum + 2],
+                                                        LedStatus[sum + 1], LedStatus[sum]}),
+                                m);
 }
 
 } // namespace addsub4f

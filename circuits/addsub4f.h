@@ -38,7 +38,7 @@ private:
     std::unique_ptr<Ui::TfAddSub4f> ui;
 };
 
-inline constexpr std::array<common::TSwitchData, 9> SwitchPositions{{
+inline constexpr std::array<display::TSwitchData, 9> SwitchPositions{{
     {u"SwitchA0", 512, 534, 514},
     {u"SwitchA1", 378, 400, 380},
     {u"SwitchA2", 246, 268, 248},
@@ -52,9 +52,9 @@ inline constexpr std::array<common::TSwitchData, 9> SwitchPositions{{
 
 // Toggles switch Index (0-3 or 8), evaluates the adder-subtractor and writes the operation
 // caption and the grid of fAddSub4f.
-void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
-                  const common::TSwitches &Switches, common::TStatus &SwitchStatus,
-                  const common::TLeds &Leds, common::TStatus &LedStatus, qint32 Index);
+void ToggleSwitch(std::span<const display::TSwitchData> SwitchPositions,
+                  const display::TSwitches &Switches, common::TStatus &SwitchStatus,
+                  const display::TLeds &Leds, common::TStatus &LedStatus, qint32 Index);
 
 extern TfAddSub4f *fAddSub4f;
 

@@ -1,7 +1,9 @@
 #include "circuits/circuitwindow.h"
 
-#include "circuits/signalview.h"
+#include "pictures/picturefiledialog.h"
+
 #include "common/places.h"
+#include "levels/signalview.h"
 #include "widgets/stringgrid.h"
 
 #include <QLabel>
@@ -54,19 +56,19 @@ QString translatedHeading(const QString &cell)
 
 } // namespace
 
-CircuitWindow::CircuitWindow(std::span<const common::TSwitchData> switchPositions, Toggle toggle,
+CircuitWindow::CircuitWindow(std::span<const display::TSwitchData> switchPositions, Toggle toggle,
                              QString circuit, bool hasMode, QWidget *parent)
-    : widgets::Dialog(parent), switchPositions_(switchPositions), toggle_(toggle),
+    : windowing::Dialog(parent), switchPositions_(switchPositions), toggle_(toggle),
       circuit_(std::move(circuit)), hasMode_(hasMode),
-      signalView_(new SignalView(this, Leds, LedStatus))
+      signalView_(new levels::SignalView(this, Leds, LedStatus))
 {
-    connect(signalView_, &SignalView::settled, this, [this] {
+    connect(signalView_, &levels::SignalView::settled, this, [this] {
         resultGrid_->setHeld(false);
         if (headingAfter_) {
             heading_->setText(*headingAfter_);
         }
     });
-    connect(signalView_, &SignalView::unsettled, this, [this] {
+    connect(signalView_, &levels::SignalView::unsettled, this, [this] {
         resultGrid_->holdShowing(shownBefore_);
         if (headingAfter_) {
             heading_->setText(headingBefore_);
@@ -107,27 +109,12 @@ QString CircuitWindow::inputBits() const
     return bits;
 }
 
-QString CircuitWindow::fileWord(const QString &words)
-{
-    // Letters without their accents, in lower case, words joined by hyphens: a name every
-    // file system and mail program takes as it is.
-    QString word;
-    for (const QChar c : words.normalized(QString::NormalizationForm_KD).toLower()) {
-        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) {
-            word += c;
-        } else if ((c == u' ' || c == u'-') && !word.isEmpty() && !word.endsWith(u'-')) {
-            word += u'-';
-        }
-    }
-    return word;
-}
-
 QString CircuitWindow::pictureName() const
 {
     QString circuit = circuit_;
     for (const char *name : pictureNames) {
         if (circuit_ == QLatin1String(name)) {
-            circuit = fileWord(tr(name));
+            circuit = pictures::PictureFileDialog::fileWord(tr(name));
         }
     }
     QString name = circuit + QStringLiteral("-A") + inputBits();
@@ -171,9 +158,9 @@ void CircuitWindow::showReset(std::initializer_list<qsizetype> setSwitches,
     headingAfter_.reset();
     signalView_->reset();
     resetStatus(SwitchStatus, setSwitches);
-    common::DisplaySwitches(switchPositions_, Switches, SwitchStatus);
+    display::DisplaySwitches(switchPositions_, Switches, SwitchStatus);
     resetStatus(LedStatus, litLeds);
-    common::DisplayLeds(Leds, LedStatus);
+    display::DisplayLeds(Leds, LedStatus);
     // Levels kept on show the reset switches.
     signalView_->followClick({});
 }

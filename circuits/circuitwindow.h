@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/display.h"
-#include "widgets/dialog.h"
+#include "display/board.h"
+#include "windowing/dialog.h"
 
 #include <initializer_list>
 #include <optional>
@@ -12,30 +12,29 @@ class QLabel;
 namespace widgets {
 class StringGrid;
 }
+namespace levels {
+class SignalView;
+}
 
 namespace circuits {
 
-class SignalView;
-
 // What the four circuit windows share: the state arrays their handlers hand to the
 // module's ToggleSwitch, the reset on activation, the result grid and the Close button.
-class CircuitWindow : public widgets::Dialog {
+class CircuitWindow : public windowing::Dialog {
     Q_OBJECT
 public:
-    using Toggle = void (*)(std::span<const common::TSwitchData>, const common::TSwitches &,
-                            common::TStatus &, const common::TLeds &, common::TStatus &, qint32);
+    using Toggle = void (*)(std::span<const display::TSwitchData>, const display::TSwitches &,
+                            common::TStatus &, const display::TLeds &, common::TStatus &, qint32);
 
     // The grid ToggleSwitch writes through the window's global instance.
     widgets::StringGrid *resultGrid() const { return resultGrid_; }
     // The circuit and its inputs as they stand: "incrementer-A0101", "…-M1", the circuit's
     // name in the program's language.
     QString pictureName() const override;
-    // Words as a file name takes them: "Incrémenteur simplifié" as "incrementeur-simplifie".
-    static QString fileWord(const QString &words);
 
 protected:
     // circuit: what pictures of it are called, before their inputs; hasMode: a switch M.
-    CircuitWindow(std::span<const common::TSwitchData> switchPositions, Toggle toggle,
+    CircuitWindow(std::span<const display::TSwitchData> switchPositions, Toggle toggle,
                   QString circuit, bool hasMode, QWidget *parent);
 
     // What the definition, loaded, leaves to the code: the result grid, and the headings and
@@ -48,9 +47,9 @@ protected:
     void showReset(std::initializer_list<qsizetype> setSwitches,
                    std::initializer_list<qsizetype> litLeds);
 
-    common::TSwitches Switches;
+    display::TSwitches Switches;
     common::TStatus SwitchStatus;
-    common::TLeds Leds;
+    display::TLeds Leds;
     common::TStatus LedStatus;
 
 protected slots:
@@ -59,7 +58,7 @@ protected slots:
 private:
     // The switches A₃…A₀ as they stand: "0110".
     QString inputBits() const;
-    std::span<const common::TSwitchData> switchPositions_;
+    std::span<const display::TSwitchData> switchPositions_;
     Toggle toggle_;
     QString circuit_;
     bool hasMode_;
@@ -68,7 +67,7 @@ private:
     QLabel *heading_ = nullptr;
     QString headingBefore_;               // its text before the last click of the showing
     std::optional<QString> headingAfter_; // and after it, once clicked
-    SignalView *signalView_;
+    levels::SignalView *signalView_;
 };
 
 } // namespace circuits

@@ -1,8 +1,8 @@
 #include "circuits/subtractor4f.h"
 
 #include "common/gates.h"
-#include "common/grid.h"
 #include "common/places.h"
+#include "display/grid.h"
 
 #include "ui_subtractor4f.h"
 
@@ -34,9 +34,9 @@ void TfSubtractor4f::FormCreate()
             ui->shLedS0,  ui->shLedS1, ui->shLedS2, ui->shLedS3, // sums
             ui->shLedCout};
     LedStatus = common::TStatus(13, false);
-    common::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');
-    common::CaptionBits({ui->laB0, ui->laB1, ui->laB2, ui->laB3}, u'B');
-    common::CaptionBits({ui->laS0, ui->laS1, ui->laS2, ui->laS3}, u'S');
+    display::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');
+    display::CaptionBits({ui->laB0, ui->laB1, ui->laB2, ui->laB3}, u'B');
+    display::CaptionBits({ui->laS0, ui->laS1, ui->laS2, ui->laS3}, u'S');
 }
 
 void TfSubtractor4f::FormActivate()
@@ -45,30 +45,30 @@ void TfSubtractor4f::FormActivate()
     showReset({b}, {b, sum, sum + 1, sum + 2, sum + 3});
 }
 
-void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
-                  const common::TSwitches &Switches, common::TStatus &SwitchStatus,
-                  const common::TLeds &Leds, common::TStatus &LedStatus, qint32 Index)
+void ToggleSwitch(std::span<const display::TSwitchData> SwitchPositions,
+                  const display::TSwitches &Switches, common::TStatus &SwitchStatus,
+                  const display::TLeds &Leds, common::TStatus &LedStatus, qint32 Index)
 {
     SwitchStatus[Index] = !SwitchStatus[Index];
     LedStatus[Index] = SwitchStatus[Index];
-    common::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
+    display::DisplaySwitches(SwitchPositions, Switches, SwitchStatus);
 
     // The carry input of bit 0 is tied to +Vs; each B bit passes an inverter.
     common::RippleCarry(LedStatus, true, true);
-    common::DisplayLeds(Leds, LedStatus);
+    display::DisplayLeds(Leds, LedStatus);
 
     // A result below zero is the 4-bit word read in two's complement.
-    const int va = common::BitsValue(LedStatus, a);
-    const int vb = common::BitsValue(LedStatus, b);
-    const int s = common::BitsValue(LedStatus, sum) - (va < vb ? 16 : 0);
+    const int va = display::BitsValue(LedStatus, a);
+    const int vb = display::BitsValue(LedStatus, b);
+    const int s = display::BitsValue(LedStatus, sum) - (va < vb ? 16 : 0);
     widgets::StringGrid *grid = fSubtractor4f->resultGrid();
-    common::WriteNumberRow(grid, 1, 1, LedStatus, a, va);
-    common::WriteNumberRow(grid, 2, 1, LedStatus, b, vb);
-    common::WriteNumberRow(grid, 3, 1, LedStatus, sum, s);
-    common::WriteComplementRow(grid, 4, 1,
-                               common::TwosComplement({LedStatus[sum + 3], LedStatus[sum + 2],
-                                                       LedStatus[sum + 1], LedStatus[sum]}),
-                               true);
+    display::WriteNumberRow(grid, 1, 1, LedStatus, a, va);
+    display::WriteNumberRow(grid, 2, 1, LedStatus, b, vb);
+    display::WriteNumberRow(grid, 3, 1, LedStatus, sum, s);
+    display::WriteComplementRow(grid, 4, 1,
+                                common::TwosComplement({LedStatus[sum + 3], LedStatus[sum + 2],
+                                                        LedStatus[sum + 1], LedStatus[sum]}),
+                                true);
 }
 
 } // namespace subtractor4f

@@ -31,7 +31,7 @@ private:
     std::unique_ptr<Ui::TfSubtractor4f> ui;
 };
 
-inline constexpr std::array<common::TSwitchData, 4> SwitchPositions{{
+inline constexpr std::array<display::TSwitchData, 4> SwitchPositions{{
     {u"SwitchA0", 512, 534, 514},
     {u"SwitchA1", 378, 400, 380},
     {u"SwitchA2", 246, 268, 248},
@@ -39,9 +39,9 @@ inline constexpr std::array<common::TSwitchData, 4> SwitchPositions{{
 }};
 
 // Toggles switch Index, evaluates the subtractor and writes the grid of fSubtractor4f.
-void ToggleSwitch(std::span<const common::TSwitchData> SwitchPositions,
-                  const common::TSwitches &Switches, common::TStatus &SwitchStatus,
-                  const common::TLeds &Leds, common::TStatus &LedStatus, qint32 Index);
+void ToggleSwitch(std::span<const display::TSwitchData> SwitchPositions,
+                  const display::TSwitches &Switches, common::TStatus &SwitchStatus,
+                  const display::TLeds &Leds, common::TStatus &LedStatus, qint32 Index);
 
 extern TfSubtractor4f *fSubtractor4f;
 

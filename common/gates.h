@@ -8,6 +8,8 @@ namespace common {
 
 // A 4-bit word as TwosComplement takes it: index 0 is the most significant bit.
 using TWord = std::array<bool, 4>;
+// A window's switches, LEDs or signals, by their places.
+using TStatus = QList<bool>;
 
 void HalfAdder(bool A, bool B, bool &S, bool &C);
 // Two half adders and an OR gate.

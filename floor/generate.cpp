@@ -4,7 +4,7 @@
 
 #include "app/startup.h"
 #include "support/catalogue.h"
-#include "widgets/application.h"
+#include "windowing/application.h"
 
 #include <QApplication>
 
@@ -17,7 +17,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QApplication platform(argc, argv);
-    widgets::Application application;
+    windowing::Application application;
     startup::createProgram(application);
     QList<census::Window> windows{{application.mainForm(), {}}};
     for (const harness::Circuit *circuit : harness::circuits) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/wiring.h"
+#include "schematic/wiringelement.h"
 
 #include <QList>
 #include <QRect>
@@ -40,7 +40,7 @@ struct Drawing {
         int supply = -1; // the level a supply terminal's label gives its net: 0, 1 or none
     };
 
-    QList<widgets::Wiring::Element> wires;
+    QList<WiringElement> wires;
     QList<Part> parts;
     QList<Led> leds;
     QList<Blade> blades;

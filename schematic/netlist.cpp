@@ -4,11 +4,9 @@
 
 namespace schematic {
 
-using widgets::Wiring;
-
 namespace {
 
-constexpr int width = Wiring::wireWidth;
+constexpr int width = WiringElement::wireWidth;
 // How far beyond a free wire end a label may stand and still name its net.
 constexpr int labelGap = 15;
 // How far below an open switch's blade its contacts lie, at most.
@@ -44,11 +42,11 @@ struct End {
     bool attached = false;
 };
 
-QList<End> endsOf(const QList<Wiring::Element> &elements)
+QList<End> endsOf(const QList<WiringElement> &elements)
 {
     QList<End> ends;
     for (qsizetype i = 0; i < elements.size(); ++i) {
-        const Wiring::Element &e = elements[i];
+        const WiringElement &e = elements[i];
         if (e.dot) {
             continue;
         }
@@ -83,7 +81,7 @@ QRect reach(const End &end)
 }
 
 // A wire that runs on past the square on both sides, along its own direction.
-bool runsOn(const Wiring::Element &wire, const QRect &square)
+bool runsOn(const WiringElement &wire, const QRect &square)
 {
     const QRect &r = wire.rect;
     return wire.horizontal() ? r.left() < square.left() && r.right() > square.right()
@@ -123,7 +121,7 @@ private:
     {
         for (End &end : ends_) {
             for (qsizetype j = 0; j < elements_.size(); ++j) {
-                const Wiring::Element &other = elements_[j];
+                const WiringElement &other = elements_[j];
                 if (j == end.wire || other.dot || !end.square.intersects(other.rect)) {
                     continue;
                 }
@@ -132,8 +130,9 @@ private:
                 if (other.horizontal() != elements_[end.wire].horizontal() &&
                     runsOn(other, end.square)) {
                     junctions_.append({end.square.intersected(other.rect).center(),
-                                       Wiring::notation(elements_[end.wire]) +
-                                           QStringLiteral(" on ") + Wiring::notation(other)});
+                                       WiringElement::notation(elements_[end.wire]) +
+                                           QStringLiteral(" on ") +
+                                           WiringElement::notation(other)});
                 }
             }
         }
@@ -245,7 +244,7 @@ private:
     {
         for (const End &end : ends_) {
             if (!end.attached) {
-                netlist_.danglingEnds_.append(Wiring::notation(elements_[end.wire]) +
+                netlist_.danglingEnds_.append(WiringElement::notation(elements_[end.wire]) +
                                               QStringLiteral(" at %1").arg(end.at));
             }
         }
@@ -262,7 +261,7 @@ private:
                 std::any_of(junctions_.begin(), junctions_.end(),
                             [&](const auto &j) { return elements_[d].rect.contains(j.first); });
             if (elements_[d].dot && !contact_[d] && !onJunction) {
-                netlist_.lonelyDots_.append(Wiring::notation(elements_[d]));
+                netlist_.lonelyDots_.append(WiringElement::notation(elements_[d]));
             }
         }
     }
@@ -310,13 +309,13 @@ private:
             const int net = netOf(int(i));
             netlist_.wireNets_.append(net);
             if (names[net].isEmpty()) {
-                names[net] = Wiring::notation(elements_[i]);
+                names[net] = WiringElement::notation(elements_[i]);
             }
         }
     }
 
     const Drawing &drawing_;
-    const QList<Wiring::Element> &elements_;
+    const QList<WiringElement> &elements_;
     Netlist &netlist_;
     Sets sets_;
     QList<End> ends_;

@@ -12,8 +12,6 @@ namespace schematic {
 
 namespace {
 
-using widgets::Wiring;
-
 constexpr QChar prime(0x2032);
 constexpr char16_t subscriptZero = 0x2080;
 // How far from a label the wire end it names may lie.
@@ -30,7 +28,7 @@ struct Candidate {
 // sit on them. Along a wire, points are as far apart as they are in the drawing.
 class Net {
 public:
-    Net(const Netlist &netlist, const QList<Wiring::Element> &wires, int net) : elements_(wires)
+    Net(const Netlist &netlist, const QList<WiringElement> &wires, int net) : elements_(wires)
     {
         for (qsizetype i = 0; i < wires.size(); ++i) {
             if (!wires[i].dot && netlist.wireNets().value(i) == net) {
@@ -110,7 +108,7 @@ private:
         return elements_[wire].rect.adjusted(-by, -by, by, by);
     }
 
-    const QList<Wiring::Element> &elements_;
+    const QList<WiringElement> &elements_;
     QList<qsizetype> wires_;
     QList<Point> points_;
 };

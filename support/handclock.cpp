@@ -1,12 +1,12 @@
 #include "support/handclock.h"
 
-#include "circuits/signalview.h"
+#include "levels/signalview.h"
 
 #include <memory>
 
 namespace harness {
 
-HandClock::HandClock(circuits::SignalView *view) : ripple_(view->ripple())
+HandClock::HandClock(levels::SignalView *view) : ripple_(view->ripple())
 {
     auto hand = std::make_unique<Hand>();
     hand_ = hand.get();

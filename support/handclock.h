@@ -1,12 +1,12 @@
 #pragma once
 
-#include "circuits/ripple.h"
+#include "levels/ripple.h"
 
 #include <QList>
 
 #include <chrono>
 
-namespace circuits {
+namespace levels {
 class SignalView;
 }
 
@@ -16,7 +16,7 @@ namespace harness {
 // delay.
 class HandClock {
 public:
-    explicit HandClock(circuits::SignalView *view);
+    explicit HandClock(levels::SignalView *view);
     ~HandClock();
     HandClock(const HandClock &) = delete;
     HandClock &operator=(const HandClock &) = delete;
@@ -30,7 +30,7 @@ public:
     bool ticking() const { return hand_->ticking; }
 
 private:
-    struct Hand : circuits::Ripple::Clock {
+    struct Hand : levels::Ripple::Clock {
         void start(std::chrono::milliseconds interval) override
         {
             starts.append(interval);
@@ -40,7 +40,7 @@ private:
         QList<std::chrono::milliseconds> starts;
         bool ticking = false;
     };
-    circuits::Ripple *ripple_;
+    levels::Ripple *ripple_;
     Hand *hand_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "support/catalogue.h"
 
-#include "widgets/application.h"
+#include "windowing/application.h"
 
 #include <QString>
 
@@ -27,7 +27,7 @@ namespace harness {
 class Windows {
 public:
     explicit Windows(std::optional<double> factor = 1.0);
-    widgets::Application application;
+    windowing::Application application;
 };
 
 QWidget *window(const QString &name);

@@ -1,6 +1,6 @@
 // A program whose window class loads no definition, started as the program starts, with
 // definitions required: it must stop with a message and an error status.
-#include "widgets/application.h"
+#include "windowing/application.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -13,7 +13,7 @@ int main(int argc, char **argv)
 {
     QApplication platform(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bareform"));
-    widgets::Application application;
+    windowing::Application application;
     application.setRequireDefinitions(qEnvironmentVariableIsEmpty("BAREFORM_ALLOW"));
     TfBare *fBare = nullptr;
     application.createForm(fBare);

@@ -7,10 +7,10 @@
 // "probe state" prints every window and control as the program shows them after start-up,
 // for comparing two starts.
 #include "app/startup.h"
-#include "widgets/application.h"
 #include "widgets/control.h"
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
+#include "windowing/application.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -196,7 +196,7 @@ int main(int argc, char **argv)
 {
     startup::boundEnvironment();
     QApplication platform(argc, argv);
-    widgets::Application application;
+    windowing::Application application;
     startup::createProgram(application);
     const QString mode = QCoreApplication::arguments().value(1);
     if (mode == u"state") {

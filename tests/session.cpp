@@ -3,8 +3,8 @@
 #include "support/harness.h"
 
 #include "app/startup.h"
-#include "widgets/application.h"
 #include "widgets/image.h"
+#include "windowing/application.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +45,7 @@ void clickInside(const harness::Circuit &circuit)
 int main(int argc, char **argv)
 {
     QApplication platform(argc, argv);
-    widgets::Application application;
+    windowing::Application application;
     startup::createProgram(application);
     QTimer::singleShot(0, [] {
         for (const harness::Circuit *circuit : harness::circuits) {

@@ -3,14 +3,14 @@
 // every drawing element once.
 #include "app/keysheet.h"
 #include "app/startup.h"
-#include "circuits/signalview.h"
-#include "circuits/timingdiagram.h"
-#include "common/display.h"
-#include "widgets/application.h"
+#include "display/board.h"
+#include "levels/signalview.h"
+#include "levels/timingdiagram.h"
+#include "pictures/worksheet.h"
 #include "widgets/image.h"
 #include "widgets/scale.h"
-#include "widgets/worksheet.h"
-#include "widgets/zoom.h"
+#include "windowing/application.h"
+#include "windowing/zoom.h"
 
 #include "ui_sampleboard.h"
 
@@ -24,24 +24,24 @@
 
 namespace {
 
-class SampleBoard : public widgets::Dialog, public Ui::SampleBoard {
+class SampleBoard : public windowing::Dialog, public Ui::SampleBoard {
 public:
     SampleBoard() { setupUi(this); }
 };
 
-void showSampleBoard(widgets::Application &application, const QString &path)
+void showSampleBoard(windowing::Application &application, const QString &path)
 {
     SampleBoard *board = nullptr;
     application.createForm(board);
-    static constexpr std::array<common::TSwitchData, 2> table{{
+    static constexpr std::array<display::TSwitchData, 2> table{{
         {u"SwitchA0", 10, 32, 12},
         {u"SwitchA1", 100, 122, 102},
     }};
-    common::DisplaySwitches(table,
-                            {{board->imSwitchA0, board->shSwitchA0a, board->shSwitchA0b},
-                             {board->imSwitchA1, board->shSwitchA1a, board->shSwitchA1b}},
-                            {false, true});
-    common::DisplayLeds(
+    display::DisplaySwitches(table,
+                             {{board->imSwitchA0, board->shSwitchA0a, board->shSwitchA0b},
+                              {board->imSwitchA1, board->shSwitchA1a, board->shSwitchA1b}},
+                             {false, true});
+    display::DisplayLeds(
         {board->shLedA0, board->shLedA1, board->shLed0, board->shLed1, board->shLed2, board->shLed3,
          board->shLed4, board->shLed5, board->shLed6, board->shLed7, board->shLed8, board->shLed9},
         {false, true, true, false, true, false, true, false, true, false, true, false});
@@ -68,7 +68,7 @@ void click(QWidget *window, std::initializer_list<const char *> names)
 // board's adders and sums at every gate delay, three frames a row at half the design size.
 void saveRipple(QWidget *incrementer, const QString &path)
 {
-    auto *view = incrementer->findChild<circuits::SignalView *>();
+    auto *view = incrementer->findChild<levels::SignalView *>();
     click(incrementer, {"imSwitchA1", "imSwitchA2", "imSwitchA3"});
     QTest::keyClick(incrementer, Qt::Key_L);
     QTest::keyClick(incrementer, Qt::Key_R);
@@ -116,7 +116,7 @@ void saveDiagram(QWidget *window, std::initializer_list<const char *> setUp,
     click(window, setUp);
     QTest::keyClick(window, Qt::Key_D);
     click(window, changes);
-    auto *diagram = window->findChild<circuits::TimingDiagram *>();
+    auto *diagram = window->findChild<levels::TimingDiagram *>();
     QCoreApplication::processEvents();
     if (diagram == nullptr || !diagram->isVisible() || !window->grab().save(path)) {
         std::fprintf(stderr, "snapshot: cannot write %s\n", qPrintable(path));
@@ -142,7 +142,7 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     const QDir out(args.value(1, QStringLiteral("snapshots")));
     QDir().mkpath(out.path());
-    widgets::Application application;
+    windowing::Application application;
     startup::createProgram(application, args.value(2, QStringLiteral("1")).toDouble(),
                            args.value(3, QStringLiteral("en")));
 
@@ -191,11 +191,11 @@ int main(int argc, char **argv)
             QTest::mouseClick(incrementer->findChild<widgets::Image *>(QLatin1String(name)),
                               Qt::LeftButton);
         }
-        incrementer->findChild<widgets::Worksheet *>()->save(
+        incrementer->findChild<pictures::Worksheet *>()->save(
             out.filePath(QStringLiteral("adder4f-worksheet.png")), "png");
-        incrementer->findChild<widgets::Worksheet *>()->save(
+        incrementer->findChild<pictures::Worksheet *>()->save(
             out.filePath(QStringLiteral("adder4f-worksheet.svg")), "svg");
-        auto *zoom = incrementer->findChild<widgets::Zoom *>();
+        auto *zoom = incrementer->findChild<windowing::Zoom *>();
         zoom->setFullScreen(true);
         QTest::qWait(50);
         save(incrementer, out.filePath(QStringLiteral("adder4f-fullscreen.png")));

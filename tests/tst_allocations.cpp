@@ -2,8 +2,8 @@
 // nothing: every malloc of the process is counted.
 #include "support/allocations.h"
 
-#include "common/display.h"
 #include "common/gates.h"
+#include "display/board.h"
 #include "widgets/image.h"
 #include "widgets/scale.h"
 #include "widgets/shape.h"
@@ -12,7 +12,7 @@
 
 #include <array>
 
-using common::TSwitchData;
+using display::TSwitchData;
 
 class TestAllocations : public QObject {
     Q_OBJECT
@@ -69,7 +69,7 @@ void TestAllocations::switchNameMatch()
     widgets::Shape blade;
     widgets::Shape handle;
     const std::size_t before = allocationCount();
-    common::PositionSwitch(table, &image, &blade, &handle, true);
+    display::PositionSwitch(table, &image, &blade, &handle, true);
     QCOMPARE(allocationCount() - before, std::size_t(0));
 }
 
@@ -81,14 +81,14 @@ void TestAllocations::unchangedLedsAndSwitches()
     widgets::Shape blade;
     widgets::Shape handle;
     widgets::Shape led;
-    const common::TSwitches switches{{&image, &blade, &handle}};
-    const common::TLeds leds{&led};
+    const display::TSwitches switches{{&image, &blade, &handle}};
+    const display::TLeds leds{&led};
     const common::TStatus closed{true};
-    common::DisplaySwitches(table, switches, closed);
-    common::DisplayLeds(leds, closed);
+    display::DisplaySwitches(table, switches, closed);
+    display::DisplayLeds(leds, closed);
     const std::size_t before = allocationCount();
-    common::DisplaySwitches(table, switches, closed);
-    common::DisplayLeds(leds, closed);
+    display::DisplaySwitches(table, switches, closed);
+    display::DisplayLeds(leds, closed);
     QCOMPARE(allocationCount() - before, std::size_t(0));
 }
 

@@ -3,7 +3,7 @@
 // closing by the title bar, activation and the first frame of a showing.
 #include "support/harness.h"
 
-#include "widgets/design.h"
+#include "windowing/design.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -82,7 +82,7 @@ void TestCircuits::texts()
         style += QLatin1StringView(font.bold() ? "b" : "") +
                  QLatin1StringView(font.italic() ? "i" : "") +
                  QLatin1StringView(font.underline() ? "u" : "");
-        QCOMPARE(shown(text.name, widgets::Design::designGeometry(label), style, label->text()),
+        QCOMPARE(shown(text.name, windowing::Design::designGeometry(label), style, label->text()),
                  shown(text.name, text.geometry, text.style, text.text));
     }
     // Only a caption that changes at run time is left to its window's own test.

@@ -1,12 +1,12 @@
-#include "common/display.h"
 #include "common/subscripts.h"
-#include "widgets/application.h"
-#include "widgets/design.h"
+#include "display/board.h"
 #include "widgets/image.h"
 #include "widgets/scale.h"
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
 #include "widgets/wiring.h"
+#include "windowing/application.h"
+#include "windowing/design.h"
 
 #include "ui_testboard.h"
 
@@ -17,13 +17,13 @@
 #include <array>
 #include <memory>
 
-using common::TSwitchData;
+using display::TSwitchData;
 
 // A one-switch board built from its own definition, toggled the way the circuit windows do.
-class TestBoard : public widgets::Dialog, public Ui::TestBoard {
+class TestBoard : public windowing::Dialog, public Ui::TestBoard {
     Q_OBJECT
 public:
-    explicit TestBoard(QWidget *parent = nullptr) : widgets::Dialog(parent) { setupUi(this); }
+    explicit TestBoard(QWidget *parent = nullptr) : windowing::Dialog(parent) { setupUi(this); }
     bool closed = false;
 
 private slots:
@@ -31,7 +31,7 @@ private slots:
     {
         closed = !closed;
         static constexpr std::array<TSwitchData, 1> table{{{u"SwitchA0", 40, 62, 42}}};
-        common::PositionSwitch(table, imSwitchA0, shSwitchA0a, shSwitchA0b, closed);
+        display::PositionSwitch(table, imSwitchA0, shSwitchA0a, shSwitchA0b, closed);
     }
 };
 
@@ -114,7 +114,7 @@ void TestDisplay::positionSwitch()
                                 static_cast<widgets::Control *>(&parts.handle)}) {
         c->setTop(7);
     }
-    common::PositionSwitch(table, &parts.image, &parts.blade, &parts.handle, closed);
+    display::PositionSwitch(table, &parts.image, &parts.blade, &parts.handle, closed);
     QCOMPARE(parts.tops(), tops);
     QCOMPARE(parts.image.designGeometry().size(), QSize(56, 30));
     QCOMPARE(parts.image.designGeometry().x(), 110);
@@ -124,10 +124,10 @@ void TestDisplay::positionSwitchTwiceStaysPut()
 {
     static constexpr std::array<TSwitchData, 1> table{{{u"SwitchA0", 512, 534, 514}}};
     SwitchParts parts(QStringLiteral("imSwitchA0"));
-    common::PositionSwitch(table, &parts.image, &parts.blade, &parts.handle, true);
-    common::PositionSwitch(table, &parts.image, &parts.blade, &parts.handle, true);
+    display::PositionSwitch(table, &parts.image, &parts.blade, &parts.handle, true);
+    display::PositionSwitch(table, &parts.image, &parts.blade, &parts.handle, true);
     QCOMPARE(parts.tops(), (QList<int>{522, 544, 524}));
-    common::PositionSwitch(table, &parts.image, &parts.blade, &parts.handle, false);
+    display::PositionSwitch(table, &parts.image, &parts.blade, &parts.handle, false);
     QCOMPARE(parts.tops(), (QList<int>{512, 534, 514}));
 }
 
@@ -140,19 +140,19 @@ void TestDisplay::displaySwitchesSkipsEmptyElements()
     }};
     SwitchParts a0(QStringLiteral("imSwitchA0"));
     SwitchParts m(QStringLiteral("imSwitchM"));
-    const common::TSwitches switches{
+    const display::TSwitches switches{
         {&a0.image, &a0.blade, &a0.handle}, {}, {&m.image, &m.blade, &m.handle}};
-    common::DisplaySwitches(table, switches, common::TStatus{true, true, false});
+    display::DisplaySwitches(table, switches, common::TStatus{true, true, false});
     QCOMPARE(a0.tops(), (QList<int>{522, 544, 524}));
     QCOMPARE(m.tops(), (QList<int>{636, 658, 638}));
     // Status entries of empty elements are not read: a status array that ends where the
     // empty elements begin is enough (QList asserts on a read past its end).
-    const common::TSwitches trailingEmpty{{&a0.image, &a0.blade, &a0.handle}, {}, {}};
-    common::DisplaySwitches(table, trailingEmpty, common::TStatus{false});
+    const display::TSwitches trailingEmpty{{&a0.image, &a0.blade, &a0.handle}, {}, {}};
+    display::DisplaySwitches(table, trailingEmpty, common::TStatus{false});
     QCOMPARE(a0.tops(), (QList<int>{512, 534, 514}));
     // An empty switch array moves nothing.
     a0.image.setTop(1);
-    common::DisplaySwitches(table, common::TSwitches{}, common::TStatus{});
+    display::DisplaySwitches(table, display::TSwitches{}, common::TStatus{});
     QCOMPARE(a0.image.top(), 1);
     QCOMPARE(m.tops(), (QList<int>{636, 658, 638}));
 }
@@ -163,17 +163,17 @@ void TestDisplay::setLedChangesOnlyTheFill()
     led.setShape(widgets::Shape::Circle);
     led.setBrushColor(QColor(166, 202, 240));
     led.setPenColor(Qt::black);
-    common::SetLed(&led, false);
+    display::SetLed(&led, false);
     QCOMPARE(led.brushStyle(), Qt::DiagCrossPattern);
-    common::SetLed(&led, true);
-    common::SetLed(&led, true);
+    display::SetLed(&led, true);
+    display::SetLed(&led, true);
     QCOMPARE(led.brushStyle(), Qt::SolidPattern);
     QCOMPARE(led.brushColor(), QColor(166, 202, 240));
     QCOMPARE(led.penColor(), QColor(Qt::black));
     QCOMPARE(led.shape(), widgets::Shape::Circle);
 
     widgets::Shape other;
-    common::DisplayLeds({&led, &other}, {false, true});
+    display::DisplayLeds({&led, &other}, {false, true});
     QCOMPARE(led.brushStyle(), Qt::DiagCrossPattern);
     QCOMPARE(other.brushStyle(), Qt::SolidPattern);
 }
@@ -198,7 +198,7 @@ void TestDisplay::wiringParses()
     QFETCH(QString, line);
     QFETCH(bool, valid);
     QFETCH(QRect, rect);
-    const auto element = widgets::Wiring::parse(line);
+    const auto element = schematic::WiringElement::parse(line);
     QCOMPARE(element.has_value(), valid);
     if (valid) {
         QCOMPARE(element->rect, rect);
@@ -244,7 +244,7 @@ void TestDisplay::boardClickToggles()
     QFETCH(QPoint, press);
     QFETCH(QPoint, release);
     QFETCH(bool, toggles);
-    widgets::Application application;
+    windowing::Application application;
     application.setRequireDefinitions(true);
     TestBoard *board = nullptr;
     application.createForm(board);
@@ -308,8 +308,8 @@ void TestDisplay::labelsNarrowToTheWidestStretchThatFits()
     label->setGeometry(10, 10, 100, 30);
     label->setFont(font);
     label->setProperty("fontHeight", 20);
-    widgets::Design::apply(&form);
-    widgets::Design::settleFonts(&form);
+    windowing::Design::apply(&form);
+    windowing::Design::settleFonts(&form);
 
     int expected = QFont::AnyStretch;
     if (natural > roomWidth) {

@@ -4,7 +4,7 @@
 // the LEDs the window lights.
 #include "support/harness.h"
 
-#include "circuits/drawingof.h"
+#include "levels/drawingof.h"
 #include "schematic/netlist.h"
 #include "schematic/simulation.h"
 #include "widgets/image.h"
@@ -127,7 +127,7 @@ schematic::Drawing drawn(const QStringList &wires, const QStringList &labels = {
 {
     schematic::Drawing drawing;
     for (const QString &line : wires) {
-        drawing.wires.append(*widgets::Wiring::parse(line));
+        drawing.wires.append(*schematic::WiringElement::parse(line));
     }
     for (const QString &label : labels) {
         const QStringList words = label.split(u' ');
@@ -165,7 +165,7 @@ private:
 void TestDrawing::everyEndMeetsSomething()
 {
     QFETCH(const Circuit *, circuit);
-    const schematic::Drawing drawing = circuits::drawingOf(circuit->window());
+    const schematic::Drawing drawing = levels::drawingOf(circuit->window());
     const Netlist netlist = Netlist::of(drawing);
     QCOMPARE(netlist.danglingEnds().join(QStringLiteral("; ")), QString());
     QCOMPARE(netlist.unwired().join(QStringLiteral("; ")), QString());
@@ -192,7 +192,7 @@ void TestDrawing::dotsAreOnJunctions()
 {
     QFETCH(const Circuit *, circuit);
     QFETCH(QStringList, lonelyDots);
-    const Netlist netlist = Netlist::of(circuits::drawingOf(circuit->window()));
+    const Netlist netlist = Netlist::of(levels::drawingOf(circuit->window()));
     QCOMPARE(netlist.junctionsWithoutDot().join(QStringLiteral("; ")), QString());
     QCOMPARE(netlist.lonelyDots().join(QStringLiteral("; ")),
              lonelyDots.join(QStringLiteral("; ")));
@@ -243,7 +243,7 @@ void TestDrawing::faultyDrawingsAreReported()
 void TestDrawing::connectionsAreTheCircuits()
 {
     QFETCH(const Circuit *, circuit);
-    const schematic::Drawing drawing = circuits::drawingOf(circuit->window());
+    const schematic::Drawing drawing = levels::drawingOf(circuit->window());
     const Netlist netlist = Netlist::of(drawing);
     for (const QString &connection : connections(circuit)) {
         const QStringList pair = connection.split(u'=');
@@ -264,7 +264,7 @@ void TestDrawing::drawingComputesWhatTheLedsShow()
         for (int m = 0; m <= int(circuit->hasM); ++m) {
             for (int a = 0; a < 16; ++a) {
                 model.set(a, m != 0);
-                const schematic::Drawing drawing = circuits::drawingOf(circuit->window());
+                const schematic::Drawing drawing = levels::drawingOf(circuit->window());
                 const Netlist netlist = Netlist::of(drawing);
                 const schematic::Simulation sim(drawing, netlist);
                 const QString where = state(a, m != 0, circuit->hasM);

@@ -4,10 +4,10 @@
 #include "support/harness.h"
 #include "support/svgrenderers.h"
 
+#include "pictures/worksheet.h"
 #include "widgets/scale.h"
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
-#include "widgets/worksheet.h"
 
 #include <QFile>
 #include <QImage>
@@ -94,7 +94,7 @@ QList<std::pair<QString, QRect>> placesOf(QWidget *window)
 
 QString saved(QWidget *window, const QString &path, const QByteArray &format)
 {
-    auto *worksheet = window->findChild<widgets::Worksheet *>();
+    auto *worksheet = window->findChild<pictures::Worksheet *>();
     return worksheet != nullptr && worksheet->save(path, format) ? path : QString();
 }
 
@@ -165,7 +165,7 @@ void TestDrawingFile::drawnAlike()
         QImage drawn = harness::drawnBy(renderer, svg, expected.size());
         QVERIFY2(!drawn.isNull(), qPrintable(renderer + QStringLiteral(" drew nothing")));
         drawn = drawn.convertToFormat(QImage::Format_RGB32);
-        const QRect area = window->findChild<widgets::Worksheet *>()->area();
+        const QRect area = window->findChild<pictures::Worksheet *>()->area();
         const double scale = double(expected.width()) / area.width();
         QStringList unlike;
         for (const auto &[name, place] : placesOf(window)) {

@@ -278,7 +278,7 @@ void TestIncDec::exitEndsTheProgram()
 
 void TestIncDec::scaledLayout()
 {
-    widgets::Application application;
+    windowing::Application application;
     widgets::Scale::setDefaultFactor(0.8);
     incdec::TfIncDec *scaled = nullptr;
     application.createForm(scaled);

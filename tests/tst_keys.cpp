@@ -6,8 +6,8 @@
 #include "app/keys.h"
 #include "app/keysheet.h"
 #include "app/startup.h"
-#include "widgets/application.h"
 #include "widgets/scale.h"
+#include "windowing/application.h"
 
 #include <QApplication>
 #include <QFile>

@@ -7,11 +7,11 @@
 
 #include "app/keys.h"
 #include "app/keysheet.h"
-#include "circuits/timingdiagram.h"
-#include "widgets/design.h"
+#include "levels/timingdiagram.h"
 #include "widgets/image.h"
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
+#include "windowing/design.h"
 
 #include <QAbstractButton>
 #include <QAbstractProxyModel>
@@ -98,12 +98,12 @@ int textRoom(const QPushButton *button)
 // definition, else its parent.
 QRect boundsOf(const QLabel *label)
 {
-    const QRect designed = widgets::Design::designGeometry(label);
+    const QRect designed = windowing::Design::designGeometry(label);
     QRect bounds = label->parentWidget()->rect();
     QRect boundsDesigned;
     for (const widgets::Shape *shape :
          label->parentWidget()->findChildren<widgets::Shape *>(Qt::FindDirectChildrenOnly)) {
-        const QRect shapeDesigned = widgets::Design::designGeometry(shape);
+        const QRect shapeDesigned = windowing::Design::designGeometry(shape);
         if (shape->shape() == widgets::Shape::Rectangle && shapeDesigned.contains(designed) &&
             (boundsDesigned.isNull() || boundsDesigned.contains(shapeDesigned))) {
             bounds = shape->geometry();
@@ -542,7 +542,7 @@ void TestLanguage::timingDiagramAxisClear()
     circuit->whileShown([&] {
         QWidget *window = circuit->window();
         QTest::keyClick(window, Qt::Key_D);
-        auto *diagram = window->findChild<circuits::TimingDiagram *>();
+        auto *diagram = window->findChild<levels::TimingDiagram *>();
         QVERIFY(diagram != nullptr && QTest::qWaitForWindowExposed(diagram));
         circuit->click(QStringLiteral("imSwitchA0"));
         QTRY_VERIFY(diagram->columnCount() > 1);
@@ -887,7 +887,7 @@ void TestLanguage::noTextLeftInEnglish()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
         QTest::keyClick(window, Qt::Key_D);
-        auto *diagram = window->findChild<circuits::TimingDiagram *>();
+        auto *diagram = window->findChild<levels::TimingDiagram *>();
         QVERIFY(diagram != nullptr && diagram->isVisible());
         circuit->click(QStringLiteral("imSwitchA0"));
         QVERIFY(QTest::qWaitFor([&] { return diagram->columnCount() > 1; }));

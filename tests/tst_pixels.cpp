@@ -3,11 +3,11 @@
 // run, each picture's lead continues its wire row for row, and corners have no spurs.
 #include "support/harness.h"
 
-#include "widgets/design.h"
 #include "widgets/image.h"
 #include "widgets/picture.h"
 #include "widgets/scale.h"
 #include "widgets/wiring.h"
+#include "windowing/design.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +55,8 @@ public:
     }
     // The dark run across a wire of the given direction, at a design position along it,
     // through the wire's middle: first and last device pixel, or nothing.
-    std::optional<std::pair<int, int>> runAcross(const Wiring::Element &wire, double along) const
+    std::optional<std::pair<int, int>> runAcross(const schematic::WiringElement &wire,
+                                                 double along) const
     {
         const bool h = wire.horizontal();
         const int a = device(along + 0.5);
@@ -88,12 +89,13 @@ QString rows(const std::optional<std::pair<int, int>> &run)
 }
 
 // A place along a wire a few pixels in from one end, clear of the wire that meets it there.
-int inward(const Wiring::Element &wire, bool fromStart)
+int inward(const schematic::WiringElement &wire, bool fromStart)
 {
     const QRect &r = wire.rect;
     const int start = wire.horizontal() ? r.left() : r.top();
     const int end = wire.horizontal() ? r.right() : r.bottom();
-    const int margin = Wiring::wireWidth + std::clamp((end - start - 6) / 2, 0, 5);
+    const int margin =
+        schematic::WiringElement::wireWidth + std::clamp((end - start - 6) / 2, 0, 5);
     return fromStart ? start + margin : end - margin;
 }
 
@@ -105,7 +107,7 @@ QList<QRect> controlsOf(QWidget *window)
         const auto *image = qobject_cast<widgets::Image *>(w);
         if (qobject_cast<Wiring *>(w) == nullptr && !(image && image->picture().isEmpty()) &&
             w->objectName() != u"Shape1" && w->objectName() != u"Shape2") {
-            rects.append(widgets::Design::designGeometry(w));
+            rects.append(windowing::Design::designGeometry(w));
         }
     }
     return rects;
@@ -204,12 +206,12 @@ void TestPixels::wiresKeepOneWidth()
 {
     QFETCH(const Circuit *, circuit);
     QWidget *window = circuit->window();
-    const QList<Wiring::Element> elements = window->findChild<Wiring *>()->elements();
+    const QList<schematic::WiringElement> elements = window->findChild<Wiring *>()->elements();
     const QList<QRect> controls = controlsOf(window);
     circuit->whileShown([&] {
         const Rendering picture(window);
         QStringList faults;
-        for (const Wiring::Element &wire : elements) {
+        for (const schematic::WiringElement &wire : elements) {
             if (wire.dot) {
                 continue;
             }
@@ -234,7 +236,7 @@ void TestPixels::wiresKeepOneWidth()
                 if (!run || run->second - run->first + 1 != picture.width() ||
                     (first && run != first)) {
                     faults.append(QStringLiteral("%1: rows %2 at %3, %4 before")
-                                      .arg(Wiring::notation(wire), rows(run))
+                                      .arg(schematic::WiringElement::notation(wire), rows(run))
                                       .arg(s)
                                       .arg(rows(first)));
                     break;
@@ -250,7 +252,7 @@ void TestPixels::leadsContinueTheirWires()
 {
     QFETCH(const Circuit *, circuit);
     QWidget *window = circuit->window();
-    const QList<Wiring::Element> elements = window->findChild<Wiring *>()->elements();
+    const QList<schematic::WiringElement> elements = window->findChild<Wiring *>()->elements();
     circuit->whileShown([&] {
         const Rendering picture(window);
         QStringList faults;
@@ -297,13 +299,13 @@ void TestPixels::cornersHaveNoSpurs()
 {
     QFETCH(const Circuit *, circuit);
     QWidget *window = circuit->window();
-    const QList<Wiring::Element> elements = window->findChild<Wiring *>()->elements();
+    const QList<schematic::WiringElement> elements = window->findChild<Wiring *>()->elements();
     circuit->whileShown([&] {
         const Rendering picture(window);
         QStringList faults;
         int corners = 0;
-        for (const Wiring::Element &a : elements) {
-            for (const Wiring::Element &b : elements) {
+        for (const schematic::WiringElement &a : elements) {
+            for (const schematic::WiringElement &b : elements) {
                 if (a.dot || b.dot || a.horizontal() == b.horizontal() ||
                     !a.rect.intersects(b.rect)) {
                     continue;
@@ -328,15 +330,17 @@ void TestPixels::cornersHaveNoSpurs()
                 const auto acrossA = picture.runAcross(a, inward(a, atStart));
                 const auto acrossB = picture.runAcross(b, inward(b, bAtStart));
                 if (!acrossA || !acrossB) {
-                    faults.append(Wiring::notation(a) + QStringLiteral(" / ") +
-                                  Wiring::notation(b) + QStringLiteral(": not drawn"));
+                    faults.append(schematic::WiringElement::notation(a) + QStringLiteral(" / ") +
+                                  schematic::WiringElement::notation(b) +
+                                  QStringLiteral(": not drawn"));
                     continue;
                 }
                 const int beyond = atStart ? acrossB->first - 1 : acrossB->second + 1;
                 for (int i = acrossA->first; i <= acrossA->second; ++i) {
                     if (a.horizontal() ? picture.dark(beyond, i) : picture.dark(i, beyond)) {
                         faults.append(QStringLiteral("%1 runs past %2 at %3")
-                                          .arg(Wiring::notation(a), Wiring::notation(b))
+                                          .arg(schematic::WiringElement::notation(a),
+                                               schematic::WiringElement::notation(b))
                                           .arg(beyond));
                         break;
                     }

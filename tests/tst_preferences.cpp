@@ -7,10 +7,10 @@
 #include "app/startup.h"
 #include "circuits/adder4f.h"
 #include "circuits/addsub4f.h"
-#include "circuits/signalview.h"
-#include "widgets/application.h"
+#include "levels/signalview.h"
 #include "widgets/scale.h"
-#include "widgets/zoom.h"
+#include "windowing/application.h"
+#include "windowing/zoom.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,7 +68,7 @@ private:
 class TestPreferences : public QObject {
     Q_OBJECT
     QTemporaryDir config;
-    std::unique_ptr<widgets::Application> application;
+    std::unique_ptr<windowing::Application> application;
 
     QString file() const { return config.filePath(QStringLiteral("Vexilon/Vexilon.conf")); }
     void write(const QByteArray &text);
@@ -118,7 +118,7 @@ void TestPreferences::write(const QByteArray &text)
 
 void TestPreferences::start()
 {
-    application = std::make_unique<widgets::Application>();
+    application = std::make_unique<windowing::Application>();
     startup::startProgram(*application);
     QWidget *main = application->mainForm();
     main->show();
@@ -139,7 +139,7 @@ bool TestPreferences::levelsAtAShowing()
 {
     bool shown = false;
     harness::addsub4f.whileShown(
-        [&] { shown = addsub4f::fAddSub4f->findChild<circuits::SignalView *>()->levelsShown(); });
+        [&] { shown = addsub4f::fAddSub4f->findChild<levels::SignalView *>()->levelsShown(); });
     return shown;
 }
 
@@ -147,7 +147,7 @@ void TestPreferences::keptForTheNextRun()
 {
     start();
     const double own = mainFactor();
-    QVERIFY(!widgets::Zoom::presentation().has_value());
+    QVERIFY(!windowing::Zoom::presentation().has_value());
     QVERIFY(!levelsAtAShowing());
     zoomKey(Qt::Key_Plus);
     const double level = mainFactor();
@@ -161,7 +161,7 @@ void TestPreferences::keptForTheNextRun()
         QCOMPARE(stored.allKeys().size(), 2);
     }
     start();
-    QCOMPARE(widgets::Zoom::presentation(), std::optional(level));
+    QCOMPARE(windowing::Zoom::presentation(), std::optional(level));
     QCOMPARE(mainFactor(), level);
     QVERIFY(levelsAtAShowing());
     // Back to the screen's own size and no levels: nothing is left stored.
@@ -178,7 +178,7 @@ void TestPreferences::keptForTheNextRun()
     QCOMPARE(QSettings(file(), QSettings::IniFormat).value(QStringLiteral("zoomShrinks")),
              QVariant(QStringLiteral("true")));
     start();
-    QVERIFY(widgets::Zoom::presentationShrinks());
+    QVERIFY(windowing::Zoom::presentationShrinks());
     QCOMPARE(mainFactor(), smaller);
     zoomKey(Qt::Key_0);
     stop();
@@ -200,7 +200,7 @@ void TestPreferences::unusableValuesGiveTheDefault()
     write(text);
     start();
     const double own = widgets::Scale::fitting(application->mainForm()->screen());
-    QVERIFY(!widgets::Zoom::presentation().has_value());
+    QVERIFY(!windowing::Zoom::presentation().has_value());
     QCOMPARE(mainFactor(), own);
     QVERIFY(!levelsAtAShowing());
 }
@@ -316,7 +316,7 @@ void TestPreferences::resetForgetsThem()
                 ->contains(QStringLiteral("--reset-settings")));
     preferences::forget();
     start();
-    QVERIFY(!widgets::Zoom::presentation().has_value());
+    QVERIFY(!windowing::Zoom::presentation().has_value());
     QVERIFY(!levelsAtAShowing());
 }
 

@@ -4,14 +4,14 @@
 #include "support/handclock.h"
 #include "support/harness.h"
 
-#include "circuits/drawingof.h"
-#include "circuits/signalview.h"
+#include "levels/drawingof.h"
+#include "levels/signalview.h"
 #include "schematic/netlist.h"
 #include "widgets/image.h"
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
 #include "widgets/wiring.h"
-#include "widgets/zoom.h"
+#include "windowing/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -32,9 +32,9 @@ using schematic::Netlist;
 
 namespace {
 
-circuits::SignalView *viewOf(const Circuit *circuit)
+levels::SignalView *viewOf(const Circuit *circuit)
 {
-    return circuit->window()->findChild<circuits::SignalView *>();
+    return circuit->window()->findChild<levels::SignalView *>();
 }
 
 // Whether a control above the wiring covers the point.
@@ -105,7 +105,7 @@ private slots:
     void initTestCase() { windows = std::make_unique<harness::Windows>(); }
     void cleanupTestCase() { windows.reset(); }
     // The levels a user turned on stay on for the next showing: each case starts without.
-    void cleanup() { circuits::SignalView::setLevelsChosen(false); }
+    void cleanup() { levels::SignalView::setLevelsChosen(false); }
     void wiresShowTheirLevels_data();
     void wiresShowTheirLevels();
     void turningTheViewsOffRestoresTheWindow_data() { harness::everyCircuit(); }
@@ -183,7 +183,7 @@ void TestSignals::wiresShowTheirLevels()
         QTest::keyClick(window, Qt::Key_L);
         QVERIFY(viewOf(circuit)->levelsShown());
         const QImage shot = window->grab().toImage();
-        const schematic::Drawing drawing = circuits::drawingOf(window);
+        const schematic::Drawing drawing = levels::drawingOf(window);
         const Netlist netlist = Netlist::of(drawing);
         for (const auto &[members, color] :
              {std::pair(high, widgets::Wiring::highColor().rgb()), std::pair(low, qRgb(0, 0, 0))}) {
@@ -315,7 +315,7 @@ void TestSignals::rippleCountsGateDelays()
         model.set(a, m);
         QTest::keyClick(window, Qt::Key_L);
         QTest::keyClick(window, Qt::Key_R);
-        circuits::SignalView *view = viewOf(circuit);
+        levels::SignalView *view = viewOf(circuit);
         QVERIFY(view->rippleOn());
         HandClock clock(view);
         harness::clickSwitch(window, click);
@@ -325,7 +325,7 @@ void TestSignals::rippleCountsGateDelays()
         QCOMPARE(clock.settle(), delays + 1);
         QVERIFY(!view->rippling());
         QCOMPARE(view->rippleDelays(), delays);
-        QCOMPARE(clock.starts(), QList<std::chrono::milliseconds>{circuits::Ripple::pace});
+        QCOMPARE(clock.starts(), QList<std::chrono::milliseconds>{levels::Ripple::pace});
         auto *caption = window->findChild<QLabel *>(QStringLiteral("laRipple"));
         QVERIFY(caption != nullptr && caption->isVisible());
         QCOMPARE(caption->text(), delays == 1
@@ -340,7 +340,7 @@ void TestSignals::rippleEndsWhereTheWindowDoes()
     harness::Model model(*circuit);
     circuit->whileShown([&] {
         QWidget *window = circuit->window();
-        circuits::SignalView *view = viewOf(circuit);
+        levels::SignalView *view = viewOf(circuit);
         HandClock clock(view);
         QTest::keyClick(window, Qt::Key_L);
         QTest::keyClick(window, Qt::Key_R);
@@ -364,7 +364,7 @@ void TestSignals::aClickDuringARippleStartsFromTheLevelsShown()
     harness::Model model(*circuit);
     circuit->whileShown([&] {
         QWidget *window = circuit->window();
-        circuits::SignalView *view = viewOf(circuit);
+        levels::SignalView *view = viewOf(circuit);
         model.set(14);
         QTest::keyClick(window, Qt::Key_L);
         QTest::keyClick(window, Qt::Key_R);
@@ -400,7 +400,7 @@ void TestSignals::theGridWaitsForTheRipple()
     harness::Model model(*circuit);
     circuit->whileShown([&] {
         QWidget *window = circuit->window();
-        circuits::SignalView *view = viewOf(circuit);
+        levels::SignalView *view = viewOf(circuit);
         auto *grid = harness::control<widgets::StringGrid>(window, circuit->grid);
         const auto shown = [grid] {
             QStringList cells;
@@ -459,7 +459,7 @@ void TestSignals::captionStandsClearOfTheDrawing()
         const auto *wiring = window->findChild<widgets::Wiring *>();
         for (qsizetype i = 0; i < wiring->elements().size(); ++i) {
             QVERIFY2(!wiring->mapped(i).intersects(place),
-                     qPrintable(widgets::Wiring::notation(wiring->elements()[i])));
+                     qPrintable(schematic::WiringElement::notation(wiring->elements()[i])));
         }
         // The text fits its place.
         QVERIFY(caption->sizeHint().width() <= place.width());
@@ -634,7 +634,7 @@ void TestSignals::tablesGrowWithTheZoom()
     const Circuit *circuit = &harness::adder4f;
     circuit->whileShown([&] {
         QWidget *window = circuit->window();
-        auto *zoom = window->findChild<widgets::Zoom *>();
+        auto *zoom = window->findChild<windowing::Zoom *>();
         QVERIFY(zoom->setFactor(0.8));
         QTest::keyClick(window, Qt::Key_T);
         auto *tip = window->findChild<QLabel *>(QStringLiteral("laTruthTable"));

@@ -7,8 +7,8 @@
 #include "circuits/addsub4f.h"
 #include "circuits/subtractor4f.h"
 #include "support/catalogue.h"
-#include "widgets/application.h"
-#include "widgets/design.h"
+#include "windowing/application.h"
+#include "windowing/design.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -86,7 +86,7 @@ protected:
             return false;
         }
         painted = true;
-        settled = widgets::Design::fontsSettled(window);
+        settled = windowing::Design::fontsSettled(window);
         for (const QLabel *label : window->findChildren<QLabel *>()) {
             if (!label->wordWrap() && label->sizeHint().width() > label->width()) {
                 clipped.append(label->text());
@@ -113,7 +113,7 @@ private slots:
 
 void TestStartup::circuitWindowsComeAfterTheFirstPaint()
 {
-    auto application = std::make_unique<widgets::Application>();
+    auto application = std::make_unique<windowing::Application>();
     startup::startProgram(*application);
     QWidget *main = application->mainForm();
     QVERIFY(main != nullptr);
@@ -139,7 +139,7 @@ void TestStartup::circuitWindowsComeAfterTheFirstPaint()
     const QList<QWidget *> circuits{adder4f::fAdder4f, adder4fct::fAdder4fCt,
                                     subtractor4f::fSubtractor4f, addsub4f::fAddSub4f};
     for (QWidget *circuit : circuits) {
-        QTRY_VERIFY2(widgets::Design::fontsSettled(circuit), qPrintable(circuit->objectName()));
+        QTRY_VERIFY2(windowing::Design::fontsSettled(circuit), qPrintable(circuit->objectName()));
         QVERIFY(!circuit->isVisible());
     }
     application.reset();
@@ -167,7 +167,7 @@ void TestStartup::aClickBeforeThemOpensItsWindow()
 {
     QFETCH(QString, button);
     QFETCH(QString, window);
-    auto application = std::make_unique<widgets::Application>();
+    auto application = std::make_unique<windowing::Application>();
     startup::startProgram(*application);
     QWidget *main = application->mainForm();
     main->show();
@@ -208,7 +208,7 @@ void TestStartup::aClickBeforeThemOpensItsWindow()
 // definitions' own, as the windows come out of them.
 void TestStartup::largestWindowIsTheDefinitions()
 {
-    auto application = std::make_unique<widgets::Application>();
+    auto application = std::make_unique<windowing::Application>();
     startup::createProgram(*application, 1.0);
     QSize largest;
     QList<QWidget *> windows{application->mainForm()};
@@ -216,7 +216,7 @@ void TestStartup::largestWindowIsTheDefinitions()
         windows.append(circuit->window());
     }
     for (QWidget *window : windows) {
-        largest = largest.expandedTo(widgets::Design::designSize(window));
+        largest = largest.expandedTo(windowing::Design::designSize(window));
     }
     QCOMPARE(startup::largestWindow, largest);
 }
@@ -225,7 +225,7 @@ void TestStartup::largestWindowIsTheDefinitions()
 // a step ends (the click a user makes meanwhile) comes before the next step.
 void TestStartup::preparationLetsWaitingEventsFirst()
 {
-    auto application = std::make_unique<widgets::Application>();
+    auto application = std::make_unique<windowing::Application>();
     startup::startProgram(*application);
     // Counts the steps that have settled a window's last controls, and in each posts an
     // event, which must find the count unchanged when it is delivered.

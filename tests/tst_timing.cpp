@@ -7,12 +7,12 @@
 #include "support/harness.h"
 #include "support/svgrenderers.h"
 
-#include "circuits/signalview.h"
-#include "circuits/timingdiagram.h"
+#include "levels/signalview.h"
+#include "levels/timingdiagram.h"
+#include "pictures/worksheet.h"
 #include "widgets/stringgrid.h"
 #include "widgets/wiring.h"
-#include "widgets/worksheet.h"
-#include "widgets/zoom.h"
+#include "windowing/zoom.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -33,16 +33,16 @@ using harness::Model;
 
 namespace {
 
-circuits::SignalView *viewOf(const Circuit *circuit)
+levels::SignalView *viewOf(const Circuit *circuit)
 {
-    return circuit->window()->findChild<circuits::SignalView *>();
+    return circuit->window()->findChild<levels::SignalView *>();
 }
 
 // Presses D in the window and returns its diagram once it is up.
-circuits::TimingDiagram *openDiagram(QWidget *window)
+levels::TimingDiagram *openDiagram(QWidget *window)
 {
     QTest::keyClick(window, Qt::Key_D);
-    auto *diagram = window->findChild<circuits::TimingDiagram *>();
+    auto *diagram = window->findChild<levels::TimingDiagram *>();
     if (diagram == nullptr || !diagram->isVisible() || !QTest::qWaitForWindowExposed(window)) {
         return nullptr;
     }
@@ -82,10 +82,10 @@ bool high(QRgb pixel)
 
 // A change's signals as drawn: "S₁ 001000", a level a gate delay from the change to its
 // settling. The names come from the screen reader's table, the levels from the pixels.
-QStringList drawn(const circuits::TimingDiagram *diagram, int change, const QImage &shot)
+QStringList drawn(const levels::TimingDiagram *diagram, int change, const QImage &shot)
 {
     QAccessibleTableInterface *table =
-        QAccessible::queryAccessibleInterface(const_cast<circuits::TimingDiagram *>(diagram))
+        QAccessible::queryAccessibleInterface(const_cast<levels::TimingDiagram *>(diagram))
             ->tableInterface();
     const schematic::Trace &trace = diagram->traces().at(change);
     int firstRow = 1;
@@ -106,14 +106,14 @@ QStringList drawn(const circuits::TimingDiagram *diagram, int change, const QIma
     return rows;
 }
 
-QStringList drawn(const circuits::TimingDiagram *diagram, int change = 0)
+QStringList drawn(const levels::TimingDiagram *diagram, int change = 0)
 {
-    const QImage shot = const_cast<circuits::TimingDiagram *>(diagram)->grab().toImage();
+    const QImage shot = const_cast<levels::TimingDiagram *>(diagram)->grab().toImage();
     return drawn(diagram, change, shot);
 }
 
 // The screen reader's table of a change: "S₁ 001000", each cell's text.
-QStringList read(circuits::TimingDiagram *diagram, int change)
+QStringList read(levels::TimingDiagram *diagram, int change)
 {
     QAccessibleTableInterface *table =
         QAccessible::queryAccessibleInterface(diagram)->tableInterface();
@@ -143,7 +143,7 @@ class TestTiming : public QObject {
 private slots:
     void initTestCase() { windows = std::make_unique<harness::Windows>(); }
     void cleanupTestCase() { windows.reset(); }
-    void cleanup() { circuits::SignalView::setLevelsChosen(false); }
+    void cleanup() { levels::SignalView::setLevelsChosen(false); }
     void changesAreDrawnGateDelayByGateDelay_data();
     void changesAreDrawnGateDelayByGateDelay();
     void changesBeforeTheDiagramOpensAreOnIt();
@@ -213,7 +213,7 @@ void TestTiming::changesAreDrawnGateDelayByGateDelay()
     circuit->whileShown([&] {
         QWidget *window = circuit->window();
         model.set(a);
-        circuits::TimingDiagram *diagram = openDiagram(window);
+        levels::TimingDiagram *diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
         harness::clickSwitch(window, click);
         QCOMPARE(diagram->traces().front().change(), change);
@@ -236,7 +236,7 @@ void TestTiming::steppingShowsTheBoardAtThatGateDelay()
         auto *grid = harness::control<widgets::StringGrid>(window, circuit.grid);
         model.set(6);
         QTest::keyClick(window, Qt::Key_L);
-        circuits::TimingDiagram *diagram = openDiagram(window);
+        levels::TimingDiagram *diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
         const QStringList before = grid->shownCells();
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
@@ -302,9 +302,9 @@ void TestTiming::aClickWhilePausedStartsFromTheGateDelayShown()
         model.set(14);
         QTest::keyClick(window, Qt::Key_L);
         QTest::keyClick(window, Qt::Key_R);
-        circuits::TimingDiagram *diagram = openDiagram(window);
+        levels::TimingDiagram *diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
-        circuits::SignalView *view = viewOf(&circuit);
+        levels::SignalView *view = viewOf(&circuit);
         HandClock clock(view);
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
         clock.tick();
@@ -336,7 +336,7 @@ void TestTiming::pauseAndPace()
     Model model(circuit);
     circuit.whileShown([&] {
         QWidget *window = circuit.window();
-        circuits::SignalView *view = viewOf(&circuit);
+        levels::SignalView *view = viewOf(&circuit);
         model.set(14);
         QTest::keyClick(window, Qt::Key_L);
         QTest::keyClick(window, Qt::Key_R);
@@ -380,7 +380,7 @@ void TestTiming::pauseAndPace()
         QVERIFY(grid->shownCells() != result);
         QCOMPARE(clock.settle(), 9);
         QCOMPARE(grid->shownCells(), result);
-        QCOMPARE(circuits::SignalView::paceChosen(), std::chrono::milliseconds(500));
+        QCOMPARE(levels::SignalView::paceChosen(), std::chrono::milliseconds(500));
         QVERIFY(choose(QStringLiteral("1 s per gate delay")));
         QCOMPARE(view->ripple()->currentPace(), std::chrono::milliseconds(1000));
         QCOMPARE(harness::mismatch(model), QString());
@@ -389,7 +389,7 @@ void TestTiming::pauseAndPace()
     const Circuit &next = harness::subtractor4f;
     next.whileShown([&] {
         QWidget *window = next.window();
-        circuits::SignalView *view = viewOf(&next);
+        levels::SignalView *view = viewOf(&next);
         QVERIFY(view->levelsShown());
         QTest::keyClick(window, Qt::Key_R);
         QVERIFY(view->rippleOn());
@@ -409,7 +409,7 @@ void TestTiming::pauseAndPace()
             }
         }
     });
-    QCOMPARE(circuits::SignalView::paceChosen(), std::chrono::milliseconds(150));
+    QCOMPARE(levels::SignalView::paceChosen(), std::chrono::milliseconds(150));
 }
 
 void TestTiming::theLastChangesAreKept()
@@ -417,7 +417,7 @@ void TestTiming::theLastChangesAreKept()
     const Circuit &circuit = harness::adder4f;
     circuit.whileShown([&] {
         QWidget *window = circuit.window();
-        circuits::TimingDiagram *diagram = openDiagram(window);
+        levels::TimingDiagram *diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
         // Docked at the size it takes once full: the window does not grow with the changes.
         const QSize empty = window->size();
@@ -445,7 +445,7 @@ void TestTiming::theLastChangesAreKept()
     });
     // A new showing starts a new lesson.
     circuit.whileShown([&] {
-        circuits::TimingDiagram *diagram = openDiagram(circuit.window());
+        levels::TimingDiagram *diagram = openDiagram(circuit.window());
         QVERIFY(diagram != nullptr);
         QVERIFY(diagram->traces().isEmpty());
         QVERIFY(diagram->accessibleDescription().startsWith(QStringLiteral("No change yet")));
@@ -456,7 +456,7 @@ void TestTiming::theLastChangesAreKept()
 void TestTiming::diagramIsDockedInItsWindow()
 {
     const Circuit &circuit = harness::subtractor4f;
-    QPointer<circuits::TimingDiagram> diagram;
+    QPointer<levels::TimingDiagram> diagram;
     circuit.whileShown([&] {
         QWidget *window = circuit.window();
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
@@ -492,7 +492,7 @@ void TestTiming::diagramIsDockedInItsWindow()
         QCOMPARE(window->size(), plainSize);
         QVERIFY(openDiagram(window) == diagram);
         // Full screen, Escape closes the diagram, then leaves full screen, then the window.
-        auto *zoom = window->findChild<widgets::Zoom *>();
+        auto *zoom = window->findChild<windowing::Zoom *>();
         QTest::keyClick(window, Qt::Key_F11);
         QVERIFY(zoom->isFullScreen());
         QVERIFY(diagram->isVisible());
@@ -535,15 +535,15 @@ void TestTiming::diagramCoversNothing()
     QFETCH(bool, fullScreen);
     circuit->whileShown([&] {
         QWidget *window = circuit->window();
-        auto *zoom = window->findChild<widgets::Zoom *>();
+        auto *zoom = window->findChild<windowing::Zoom *>();
         QVERIFY(zoom != nullptr);
         if (fullScreen) {
             QTest::keyClick(window, Qt::Key_F11);
             QVERIFY(zoom->isFullScreen());
         }
-        circuits::TimingDiagram *diagram = openDiagram(window);
+        levels::TimingDiagram *diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
-        for (int click = 0; click < circuits::TimingDiagram::kept; ++click) {
+        for (int click = 0; click < levels::TimingDiagram::kept; ++click) {
             harness::clickSwitch(window, circuit->switches()[click]);
         }
         QCOMPARE(diagram->traces().size(), diagram->keptHere());
@@ -570,7 +570,7 @@ void TestTiming::picturesOfTheDiagram()
     circuit.whileShown([&] {
         QWidget *window = circuit.window();
         model.set(14);
-        circuits::TimingDiagram *diagram = openDiagram(window);
+        levels::TimingDiagram *diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
         const QStringList rows = drawn(diagram);
@@ -584,7 +584,7 @@ void TestTiming::picturesOfTheDiagram()
         QVERIFY(copy != nullptr);
         QVERIFY(copy->shortcut().isEmpty());
         auto *circuitSheet =
-            window->findChild<widgets::Worksheet *>(QString(), Qt::FindDirectChildrenOnly);
+            window->findChild<pictures::Worksheet *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(circuitSheet != nullptr);
         QVERIFY(!circuitSheet->area().intersects(diagram->geometry()));
         QGuiApplication::clipboard()->clear();
@@ -593,7 +593,7 @@ void TestTiming::picturesOfTheDiagram()
         QCOMPARE(copied.size(), diagram->size() * diagram->devicePixelRatio());
         QCOMPARE(drawn(diagram, 0, copied), rows);
         QTemporaryDir dir;
-        auto *sheet = diagram->findChild<widgets::Worksheet *>();
+        auto *sheet = diagram->findChild<pictures::Worksheet *>();
         const QString png = dir.filePath(QStringLiteral("diagram.png"));
         const QString svg = dir.filePath(QStringLiteral("diagram.svg"));
         QVERIFY(sheet->save(png, "png"));
@@ -620,7 +620,7 @@ void TestTiming::diagramZoomsWithItsWindow()
     const Circuit &circuit = harness::adder4f;
     circuit.whileShown([&] {
         QWidget *window = circuit.window();
-        circuits::TimingDiagram *diagram = openDiagram(window);
+        levels::TimingDiagram *diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
         const QSize at1 = diagram->size();
@@ -651,7 +651,7 @@ void TestTiming::changesBeforeTheDiagramOpensAreOnIt()
         QWidget *window = circuit.window();
         harness::clickSwitch(window, QStringLiteral("imSwitchA1"));
         harness::clickSwitch(window, QStringLiteral("imSwitchA2"));
-        circuits::TimingDiagram *diagram = openDiagram(window);
+        levels::TimingDiagram *diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
         QCOMPARE(diagram->traces().size(), 2);
         QCOMPARE(diagram->traces()[0].change(), QStringLiteral("A 0010 → 0110"));
@@ -660,7 +660,7 @@ void TestTiming::changesBeforeTheDiagramOpensAreOnIt()
     });
     circuit.whileShown([&] {
         QWidget *window = circuit.window();
-        circuits::TimingDiagram *diagram = openDiagram(window);
+        levels::TimingDiagram *diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
         QVERIFY(diagram->traces().isEmpty());
     });
@@ -676,7 +676,7 @@ void TestTiming::aChangeUndoneBeforeAnyGateFollowedIsNotDrawn()
         QWidget *window = circuit.window();
         QTest::keyClick(window, Qt::Key_L);
         QTest::keyClick(window, Qt::Key_R);
-        circuits::TimingDiagram *diagram = openDiagram(window);
+        levels::TimingDiagram *diagram = openDiagram(window);
         QVERIFY(diagram != nullptr);
         HandClock clock(viewOf(&circuit));
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));

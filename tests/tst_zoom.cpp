@@ -3,13 +3,13 @@
 // 1024 x 600), windows at the factor start-up picks for it.
 #include "support/harness.h"
 
+#include "pictures/worksheet.h"
 #include "widgets/control.h"
-#include "widgets/design.h"
 #include "widgets/scale.h"
 #include "widgets/shape.h"
 #include "widgets/wiring.h"
-#include "widgets/worksheet.h"
-#include "widgets/zoom.h"
+#include "windowing/design.h"
+#include "windowing/zoom.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -46,7 +46,7 @@ double factorOf(const QWidget *window)
 bool fillsCentred(const QWidget *window, const QRect &area)
 {
     const QRect content =
-        Scale::of(window).place(QRect(QPoint(), widgets::Design::designSize(window)));
+        Scale::of(window).place(QRect(QPoint(), windowing::Design::designSize(window)));
     const int left = content.left() - area.left();
     const int right = area.right() - content.right();
     const int top = content.top() - area.top();
@@ -67,7 +67,7 @@ QString misplaced(const QWidget *window)
         if (w->isWindow()) {
             continue;
         }
-        const QRect want = scale.place(widgets::Design::designGeometry(w));
+        const QRect want = scale.place(windowing::Design::designGeometry(w));
         // At its character height; a memo a little smaller where its text needs it to fit.
         const QVariant height = w->property("fontHeight");
         const int font = w->font().pixelSize();
@@ -90,7 +90,7 @@ QString misplaced(const QWidget *window)
 // Where the window's pictures are taken from, in its coordinates.
 QRect pictureArea(const QWidget *window)
 {
-    return window->findChild<widgets::Worksheet *>()->area();
+    return window->findChild<pictures::Worksheet *>()->area();
 }
 
 // The colour a picture of the window has at the centre of one of its controls.
@@ -121,15 +121,15 @@ void inShownWindow(const Circuit *circuit, const std::function<void(QWidget *)> 
 bool roomAbove(const QWidget *window)
 {
     const double now = factorOf(window);
-    const auto up = std::find_if(widgets::Zoom::steps.begin(), widgets::Zoom::steps.end(),
+    const auto up = std::find_if(windowing::Zoom::steps.begin(), windowing::Zoom::steps.end(),
                                  [now](double step) { return step > now + 1e-3; });
-    if (up == widgets::Zoom::steps.end()) {
+    if (up == windowing::Zoom::steps.end()) {
         return false;
     }
     const QSize frame = window->frameGeometry() != window->geometry()
                             ? window->frameGeometry().size() - window->size()
                             : QSize(Scale::frameAllowance, Scale::frameAllowance);
-    const QSize wanted = widgets::Design::windowSize(window, Scale(*up)) + frame;
+    const QSize wanted = windowing::Design::windowSize(window, Scale(*up)) + frame;
     const QSize room = window->screen()->availableGeometry().size();
     return wanted.width() <= room.width() && wanted.height() <= room.height();
 }
@@ -196,7 +196,7 @@ void TestZoom::steps()
         // Up the steps until the screen has no room for the next, then down to the least.
         QList<double> seen{start};
         for (int key : {Qt::Key_Plus, Qt::Key_Minus}) {
-            for (int i = 0; i < int(widgets::Zoom::steps.size()); ++i) {
+            for (int i = 0; i < int(windowing::Zoom::steps.size()); ++i) {
                 const QPoint centre = window->frameGeometry().center();
                 press(window, key);
                 // About its centre, unless that would take it off the screen.
@@ -212,20 +212,22 @@ void TestZoom::steps()
                 seen.append(factorOf(window));
             }
         }
-        QCOMPARE(seen.last(), widgets::Zoom::steps.front());
+        QCOMPARE(seen.last(), windowing::Zoom::steps.front());
         const double top = *std::max_element(seen.cbegin(), seen.cend());
         // The next step up would not have fitted.
-        const auto above = std::find_if(widgets::Zoom::steps.begin(), widgets::Zoom::steps.end(),
-                                        [top](double s) { return s > top + 1e-3; });
-        if (above != widgets::Zoom::steps.end()) {
+        const auto above =
+            std::find_if(windowing::Zoom::steps.begin(), windowing::Zoom::steps.end(),
+                         [top](double s) { return s > top + 1e-3; });
+        if (above != windowing::Zoom::steps.end()) {
             const QSize frame = window->frameGeometry().size() - window->size();
-            const QSize wanted = widgets::Design::windowSize(window, Scale(*above)) + frame;
+            const QSize wanted = windowing::Design::windowSize(window, Scale(*above)) + frame;
             const QSize room = window->screen()->availableGeometry().size();
             QVERIFY(wanted.width() > room.width() || wanted.height() > room.height());
         }
         for (qsizetype i = 1; i < seen.size(); ++i) {
-            const bool step = std::find(widgets::Zoom::steps.begin(), widgets::Zoom::steps.end(),
-                                        seen[i]) != widgets::Zoom::steps.end();
+            const bool step =
+                std::find(windowing::Zoom::steps.begin(), windowing::Zoom::steps.end(), seen[i]) !=
+                windowing::Zoom::steps.end();
             QVERIFY(step || seen[i] == seen[i - 1]);
         }
         // Ctrl+0: the screen's own factor.
@@ -273,7 +275,7 @@ void TestZoom::refusedSteps()
         const QString in =
             roomAbove(window) ? QStringLiteral("Zoom in on, ") : QStringLiteral("Zoom in off, ");
         QCOMPARE(enabled(), in + QStringLiteral("Zoom out on, Actual size off, "));
-        for (int i = 0; i <= int(widgets::Zoom::steps.size()); ++i) {
+        for (int i = 0; i <= int(windowing::Zoom::steps.size()); ++i) {
             press(window, Qt::Key_Plus);
         }
         QVERIFY2(enabled().startsWith(
@@ -283,10 +285,10 @@ void TestZoom::refusedSteps()
         QVERIFY2(told().endsWith(QLatin1String("would not fit this screen")) ||
                      told() == QLatin1String("300 % is the largest size"),
                  qPrintable(told()));
-        for (int i = 0; i <= int(widgets::Zoom::steps.size()); ++i) {
+        for (int i = 0; i <= int(windowing::Zoom::steps.size()); ++i) {
             press(window, Qt::Key_Minus);
         }
-        QCOMPARE(factorOf(window), widgets::Zoom::steps.front());
+        QCOMPARE(factorOf(window), windowing::Zoom::steps.front());
         QCOMPARE(enabled(), QStringLiteral("Zoom in on, Zoom out off, Actual size on, "));
         QCOMPARE(told(), QStringLiteral("50 % is the smallest size"));
         press(window, Qt::Key_0);
@@ -349,8 +351,9 @@ void TestZoom::resizedWindowsFitTheirContent()
         }
         const double start = factorOf(window);
         const QSize windowed = window->size();
-        const QSize design = widgets::Design::designSize(window);
-        const int menu = widgets::Design::windowSize(window, Scale(1.0)).height() - design.height();
+        const QSize design = windowing::Design::designSize(window);
+        const int menu =
+            windowing::Design::windowSize(window, Scale(1.0)).height() - design.height();
         const auto fitted = [&](QSize size) {
             return fillsCentred(window, QRect(QPoint(), QSize(size.width(), size.height() - menu)));
         };
@@ -419,7 +422,7 @@ void TestZoom::fullScreen()
     circuit->whileShown([&] {
         QWidget *window = circuit->window();
         QVERIFY(!window->isFullScreen());
-        QCOMPARE(window->size(), widgets::Design::windowSize(window, Scale::of(window)));
+        QCOMPARE(window->size(), windowing::Design::windowSize(window, Scale::of(window)));
         QCOMPARE(misplaced(window), QString());
     });
 }
@@ -642,15 +645,15 @@ void TestZoom::followTheScreen()
     const double fitting = Scale::fitting(screen);
     // Each window's own fit on the screen.
     const auto own = [](const QWidget *window) {
-        return window->findChild<widgets::Zoom *>()->ownFactor();
+        return window->findChild<windowing::Zoom *>()->ownFactor();
     };
     QList<QWidget *> all{harness::window(QStringLiteral("TfIncDec"))};
     for (const Circuit *circuit : harness::circuits) {
         all.append(circuit->window());
     }
     const auto relaid = [](QWidget *window, double factor) {
-        widgets::Design::relayout(window, Scale(factor));
-        const QSize size = widgets::Design::windowSize(window, Scale(factor));
+        windowing::Design::relayout(window, Scale(factor));
+        const QSize size = windowing::Design::windowSize(window, Scale(factor));
         if (window->minimumSize() == window->maximumSize()) {
             window->setFixedSize(size);
         } else {
@@ -684,7 +687,7 @@ void TestZoom::onePresentationSize()
     QWidget *main = harness::window(QStringLiteral("TfIncDec"));
     // Each window's own fit, where it is without a presentation size.
     const auto own = [](const QWidget *window) {
-        return window->findChild<widgets::Zoom *>()->ownFactor();
+        return window->findChild<windowing::Zoom *>()->ownFactor();
     };
     const auto told = [](QWidget *window) {
         auto *caption = harness::control<QLabel>(window, QStringLiteral("laZoomRefused"));
@@ -694,7 +697,7 @@ void TestZoom::onePresentationSize()
     // largest step up to the level at which the window fits its screen, or its own fit where
     // that is more.
     const auto expected = [own](QWidget *window, double level) {
-        if (widgets::Zoom::presentationShrinks()) {
+        if (windowing::Zoom::presentationShrinks()) {
             return std::min(level, own(window));
         }
         // The frame as drawn, where there is one, else the room allowed for one.
@@ -702,9 +705,9 @@ void TestZoom::onePresentationSize()
                                 ? window->frameGeometry().size() - window->size()
                                 : QSize(Scale::frameAllowance, Scale::frameAllowance);
         const QSize room = window->screen()->availableGeometry().size();
-        double best = widgets::Zoom::steps.front();
-        for (const double step : widgets::Zoom::steps) {
-            const QSize size = widgets::Design::windowSize(window, Scale(step)) + frame;
+        double best = windowing::Zoom::steps.front();
+        for (const double step : windowing::Zoom::steps) {
+            const QSize size = windowing::Design::windowSize(window, Scale(step)) + frame;
             if (step <= level + 1e-3 && size.width() <= room.width() &&
                 size.height() <= room.height()) {
                 best = step;
@@ -719,7 +722,7 @@ void TestZoom::onePresentationSize()
         QWidget *window = harness::adder4f.window();
         // A step down where the screen has no room for one up.
         press(window, roomAbove(window) ? Qt::Key_Plus : Qt::Key_Minus);
-        chosen = widgets::Zoom::presentation();
+        chosen = windowing::Zoom::presentation();
         QVERIFY(chosen.has_value());
         QCOMPARE(factorOf(window), *chosen);
         // The main window, open behind it, took it too.
@@ -728,10 +731,10 @@ void TestZoom::onePresentationSize()
         // Up to the largest level the main window has room for: a window with less stays
         // below it and says so. (Stepping up to the main window's own fit is the screen's
         // own size again.)
-        for (int i = 0; i < int(widgets::Zoom::steps.size()) && roomAbove(main); ++i) {
+        for (int i = 0; i < int(windowing::Zoom::steps.size()) && roomAbove(main); ++i) {
             press(main, Qt::Key_Plus);
         }
-        chosen = widgets::Zoom::presentation();
+        chosen = windowing::Zoom::presentation();
         if (!chosen) {
             QCOMPARE(factorOf(window), own(window));
             return;
@@ -752,7 +755,7 @@ void TestZoom::onePresentationSize()
         QVERIFY(onScreen(window));
         press(main, Qt::Key_Minus);
         press(window, Qt::Key_0);
-        QVERIFY(!widgets::Zoom::presentation().has_value());
+        QVERIFY(!windowing::Zoom::presentation().has_value());
         QCOMPARE(factorOf(window), own(window));
         QCOMPARE(factorOf(main), own(main));
     });
@@ -769,7 +772,7 @@ void TestZoom::eachWindowItsOwnFit()
     inShownWindow(circuit, [](QWidget *window) {
         const QSize room = window->screen()->availableGeometry().size();
         const auto fits = [&](double f) {
-            const QSize size = widgets::Design::windowSize(window, Scale(f)) +
+            const QSize size = windowing::Design::windowSize(window, Scale(f)) +
                                QSize(Scale::frameAllowance, Scale::frameAllowance);
             return size.width() <= room.width() && size.height() <= room.height();
         };
@@ -792,7 +795,7 @@ void TestZoom::aStepUpShrinksNoOtherWindow()
     QFETCH(const Circuit *, circuit);
     QWidget *main = harness::window(QStringLiteral("TfIncDec"));
     const auto own = [](const QWidget *window) {
-        return window->findChild<widgets::Zoom *>()->ownFactor();
+        return window->findChild<windowing::Zoom *>()->ownFactor();
     };
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -815,13 +818,13 @@ void TestZoom::aStepUpShrinksNoOtherWindow()
         press(window, Qt::Key_Minus);
         const double down = factorOf(window);
         QVERIFY(down < before);
-        QVERIFY(widgets::Zoom::presentationShrinks());
-        QCOMPARE(factorOf(main), std::min(mainOwn, *widgets::Zoom::presentation()));
+        QVERIFY(windowing::Zoom::presentationShrinks());
+        QCOMPARE(factorOf(main), std::min(mainOwn, *windowing::Zoom::presentation()));
         press(window, Qt::Key_Plus);
         QVERIFY(factorOf(window) > down);
         QVERIFY(onScreen(window));
         press(window, Qt::Key_0);
-        QVERIFY(!widgets::Zoom::presentation().has_value());
+        QVERIFY(!windowing::Zoom::presentation().has_value());
     });
     QCOMPARE(factorOf(main), mainOwn);
     main->hide();
@@ -833,12 +836,13 @@ void TestZoom::aStepUpShrinksNoOtherWindow()
 void TestZoom::aKeptSizeShowsAtTheLargestThatFits()
 {
     for (const bool shrinks : {false, true}) {
-        const double level = shrinks ? widgets::Zoom::steps.front() : widgets::Zoom::steps.back();
-        widgets::Zoom::setPresentation(level, shrinks);
+        const double level =
+            shrinks ? windowing::Zoom::steps.front() : windowing::Zoom::steps.back();
+        windowing::Zoom::setPresentation(level, shrinks);
         for (const Circuit *circuit : harness::circuits) {
             circuit->whileShown([&] {
                 QWidget *window = circuit->window();
-                const double own = window->findChild<widgets::Zoom *>()->ownFactor();
+                const double own = window->findChild<windowing::Zoom *>()->ownFactor();
                 const double factor = factorOf(window);
                 if (shrinks) {
                     QCOMPARE(factor, std::min(own, level));
@@ -850,7 +854,7 @@ void TestZoom::aKeptSizeShowsAtTheLargestThatFits()
             });
         }
     }
-    widgets::Zoom::setPresentation(std::nullopt);
+    windowing::Zoom::setPresentation(std::nullopt);
 }
 
 // Every memo shows its whole text at the window's own fit and at every step the screen holds
@@ -859,16 +863,16 @@ void TestZoom::memosNeedNoScrollBar()
 {
     QFETCH(const Circuit *, circuit);
     inShownWindow(circuit, [](QWidget *window) {
-        auto *zoom = window->findChild<widgets::Zoom *>();
+        auto *zoom = window->findChild<windowing::Zoom *>();
         // As a user zooms: from the fit down a step at a time, and back up to 100 %.
         QList<double> factors{zoom->ownFactor()};
-        for (auto step = widgets::Zoom::steps.rbegin(); step != widgets::Zoom::steps.rend();
+        for (auto step = windowing::Zoom::steps.rbegin(); step != windowing::Zoom::steps.rend();
              ++step) {
             if (*step < factors.front()) {
                 factors.append(*step);
             }
         }
-        for (const double step : widgets::Zoom::steps) {
+        for (const double step : windowing::Zoom::steps) {
             if (step <= 1.0) {
                 factors.append(step);
             }
@@ -906,7 +910,7 @@ void TestZoom::picturesAreDrawnAtEachSize()
 {
     harness::adder4f.whileShown([&] {
         QWidget *window = harness::adder4f.window();
-        auto *zoom = window->findChild<widgets::Zoom *>();
+        auto *zoom = window->findChild<windowing::Zoom *>();
         auto *adder = harness::control<QWidget>(window, QStringLiteral("Image5"));
         // Each step the screen holds; on the smallest, two sizes at least.
         QList<double> drawn;
@@ -959,7 +963,7 @@ void TestZoom::presentationSizeAcrossScreens()
         QCOMPARE(window->screen(), desk);
         const double own = factorOf(window);
         QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
-        const std::optional<double> level = widgets::Zoom::presentation();
+        const std::optional<double> level = windowing::Zoom::presentation();
         QVERIFY(level.has_value() && *level > own);
         QCOMPARE(factorOf(window), *level);
         const QPoint home = window->pos();
@@ -983,7 +987,7 @@ void TestZoom::presentationSizeAcrossScreens()
         QVERIFY(onScreen(window));
         window->move(home);
         QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
-        QVERIFY(!widgets::Zoom::presentation().has_value());
+        QVERIFY(!windowing::Zoom::presentation().has_value());
     });
 }
 

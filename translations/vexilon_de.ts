@@ -309,6 +309,25 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
     </message>
 </context>
 <context>
+    <name>accessibility::AccessibleControl</name>
+    <message>
+        <source>%1, closed</source>
+        <translation>%1, geschlossen</translation>
+    </message>
+    <message>
+        <source>%1, open</source>
+        <translation>%1, offen</translation>
+    </message>
+    <message>
+        <source>%1, lit</source>
+        <translation>%1, leuchtet</translation>
+    </message>
+    <message>
+        <source>%1, dark</source>
+        <translation>%1, dunkel</translation>
+    </message>
+</context>
+<context>
     <name>addsub4f::TfAddSub4f</name>
     <message>
         <source>4 bits binary SUBTRACTION:</source>
@@ -380,149 +399,6 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
     <message>
         <source>incrementer-decrementer</source>
         <translation>Inkrementierer-Dekrementierer</translation>
-    </message>
-</context>
-<context>
-    <name>circuits::GateTables</name>
-    <message>
-        <source>Next gate&apos;s truth table</source>
-        <translation>Wahrheitstabelle des nächsten Gatters</translation>
-    </message>
-    <message>
-        <source>Previous gate&apos;s truth table</source>
-        <translation>Wahrheitstabelle des vorigen Gatters</translation>
-    </message>
-</context>
-<context>
-    <name>circuits::Ripple</name>
-    <message numerus="yes">
-        <source>settled after %n gate delays</source>
-        <translation>
-            <numerusform>stabil nach %n Gatterlaufzeit</numerusform>
-            <numerusform>stabil nach %n Gatterlaufzeiten</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>circuits::SignalView</name>
-    <message>
-        <source>Signal levels</source>
-        <translation>Signalpegel</translation>
-    </message>
-    <message>
-        <source>Carry ripple</source>
-        <translation>Übertragsdurchlauf</translation>
-    </message>
-    <message>
-        <source>Timing diagram</source>
-        <translation>Impulsdiagramm</translation>
-    </message>
-    <message>
-        <source>Pause or replay the ripple</source>
-        <translation>Durchlauf anhalten oder wiederholen</translation>
-    </message>
-    <message>
-        <source>One gate delay back</source>
-        <translation>Eine Gatterlaufzeit zurück</translation>
-    </message>
-    <message>
-        <source>One gate delay forward</source>
-        <translation>Eine Gatterlaufzeit vor</translation>
-    </message>
-    <message>
-        <source>To the change</source>
-        <translation>Zur Änderung</translation>
-    </message>
-    <message>
-        <source>To the settled circuit</source>
-        <translation>Zum stabilen Zustand</translation>
-    </message>
-    <message>
-        <source>Step the ripple</source>
-        <translation>Einzelschritte</translation>
-    </message>
-    <message>
-        <source>%1 ms per gate delay</source>
-        <translation>%1 ms je Gatterlaufzeit</translation>
-    </message>
-    <message>
-        <source>%1 s per gate delay</source>
-        <translation>%1 s je Gatterlaufzeit</translation>
-    </message>
-    <message>
-        <source>%1 — turn the signal levels on first</source>
-        <translation>%1 – zuerst die Signalpegel einschalten</translation>
-    </message>
-    <message>
-        <source>gate delay %1, paused</source>
-        <translation>Gatterlaufzeit %1, angehalten</translation>
-    </message>
-    <message>
-        <source>gate delay %1</source>
-        <translation>Gatterlaufzeit %1</translation>
-    </message>
-    <message>
-        <source> Signal levels are shown: wires at logic 1 are vermilion.</source>
-        <translation> Die Signalpegel werden angezeigt: Leitungen auf logisch 1 sind zinnoberrot.</translation>
-    </message>
-    <message>
-        <source> The carry ripples one gate delay at a time.</source>
-        <translation> Der Übertrag läuft Gatterlaufzeit für Gatterlaufzeit durch.</translation>
-    </message>
-    <message>
-        <source>Press L to show the signal levels first</source>
-        <translation>Zuerst L drücken, um die Signalpegel zu zeigen</translation>
-    </message>
-</context>
-<context>
-    <name>circuits::TimingDiagram</name>
-    <message>
-        <source>Timing diagram — %1</source>
-        <translation>Impulsdiagramm – %1</translation>
-    </message>
-    <message>
-        <source>Timing diagram</source>
-        <translation>Impulsdiagramm</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>No change yet: each click of a switch is drawn here.</source>
-        <translation>Noch keine Änderung: Jeder Klick auf einen Schalter wird hier gezeichnet.</translation>
-    </message>
-    <message>
-        <source>The last changes, newest first: %1.</source>
-        <translation>Die letzten Änderungen, die neueste zuerst: %1.</translation>
-    </message>
-    <message>
-        <source>Click a switch: each change is drawn here, gate delay by gate delay.</source>
-        <translation>Klicken Sie auf einen Schalter: Jede Änderung wird hier gezeichnet, Gatterlaufzeit für Gatterlaufzeit.</translation>
-    </message>
-    <message>
-        <source>%1 · %2</source>
-        <translation>%1 · %2</translation>
-    </message>
-    <message>
-        <source>gate delay</source>
-        <translation>Laufzeit</translation>
-    </message>
-    <message>
-        <source>Signal</source>
-        <translation>Signal</translation>
-    </message>
-    <message>
-        <source>gate delay %1</source>
-        <translation>Gatterlaufzeit %1</translation>
-    </message>
-    <message>
-        <source>%1 in %2</source>
-        <translation>%1 bei %2</translation>
-    </message>
-    <message>
-        <source>timing</source>
-        <translation>Impulsdiagramm</translation>
     </message>
 </context>
 <context>
@@ -721,6 +597,206 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
     </message>
 </context>
 <context>
+    <name>levels::GateTables</name>
+    <message>
+        <source>Next gate&apos;s truth table</source>
+        <translation>Wahrheitstabelle des nächsten Gatters</translation>
+    </message>
+    <message>
+        <source>Previous gate&apos;s truth table</source>
+        <translation>Wahrheitstabelle des vorigen Gatters</translation>
+    </message>
+</context>
+<context>
+    <name>levels::Ripple</name>
+    <message numerus="yes">
+        <source>settled after %n gate delays</source>
+        <translation>
+            <numerusform>stabil nach %n Gatterlaufzeit</numerusform>
+            <numerusform>stabil nach %n Gatterlaufzeiten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>levels::SignalView</name>
+    <message>
+        <source>Signal levels</source>
+        <translation>Signalpegel</translation>
+    </message>
+    <message>
+        <source>Carry ripple</source>
+        <translation>Übertragsdurchlauf</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Impulsdiagramm</translation>
+    </message>
+    <message>
+        <source>Pause or replay the ripple</source>
+        <translation>Durchlauf anhalten oder wiederholen</translation>
+    </message>
+    <message>
+        <source>One gate delay back</source>
+        <translation>Eine Gatterlaufzeit zurück</translation>
+    </message>
+    <message>
+        <source>One gate delay forward</source>
+        <translation>Eine Gatterlaufzeit vor</translation>
+    </message>
+    <message>
+        <source>To the change</source>
+        <translation>Zur Änderung</translation>
+    </message>
+    <message>
+        <source>To the settled circuit</source>
+        <translation>Zum stabilen Zustand</translation>
+    </message>
+    <message>
+        <source>Step the ripple</source>
+        <translation>Einzelschritte</translation>
+    </message>
+    <message>
+        <source>%1 ms per gate delay</source>
+        <translation>%1 ms je Gatterlaufzeit</translation>
+    </message>
+    <message>
+        <source>%1 s per gate delay</source>
+        <translation>%1 s je Gatterlaufzeit</translation>
+    </message>
+    <message>
+        <source>%1 — turn the signal levels on first</source>
+        <translation>%1 – zuerst die Signalpegel einschalten</translation>
+    </message>
+    <message>
+        <source>gate delay %1, paused</source>
+        <translation>Gatterlaufzeit %1, angehalten</translation>
+    </message>
+    <message>
+        <source>gate delay %1</source>
+        <translation>Gatterlaufzeit %1</translation>
+    </message>
+    <message>
+        <source> Signal levels are shown: wires at logic 1 are vermilion.</source>
+        <translation> Die Signalpegel werden angezeigt: Leitungen auf logisch 1 sind zinnoberrot.</translation>
+    </message>
+    <message>
+        <source> The carry ripples one gate delay at a time.</source>
+        <translation> Der Übertrag läuft Gatterlaufzeit für Gatterlaufzeit durch.</translation>
+    </message>
+    <message>
+        <source>Press L to show the signal levels first</source>
+        <translation>Zuerst L drücken, um die Signalpegel zu zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>levels::TimingDiagram</name>
+    <message>
+        <source>Timing diagram — %1</source>
+        <translation>Impulsdiagramm – %1</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Impulsdiagramm</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No change yet: each click of a switch is drawn here.</source>
+        <translation>Noch keine Änderung: Jeder Klick auf einen Schalter wird hier gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The last changes, newest first: %1.</source>
+        <translation>Die letzten Änderungen, die neueste zuerst: %1.</translation>
+    </message>
+    <message>
+        <source>Click a switch: each change is drawn here, gate delay by gate delay.</source>
+        <translation>Klicken Sie auf einen Schalter: Jede Änderung wird hier gezeichnet, Gatterlaufzeit für Gatterlaufzeit.</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>gate delay</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>gate delay %1</source>
+        <translation>Gatterlaufzeit %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 bei %2</translation>
+    </message>
+    <message>
+        <source>timing</source>
+        <translation>Impulsdiagramm</translation>
+    </message>
+</context>
+<context>
+    <name>pictures::FilesInLanguage</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>pictures::PictureFileDialog</name>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, and pictures are not saved through links</source>
+        <translation>es ist eine Verknüpfung auf „%1“, und Bilder werden nicht über Verknüpfungen gespeichert</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>A file name with a double quote (&quot;) cannot be used here. Choose another name.</source>
+        <translation>Ein Dateiname mit einem doppelten Anführungszeichen (&quot;) kann hier nicht verwendet werden. Bitte einen anderen Namen wählen.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
+        <translation>Das Bild kann nicht als „%1“ gespeichert werden: %2. Bitte einen anderen Namen wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>pictures::Worksheet</name>
+    <message>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Das Bild konnte nicht unter „%1“ gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>schematic::TruthTable</name>
     <message>
         <source> and </source>
@@ -783,32 +859,6 @@ ausgewertet.
     </message>
 </context>
 <context>
-    <name>widgets::AccessibleControl</name>
-    <message>
-        <source>%1, closed</source>
-        <translation>%1, geschlossen</translation>
-    </message>
-    <message>
-        <source>%1, open</source>
-        <translation>%1, offen</translation>
-    </message>
-    <message>
-        <source>%1, lit</source>
-        <translation>%1, leuchtet</translation>
-    </message>
-    <message>
-        <source>%1, dark</source>
-        <translation>%1, dunkel</translation>
-    </message>
-</context>
-<context>
-    <name>widgets::FilesInLanguage</name>
-    <message>
-        <source>Folder</source>
-        <translation>Ordner</translation>
-    </message>
-</context>
-<context>
     <name>widgets::Picture</name>
     <message>
         <source>Full</source>
@@ -852,37 +902,6 @@ ausgewertet.
     </message>
 </context>
 <context>
-    <name>widgets::PictureFileDialog</name>
-    <message>
-        <source>Save picture</source>
-        <translation>Bild speichern</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>PNG-Bild (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>SVG-Zeichnung (*.svg)</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, and pictures are not saved through links</source>
-        <translation>es ist eine Verknüpfung auf „%1“, und Bilder werden nicht über Verknüpfungen gespeichert</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>es ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>A file name with a double quote (&quot;) cannot be used here. Choose another name.</source>
-        <translation>Ein Dateiname mit einem doppelten Anführungszeichen (&quot;) kann hier nicht verwendet werden. Bitte einen anderen Namen wählen.</translation>
-    </message>
-    <message>
-        <source>The picture cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
-        <translation>Das Bild kann nicht als „%1“ gespeichert werden: %2. Bitte einen anderen Namen wählen.</translation>
-    </message>
-</context>
-<context>
     <name>widgets::Tips</name>
     <message>
         <source>%1 in decimal</source>
@@ -910,26 +929,7 @@ ausgewertet.
     </message>
 </context>
 <context>
-    <name>widgets::Worksheet</name>
-    <message>
-        <source>Copy picture</source>
-        <translation>Bild kopieren</translation>
-    </message>
-    <message>
-        <source>Save picture…</source>
-        <translation>Bild speichern…</translation>
-    </message>
-    <message>
-        <source>Save picture</source>
-        <translation>Bild speichern</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved to &quot;%1&quot;: %2.</source>
-        <translation>Das Bild konnte nicht unter „%1“ gespeichert werden: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>widgets::Zoom</name>
+    <name>windowing::Zoom</name>
     <message>
         <source>Zoom in</source>
         <translation>Vergrößern</translation>

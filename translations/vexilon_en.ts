@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>circuits::Ripple</name>
+    <name>levels::Ripple</name>
     <message numerus="yes">
         <source>settled after %n gate delays</source>
         <translation>

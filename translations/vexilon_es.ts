@@ -309,6 +309,25 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
     </message>
 </context>
 <context>
+    <name>accessibility::AccessibleControl</name>
+    <message>
+        <source>%1, closed</source>
+        <translation>%1, cerrado</translation>
+    </message>
+    <message>
+        <source>%1, open</source>
+        <translation>%1, abierto</translation>
+    </message>
+    <message>
+        <source>%1, lit</source>
+        <translation>%1, encendido</translation>
+    </message>
+    <message>
+        <source>%1, dark</source>
+        <translation>%1, apagado</translation>
+    </message>
+</context>
+<context>
     <name>addsub4f::TfAddSub4f</name>
     <message>
         <source>4 bits binary SUBTRACTION:</source>
@@ -380,149 +399,6 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
     <message>
         <source>incrementer-decrementer</source>
         <translation>incrementador-decrementador</translation>
-    </message>
-</context>
-<context>
-    <name>circuits::GateTables</name>
-    <message>
-        <source>Next gate&apos;s truth table</source>
-        <translation>Tabla de verdad de la puerta siguiente</translation>
-    </message>
-    <message>
-        <source>Previous gate&apos;s truth table</source>
-        <translation>Tabla de verdad de la puerta anterior</translation>
-    </message>
-</context>
-<context>
-    <name>circuits::Ripple</name>
-    <message numerus="yes">
-        <source>settled after %n gate delays</source>
-        <translation>
-            <numerusform>estable tras %n retardo de puerta</numerusform>
-            <numerusform>estable tras %n retardos de puerta</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>circuits::SignalView</name>
-    <message>
-        <source>Signal levels</source>
-        <translation>Niveles de señal</translation>
-    </message>
-    <message>
-        <source>Carry ripple</source>
-        <translation>Propagación del acarreo</translation>
-    </message>
-    <message>
-        <source>Timing diagram</source>
-        <translation>Cronograma</translation>
-    </message>
-    <message>
-        <source>Pause or replay the ripple</source>
-        <translation>Pausar o repetir la propagación</translation>
-    </message>
-    <message>
-        <source>One gate delay back</source>
-        <translation>Un retardo de puerta atrás</translation>
-    </message>
-    <message>
-        <source>One gate delay forward</source>
-        <translation>Un retardo de puerta adelante</translation>
-    </message>
-    <message>
-        <source>To the change</source>
-        <translation>Al inicio del cambio</translation>
-    </message>
-    <message>
-        <source>To the settled circuit</source>
-        <translation>Al estado estable</translation>
-    </message>
-    <message>
-        <source>Step the ripple</source>
-        <translation>Propagación paso a paso</translation>
-    </message>
-    <message>
-        <source>%1 ms per gate delay</source>
-        <translation>%1 ms por retardo de puerta</translation>
-    </message>
-    <message>
-        <source>%1 s per gate delay</source>
-        <translation>%1 s por retardo de puerta</translation>
-    </message>
-    <message>
-        <source>%1 — turn the signal levels on first</source>
-        <translation>%1 — active primero los niveles de señal</translation>
-    </message>
-    <message>
-        <source>gate delay %1, paused</source>
-        <translation>retardo de puerta %1, en pausa</translation>
-    </message>
-    <message>
-        <source>gate delay %1</source>
-        <translation>retardo de puerta %1</translation>
-    </message>
-    <message>
-        <source> Signal levels are shown: wires at logic 1 are vermilion.</source>
-        <translation> Se muestran los niveles de señal: los cables a 1 lógico son bermellón.</translation>
-    </message>
-    <message>
-        <source> The carry ripples one gate delay at a time.</source>
-        <translation> El acarreo avanza un retardo de puerta por paso.</translation>
-    </message>
-    <message>
-        <source>Press L to show the signal levels first</source>
-        <translation>Pulse primero L para mostrar los niveles de señal</translation>
-    </message>
-</context>
-<context>
-    <name>circuits::TimingDiagram</name>
-    <message>
-        <source>Timing diagram — %1</source>
-        <translation>Cronograma — %1</translation>
-    </message>
-    <message>
-        <source>Timing diagram</source>
-        <translation>Cronograma</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>No change yet: each click of a switch is drawn here.</source>
-        <translation>Aún no hay cambios: cada clic en un interruptor se dibuja aquí.</translation>
-    </message>
-    <message>
-        <source>The last changes, newest first: %1.</source>
-        <translation>Los últimos cambios, el más reciente primero: %1.</translation>
-    </message>
-    <message>
-        <source>Click a switch: each change is drawn here, gate delay by gate delay.</source>
-        <translation>Haga clic en un interruptor: cada cambio se dibuja aquí, retardo de puerta a retardo de puerta.</translation>
-    </message>
-    <message>
-        <source>%1 · %2</source>
-        <translation>%1 · %2</translation>
-    </message>
-    <message>
-        <source>gate delay</source>
-        <translation>retardo</translation>
-    </message>
-    <message>
-        <source>Signal</source>
-        <translation>Señal</translation>
-    </message>
-    <message>
-        <source>gate delay %1</source>
-        <translation>retardo de puerta %1</translation>
-    </message>
-    <message>
-        <source>%1 in %2</source>
-        <translation>%1 en %2</translation>
-    </message>
-    <message>
-        <source>timing</source>
-        <translation>cronograma</translation>
     </message>
 </context>
 <context>
@@ -721,6 +597,206 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
     </message>
 </context>
 <context>
+    <name>levels::GateTables</name>
+    <message>
+        <source>Next gate&apos;s truth table</source>
+        <translation>Tabla de verdad de la puerta siguiente</translation>
+    </message>
+    <message>
+        <source>Previous gate&apos;s truth table</source>
+        <translation>Tabla de verdad de la puerta anterior</translation>
+    </message>
+</context>
+<context>
+    <name>levels::Ripple</name>
+    <message numerus="yes">
+        <source>settled after %n gate delays</source>
+        <translation>
+            <numerusform>estable tras %n retardo de puerta</numerusform>
+            <numerusform>estable tras %n retardos de puerta</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>levels::SignalView</name>
+    <message>
+        <source>Signal levels</source>
+        <translation>Niveles de señal</translation>
+    </message>
+    <message>
+        <source>Carry ripple</source>
+        <translation>Propagación del acarreo</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Cronograma</translation>
+    </message>
+    <message>
+        <source>Pause or replay the ripple</source>
+        <translation>Pausar o repetir la propagación</translation>
+    </message>
+    <message>
+        <source>One gate delay back</source>
+        <translation>Un retardo de puerta atrás</translation>
+    </message>
+    <message>
+        <source>One gate delay forward</source>
+        <translation>Un retardo de puerta adelante</translation>
+    </message>
+    <message>
+        <source>To the change</source>
+        <translation>Al inicio del cambio</translation>
+    </message>
+    <message>
+        <source>To the settled circuit</source>
+        <translation>Al estado estable</translation>
+    </message>
+    <message>
+        <source>Step the ripple</source>
+        <translation>Propagación paso a paso</translation>
+    </message>
+    <message>
+        <source>%1 ms per gate delay</source>
+        <translation>%1 ms por retardo de puerta</translation>
+    </message>
+    <message>
+        <source>%1 s per gate delay</source>
+        <translation>%1 s por retardo de puerta</translation>
+    </message>
+    <message>
+        <source>%1 — turn the signal levels on first</source>
+        <translation>%1 — active primero los niveles de señal</translation>
+    </message>
+    <message>
+        <source>gate delay %1, paused</source>
+        <translation>retardo de puerta %1, en pausa</translation>
+    </message>
+    <message>
+        <source>gate delay %1</source>
+        <translation>retardo de puerta %1</translation>
+    </message>
+    <message>
+        <source> Signal levels are shown: wires at logic 1 are vermilion.</source>
+        <translation> Se muestran los niveles de señal: los cables a 1 lógico son bermellón.</translation>
+    </message>
+    <message>
+        <source> The carry ripples one gate delay at a time.</source>
+        <translation> El acarreo avanza un retardo de puerta por paso.</translation>
+    </message>
+    <message>
+        <source>Press L to show the signal levels first</source>
+        <translation>Pulse primero L para mostrar los niveles de señal</translation>
+    </message>
+</context>
+<context>
+    <name>levels::TimingDiagram</name>
+    <message>
+        <source>Timing diagram — %1</source>
+        <translation>Cronograma — %1</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Cronograma</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No change yet: each click of a switch is drawn here.</source>
+        <translation>Aún no hay cambios: cada clic en un interruptor se dibuja aquí.</translation>
+    </message>
+    <message>
+        <source>The last changes, newest first: %1.</source>
+        <translation>Los últimos cambios, el más reciente primero: %1.</translation>
+    </message>
+    <message>
+        <source>Click a switch: each change is drawn here, gate delay by gate delay.</source>
+        <translation>Haga clic en un interruptor: cada cambio se dibuja aquí, retardo de puerta a retardo de puerta.</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>gate delay</source>
+        <translation>retardo</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Señal</translation>
+    </message>
+    <message>
+        <source>gate delay %1</source>
+        <translation>retardo de puerta %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>timing</source>
+        <translation>cronograma</translation>
+    </message>
+</context>
+<context>
+    <name>pictures::FilesInLanguage</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>pictures::PictureFileDialog</name>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, and pictures are not saved through links</source>
+        <translation>es un enlace a «%1», y las imágenes no se guardan a través de enlaces</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>A file name with a double quote (&quot;) cannot be used here. Choose another name.</source>
+        <translation>No se puede usar aquí un nombre de archivo con comillas dobles (&quot;). Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
+        <translation>No se puede guardar la imagen como «%1»: %2. Elija otro nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>pictures::Worksheet</name>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar la imagen en «%1»: %2.</translation>
+    </message>
+</context>
+<context>
     <name>schematic::TruthTable</name>
     <message>
         <source> and </source>
@@ -784,32 +860,6 @@ de puerta en cada clic.
     </message>
 </context>
 <context>
-    <name>widgets::AccessibleControl</name>
-    <message>
-        <source>%1, closed</source>
-        <translation>%1, cerrado</translation>
-    </message>
-    <message>
-        <source>%1, open</source>
-        <translation>%1, abierto</translation>
-    </message>
-    <message>
-        <source>%1, lit</source>
-        <translation>%1, encendido</translation>
-    </message>
-    <message>
-        <source>%1, dark</source>
-        <translation>%1, apagado</translation>
-    </message>
-</context>
-<context>
-    <name>widgets::FilesInLanguage</name>
-    <message>
-        <source>Folder</source>
-        <translation>Carpeta</translation>
-    </message>
-</context>
-<context>
     <name>widgets::Picture</name>
     <message>
         <source>Full</source>
@@ -853,37 +903,6 @@ de puerta en cada clic.
     </message>
 </context>
 <context>
-    <name>widgets::PictureFileDialog</name>
-    <message>
-        <source>Save picture</source>
-        <translation>Guardar imagen</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>Imagen PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>Dibujo SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, and pictures are not saved through links</source>
-        <translation>es un enlace a «%1», y las imágenes no se guardan a través de enlaces</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>A file name with a double quote (&quot;) cannot be used here. Choose another name.</source>
-        <translation>No se puede usar aquí un nombre de archivo con comillas dobles (&quot;). Elija otro nombre.</translation>
-    </message>
-    <message>
-        <source>The picture cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
-        <translation>No se puede guardar la imagen como «%1»: %2. Elija otro nombre.</translation>
-    </message>
-</context>
-<context>
     <name>widgets::Tips</name>
     <message>
         <source>%1 in decimal</source>
@@ -911,26 +930,7 @@ de puerta en cada clic.
     </message>
 </context>
 <context>
-    <name>widgets::Worksheet</name>
-    <message>
-        <source>Copy picture</source>
-        <translation>Copiar imagen</translation>
-    </message>
-    <message>
-        <source>Save picture…</source>
-        <translation>Guardar imagen…</translation>
-    </message>
-    <message>
-        <source>Save picture</source>
-        <translation>Guardar imagen</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved to &quot;%1&quot;: %2.</source>
-        <translation>No se pudo guardar la imagen en «%1»: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>widgets::Zoom</name>
+    <name>windowing::Zoom</name>
     <message>
         <source>Zoom in</source>
         <translation>Ampliar</translation>

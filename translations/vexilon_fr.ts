@@ -309,6 +309,25 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     </message>
 </context>
 <context>
+    <name>accessibility::AccessibleControl</name>
+    <message>
+        <source>%1, closed</source>
+        <translation>%1, fermé</translation>
+    </message>
+    <message>
+        <source>%1, open</source>
+        <translation>%1, ouvert</translation>
+    </message>
+    <message>
+        <source>%1, lit</source>
+        <translation>%1, allumée</translation>
+    </message>
+    <message>
+        <source>%1, dark</source>
+        <translation>%1, éteinte</translation>
+    </message>
+</context>
+<context>
     <name>addsub4f::TfAddSub4f</name>
     <message>
         <source>4 bits binary SUBTRACTION:</source>
@@ -380,149 +399,6 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     <message>
         <source>incrementer-decrementer</source>
         <translation>incrémenteur-décrémenteur</translation>
-    </message>
-</context>
-<context>
-    <name>circuits::GateTables</name>
-    <message>
-        <source>Next gate&apos;s truth table</source>
-        <translation>Table de vérité de la porte suivante</translation>
-    </message>
-    <message>
-        <source>Previous gate&apos;s truth table</source>
-        <translation>Table de vérité de la porte précédente</translation>
-    </message>
-</context>
-<context>
-    <name>circuits::Ripple</name>
-    <message numerus="yes">
-        <source>settled after %n gate delays</source>
-        <translation>
-            <numerusform>stable après %n temps de propagation</numerusform>
-            <numerusform>stable après %n temps de propagation</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>circuits::SignalView</name>
-    <message>
-        <source>Signal levels</source>
-        <translation>Niveaux logiques</translation>
-    </message>
-    <message>
-        <source>Carry ripple</source>
-        <translation>Propagation de la retenue</translation>
-    </message>
-    <message>
-        <source>Timing diagram</source>
-        <translation>Chronogramme</translation>
-    </message>
-    <message>
-        <source>Pause or replay the ripple</source>
-        <translation>Suspendre ou rejouer la propagation</translation>
-    </message>
-    <message>
-        <source>One gate delay back</source>
-        <translation>Un temps de propagation en arrière</translation>
-    </message>
-    <message>
-        <source>One gate delay forward</source>
-        <translation>Un temps de propagation en avant</translation>
-    </message>
-    <message>
-        <source>To the change</source>
-        <translation>Au début du changement</translation>
-    </message>
-    <message>
-        <source>To the settled circuit</source>
-        <translation>Au circuit stabilisé</translation>
-    </message>
-    <message>
-        <source>Step the ripple</source>
-        <translation>Propagation pas à pas</translation>
-    </message>
-    <message>
-        <source>%1 ms per gate delay</source>
-        <translation>%1 ms par temps de propagation</translation>
-    </message>
-    <message>
-        <source>%1 s per gate delay</source>
-        <translation>%1 s par temps de propagation</translation>
-    </message>
-    <message>
-        <source>%1 — turn the signal levels on first</source>
-        <translation>%1 — affichez d’abord les niveaux logiques</translation>
-    </message>
-    <message>
-        <source>gate delay %1, paused</source>
-        <translation>temps de propagation %1, en pause</translation>
-    </message>
-    <message>
-        <source>gate delay %1</source>
-        <translation>temps de propagation %1</translation>
-    </message>
-    <message>
-        <source> Signal levels are shown: wires at logic 1 are vermilion.</source>
-        <translation> Les niveaux logiques sont affichés&#xa0;: les fils à 1 logique sont vermillon.</translation>
-    </message>
-    <message>
-        <source> The carry ripples one gate delay at a time.</source>
-        <translation> La retenue avance d’un temps de propagation à la fois.</translation>
-    </message>
-    <message>
-        <source>Press L to show the signal levels first</source>
-        <translation>Appuyez d’abord sur L pour afficher les niveaux logiques</translation>
-    </message>
-</context>
-<context>
-    <name>circuits::TimingDiagram</name>
-    <message>
-        <source>Timing diagram — %1</source>
-        <translation>Chronogramme — %1</translation>
-    </message>
-    <message>
-        <source>Timing diagram</source>
-        <translation>Chronogramme</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>No change yet: each click of a switch is drawn here.</source>
-        <translation>Aucun changement pour l’instant&#xa0;: chaque clic sur un interrupteur est tracé ici.</translation>
-    </message>
-    <message>
-        <source>The last changes, newest first: %1.</source>
-        <translation>Les derniers changements, le plus récent d’abord&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Click a switch: each change is drawn here, gate delay by gate delay.</source>
-        <translation>Cliquez sur un interrupteur&#xa0;: chaque changement est tracé ici, temps de propagation par temps de propagation.</translation>
-    </message>
-    <message>
-        <source>%1 · %2</source>
-        <translation>%1 · %2</translation>
-    </message>
-    <message>
-        <source>gate delay</source>
-        <translation>tp</translation>
-    </message>
-    <message>
-        <source>Signal</source>
-        <translation>Signal</translation>
-    </message>
-    <message>
-        <source>gate delay %1</source>
-        <translation>temps de propagation %1</translation>
-    </message>
-    <message>
-        <source>%1 in %2</source>
-        <translation>%1 pour %2</translation>
-    </message>
-    <message>
-        <source>timing</source>
-        <translation>chronogramme</translation>
     </message>
 </context>
 <context>
@@ -721,6 +597,206 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
     </message>
 </context>
 <context>
+    <name>levels::GateTables</name>
+    <message>
+        <source>Next gate&apos;s truth table</source>
+        <translation>Table de vérité de la porte suivante</translation>
+    </message>
+    <message>
+        <source>Previous gate&apos;s truth table</source>
+        <translation>Table de vérité de la porte précédente</translation>
+    </message>
+</context>
+<context>
+    <name>levels::Ripple</name>
+    <message numerus="yes">
+        <source>settled after %n gate delays</source>
+        <translation>
+            <numerusform>stable après %n temps de propagation</numerusform>
+            <numerusform>stable après %n temps de propagation</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>levels::SignalView</name>
+    <message>
+        <source>Signal levels</source>
+        <translation>Niveaux logiques</translation>
+    </message>
+    <message>
+        <source>Carry ripple</source>
+        <translation>Propagation de la retenue</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Chronogramme</translation>
+    </message>
+    <message>
+        <source>Pause or replay the ripple</source>
+        <translation>Suspendre ou rejouer la propagation</translation>
+    </message>
+    <message>
+        <source>One gate delay back</source>
+        <translation>Un temps de propagation en arrière</translation>
+    </message>
+    <message>
+        <source>One gate delay forward</source>
+        <translation>Un temps de propagation en avant</translation>
+    </message>
+    <message>
+        <source>To the change</source>
+        <translation>Au début du changement</translation>
+    </message>
+    <message>
+        <source>To the settled circuit</source>
+        <translation>Au circuit stabilisé</translation>
+    </message>
+    <message>
+        <source>Step the ripple</source>
+        <translation>Propagation pas à pas</translation>
+    </message>
+    <message>
+        <source>%1 ms per gate delay</source>
+        <translation>%1 ms par temps de propagation</translation>
+    </message>
+    <message>
+        <source>%1 s per gate delay</source>
+        <translation>%1 s par temps de propagation</translation>
+    </message>
+    <message>
+        <source>%1 — turn the signal levels on first</source>
+        <translation>%1 — affichez d’abord les niveaux logiques</translation>
+    </message>
+    <message>
+        <source>gate delay %1, paused</source>
+        <translation>temps de propagation %1, en pause</translation>
+    </message>
+    <message>
+        <source>gate delay %1</source>
+        <translation>temps de propagation %1</translation>
+    </message>
+    <message>
+        <source> Signal levels are shown: wires at logic 1 are vermilion.</source>
+        <translation> Les niveaux logiques sont affichés&#xa0;: les fils à 1 logique sont vermillon.</translation>
+    </message>
+    <message>
+        <source> The carry ripples one gate delay at a time.</source>
+        <translation> La retenue avance d’un temps de propagation à la fois.</translation>
+    </message>
+    <message>
+        <source>Press L to show the signal levels first</source>
+        <translation>Appuyez d’abord sur L pour afficher les niveaux logiques</translation>
+    </message>
+</context>
+<context>
+    <name>levels::TimingDiagram</name>
+    <message>
+        <source>Timing diagram — %1</source>
+        <translation>Chronogramme — %1</translation>
+    </message>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Chronogramme</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No change yet: each click of a switch is drawn here.</source>
+        <translation>Aucun changement pour l’instant&#xa0;: chaque clic sur un interrupteur est tracé ici.</translation>
+    </message>
+    <message>
+        <source>The last changes, newest first: %1.</source>
+        <translation>Les derniers changements, le plus récent d’abord&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Click a switch: each change is drawn here, gate delay by gate delay.</source>
+        <translation>Cliquez sur un interrupteur&#xa0;: chaque changement est tracé ici, temps de propagation par temps de propagation.</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>gate delay</source>
+        <translation>tp</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>gate delay %1</source>
+        <translation>temps de propagation %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 pour %2</translation>
+    </message>
+    <message>
+        <source>timing</source>
+        <translation>chronogramme</translation>
+    </message>
+</context>
+<context>
+    <name>pictures::FilesInLanguage</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+</context>
+<context>
+    <name>pictures::PictureFileDialog</name>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, and pictures are not saved through links</source>
+        <translation>c’est un lien vers «&#xa0;%1&#xa0;», et les images ne sont pas enregistrées à travers un lien</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>A file name with a double quote (&quot;) cannot be used here. Choose another name.</source>
+        <translation>Un nom de fichier contenant un guillemet double (&quot;) ne peut pas être utilisé ici. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
+        <translation>L’image ne peut pas être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;: %2. Choisissez un autre nom.</translation>
+    </message>
+</context>
+<context>
+    <name>pictures::Worksheet</name>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>L’image n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>schematic::TruthTable</name>
     <message>
         <source> and </source>
@@ -784,32 +860,6 @@ au niveau des portes à chaque clic.
     </message>
 </context>
 <context>
-    <name>widgets::AccessibleControl</name>
-    <message>
-        <source>%1, closed</source>
-        <translation>%1, fermé</translation>
-    </message>
-    <message>
-        <source>%1, open</source>
-        <translation>%1, ouvert</translation>
-    </message>
-    <message>
-        <source>%1, lit</source>
-        <translation>%1, allumée</translation>
-    </message>
-    <message>
-        <source>%1, dark</source>
-        <translation>%1, éteinte</translation>
-    </message>
-</context>
-<context>
-    <name>widgets::FilesInLanguage</name>
-    <message>
-        <source>Folder</source>
-        <translation>Dossier</translation>
-    </message>
-</context>
-<context>
     <name>widgets::Picture</name>
     <message>
         <source>Full</source>
@@ -853,37 +903,6 @@ au niveau des portes à chaque clic.
     </message>
 </context>
 <context>
-    <name>widgets::PictureFileDialog</name>
-    <message>
-        <source>Save picture</source>
-        <translation>Enregistrer l’image</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>Image PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>Dessin SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>it is a link to &quot;%1&quot;, and pictures are not saved through links</source>
-        <translation>c’est un lien vers «&#xa0;%1&#xa0;», et les images ne sont pas enregistrées à travers un lien</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>A file name with a double quote (&quot;) cannot be used here. Choose another name.</source>
-        <translation>Un nom de fichier contenant un guillemet double (&quot;) ne peut pas être utilisé ici. Choisissez un autre nom.</translation>
-    </message>
-    <message>
-        <source>The picture cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
-        <translation>L’image ne peut pas être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;: %2. Choisissez un autre nom.</translation>
-    </message>
-</context>
-<context>
     <name>widgets::Tips</name>
     <message>
         <source>%1 in decimal</source>
@@ -911,26 +930,7 @@ au niveau des portes à chaque clic.
     </message>
 </context>
 <context>
-    <name>widgets::Worksheet</name>
-    <message>
-        <source>Copy picture</source>
-        <translation>Copier l’image</translation>
-    </message>
-    <message>
-        <source>Save picture…</source>
-        <translation>Enregistrer l’image…</translation>
-    </message>
-    <message>
-        <source>Save picture</source>
-        <translation>Enregistrer l’image</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved to &quot;%1&quot;: %2.</source>
-        <translation>L’image n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>widgets::Zoom</name>
+    <name>windowing::Zoom</name>
     <message>
         <source>Zoom in</source>
         <translation>Zoom avant</translation>

@@ -76,7 +76,7 @@ void Image::alignLeads()
         // A lead takes the rows of the wire that meets it, so a picture placed a pixel off
         // its wire's line still joins it without a step.
         if (wiring != nullptr) {
-            for (const Wiring::Element &e : wiring->elements()) {
+            for (const schematic::WiringElement &e : wiring->elements()) {
                 if (e.horizontal() && e.rect.intersects(lead)) {
                     lead.moveTop(e.rect.top());
                     break;

@@ -15,58 +15,15 @@ Wiring::Wiring(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-std::optional<Wiring::Element> Wiring::parse(const QString &line)
-{
-    const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-    const qsizetype expected = words.value(0) == u"D" ? 3 : 4;
-    if (words.size() != expected) {
-        return std::nullopt;
-    }
-    int n[3] = {};
-    for (qsizetype i = 1; i < expected; ++i) {
-        bool ok = false;
-        n[i - 1] = words[i].toInt(&ok);
-        if (!ok) {
-            return std::nullopt;
-        }
-    }
-    const QString &kind = words[0];
-    if (kind == u"D") {
-        return Element{QRect(n[0], n[1], dotSize, dotSize), true};
-    }
-    if (n[2] <= n[1]) {
-        return std::nullopt;
-    }
-    if (kind == u"H") {
-        return Element{QRect(n[1], n[0], n[2] - n[1], wireWidth)};
-    }
-    if (kind == u"V") {
-        return Element{QRect(n[0], n[1], wireWidth, n[2] - n[1])};
-    }
-    return std::nullopt;
-}
-
-QString Wiring::notation(const Element &e)
-{
-    const QRect &r = e.rect;
-    if (e.dot) {
-        return QStringLiteral("D %1 %2").arg(r.x()).arg(r.y());
-    }
-    if (e.horizontal()) {
-        return QStringLiteral("H %1 %2 %3").arg(r.y()).arg(r.x()).arg(r.x() + r.width());
-    }
-    return QStringLiteral("V %1 %2 %3").arg(r.x()).arg(r.y()).arg(r.y() + r.height());
-}
-
 void Wiring::setSegments(const QStringList &segments)
 {
     segments_ = segments;
     elements_.clear();
     for (const QString &line : segments) {
-        if (isGroupName(line)) {
+        if (schematic::WiringElement::isGroupName(line)) {
             continue;
         }
-        if (const auto element = parse(line)) {
+        if (const auto element = schematic::WiringElement::parse(line)) {
             elements_.append(*element);
         } else {
             qWarning("Wiring %s: bad segment \"%s\"", qPrintable(objectName()), qPrintable(line));
@@ -78,13 +35,13 @@ void Wiring::setSegments(const QStringList &segments)
 
 int Wiring::mappedWidth(const Scale &scale)
 {
-    return std::max(1, scale.map(wireWidth));
+    return std::max(1, scale.map(schematic::WiringElement::wireWidth));
 }
 
 QRect Wiring::mappedWire(const QRect &design, const Scale &scale)
 {
     QRect r = scale.map(design);
-    if (design.height() == wireWidth) {
+    if (design.height() == schematic::WiringElement::wireWidth) {
         r.setHeight(mappedWidth(scale));
     } else {
         r.setWidth(mappedWidth(scale));
@@ -98,7 +55,7 @@ void Wiring::findEnds()
     // An end lies on a crossing wire when its last pixel is within that wire's width.
     const auto lying = [this](qsizetype wire, QPoint point) -> qsizetype {
         for (qsizetype other = 0; other < elements_.size(); ++other) {
-            const Element &e = elements_[other];
+            const schematic::WiringElement &e = elements_[other];
             if (!e.dot && e.horizontal() != elements_[wire].horizontal() &&
                 e.rect.contains(point)) {
                 return other;
@@ -121,17 +78,17 @@ QRect Wiring::mapped(qsizetype i) const
 
 QRect Wiring::mapped(qsizetype i, const Scale &scale) const
 {
-    const Element &element = elements_[i];
+    const schematic::WiringElement &element = elements_[i];
     if (element.dot) {
         // Dots keep their size at any factor; only where they sit is mapped.
-        const int size = scale.map(dotSize);
+        const int size = scale.map(schematic::WiringElement::dotSize);
         return QRect(scale.map(element.rect.topLeft().x()), scale.map(element.rect.topLeft().y()),
                      size, size)
             .translated(scale.origin());
     }
     QRect r = mappedWire(element.rect, scale);
     // Within a crossing wire, a design pixel is a proportional share of its screen width.
-    const double share = double(mappedWidth(scale)) / wireWidth;
+    const double share = double(mappedWidth(scale)) / schematic::WiringElement::wireWidth;
     const auto within = [this, &scale, share](qsizetype on, int designPosition) {
         const QRect &across = elements_[on].rect;
         const bool vertical = !elements_[on].horizontal();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schematic/wiringelement.h"
 #include "widgets/scale.h"
 
 #include <QColor>
@@ -8,44 +9,22 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <optional>
-
 namespace widgets {
 
-// The fixed part of a schematic: wires, junction dots and switch contacts, one line each.
-//   H y x1 x2   horizontal wire, Top y, from Left x1 to x2
-//   V x y1 y2   vertical wire, Left x, from Top y1 to y2
-//   D x y       12 x 12 dot (junction or contact) at Left x, Top y
-//   # name      names the group of lines below it; kept in the data, not drawn, so that
-//               a definition saved by Qt Designer (which drops XML comments) keeps it
-// Wires are 3 px thick; corners are made by overlapping ends. The control covers the
-// client area from its top-left corner, below every other control of the circuit.
+// The fixed part of a schematic: wires, junction dots and switch contacts, one line each as
+// schematic::WiringElement reads it. The control covers the client area from its top-left
+// corner, below every other control of the circuit.
 // On the screen a wire keeps one width along its run, whatever the factor, and an end that
 // lies on a crossing wire ends where that wire's own pixels do, so corners have no spurs.
 class Wiring : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QStringList segments READ segments WRITE setSegments)
 public:
-    struct Element {
-        QRect rect;
-        bool dot = false;
-        bool horizontal() const { return !dot && rect.height() == wireWidth; }
-        friend bool operator==(const Element &, const Element &) = default;
-    };
-
-    static constexpr int wireWidth = 3;
-    static constexpr int dotSize = 12;
-
     explicit Wiring(QWidget *parent = nullptr);
-
-    static std::optional<Element> parse(const QString &line);
-    // The line that parse() reads back as the element: "H 201 492 584".
-    static QString notation(const Element &element);
-    static bool isGroupName(const QString &line) { return line.trimmed().startsWith(u'#'); }
 
     QStringList segments() const { return segments_; }
     void setSegments(const QStringList &segments);
-    const QList<Element> &elements() const { return elements_; }
+    const QList<schematic::WiringElement> &elements() const { return elements_; }
 
     // A wire's width on the screen.
     static int mappedWidth(const Scale &scale);
@@ -76,7 +55,7 @@ private:
     QRect mapped(qsizetype i, const Scale &scale) const;
 
     QStringList segments_;
-    QList<Element> elements_;
+    QList<schematic::WiringElement> elements_;
     QList<Ends> ends_;
     QList<bool> levels_;
 };

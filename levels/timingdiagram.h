@@ -1,0 +1,105 @@
+#pragma once
+
+#include "schematic/trace.h"
+#include "widgets/cells.h"
+
+#include <QList>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+namespace windowing {
+class Dialog;
+}
+
+namespace levels {
+
+// The last changes of a circuit's inputs as timing diagrams, the newest on top: a row per
+// signal with its level over the gate delays, each change's settling marked, and, while the
+// board shows the levels, the gate delay it shows, which a click on the newest change moves.
+// Docked in the circuit window, right of the board or below it, so that it can neither hide
+// behind the board nor cover it, and the keys stay the circuit's: the window grows by it and
+// takes the factor at which both fit, windowed or full screen.
+class TimingDiagram : public QWidget, public widgets::Cells {
+    Q_OBJECT
+public:
+    // The changes it keeps where the screen has room for them beside the board at its size;
+    // else fewer, down to one.
+    static constexpr int kept = 4;
+
+    // signalCount: the rows of each change, for the room the diagram takes once full.
+    TimingDiagram(windowing::Dialog *window, int signalCount);
+
+    // The newest change; beyond the changes kept, the oldest goes.
+    void add(schematic::Trace trace);
+    // The newest change goes: it was undone before any gate followed it.
+    void dropNewest();
+    void clear();
+    const QList<schematic::Trace> &traces() const { return traces_; }
+    // The gate delay of the newest change that the board shows, or -1 for none.
+    void setShown(int delay);
+    int shown() const { return shown_; }
+    // Where a change (0 the newest) draws a signal's level at a gate delay, in its pixels.
+    QRect levelRect(int change, int signal, int delay) const;
+    // Docked right of the board or below it, whichever keeps more changes with the board at
+    // its size, or at the larger factor; taken out, the window is the board alone again.
+    void dock();
+    void undock();
+    // How many changes it shows, docked as it is.
+    int keptHere() const { return keptHere_; }
+
+    // As a screen reader reads it: a row per signal of each change, a column per gate delay.
+    int columnCount() const override;
+    int rowCount() const override;
+    QString shownCell(int column, int row) const override;
+    QRect cellRect(int column, int row) const override;
+
+signals:
+    // A click on the newest change, at a gate delay.
+    void delayClicked(int delay);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The gate delays drawn: the longest change's and one after it.
+    int delaysDrawn() const;
+    QSize designSize() const;
+    // Showing that many changes in that many columns, each as wide as the longest change
+    // needs or the room kept for one.
+    QSize fullDesignSize(int changes, int columns) const;
+    // A change's block: its title, its signals and the gap after it.
+    static int blockWidth(int delays);
+    int blockHeight() const;
+    int blockLeft(int change) const;
+    int blockTop(int change) const;
+    QRect designLevelRect(int change, int signal, int delay) const;
+    // The change and signal of a table row.
+    std::pair<int, int> signalAt(int row) const;
+    // Where the number of a gate delay goes under a column of changes, in design pixels.
+    QRect axisLabel(int column, int delay) const;
+    // Where the axis's name goes, left of its first tick.
+    QRect axisName(int column) const;
+    QString settledText(int change) const;
+    // The window laid out again for its design as it now is.
+    void refit();
+    void watchScreen();
+    void followScreen();
+    // The oldest changes beyond the ones it shows go.
+    void keepShown();
+    void changed();
+
+    windowing::Dialog *window_;
+    QSize board_; // the window's design without the diagram
+    bool docked_ = false;
+    bool right_ = true; // docked right of the board, else below it
+    int keptHere_ = kept;
+    int columns_ = 1; // of changes side by side, the newest on the left
+    QPointer<QScreen> watched_;
+    QList<schematic::Trace> traces_; // the newest first
+    int shown_ = -1;
+    int signalCount_;
+};
+
+} // namespace levels

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFileDialog>
+
+namespace pictures {
+
+// Asks where to save a picture, as PNG or SVG. The name's suffix is settled before the
+// dialog decides, so that the question whether to replace a file is asked about the file
+// that will be written: a typed .png or .svg is kept, anything else (no suffix, a bare dot,
+// another format's) becomes the chosen filter's. A name that is a link or not a file, and
+// one with a double quote, is refused with the reason, and the dialog stays.
+class PictureFileDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    PictureFileDialog(QWidget *parent, const QString &proposedName);
+
+    // The format the accepted file is written in, by its settled suffix: "png" or "svg".
+    QByteArray format() const;
+    // The name the file will be written under, for what was typed with a filter's suffix.
+    static QString settled(const QString &name, const QString &filterSuffix);
+    // Words as a file name takes them: "Incrémenteur simplifié" as "incrementeur-simplifie".
+    static QString fileWord(const QString &words);
+    // Why a picture is not written at the path (a link, followed or dangling, or something
+    // other than a file: a device, a FIFO), or nothing.
+    static QString refusal(const QString &path);
+
+public slots:
+    void accept() override;
+
+private:
+    QString filterSuffix() const;
+    void followFilter();
+    void fitTexts();
+};
+
+} // namespace pictures

@@ -1,0 +1,154 @@
+#include "pictures/worksheet.h"
+
+#include "pictures/picturefiledialog.h"
+#include "pictures/svgdrawing.h"
+#include "widgets/scale.h"
+#include "widgets/wiring.h"
+#include "windowing/design.h"
+#include "windowing/dialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSaveFile>
+#include <QWidget>
+
+namespace pictures {
+
+Worksheet::Worksheet(QWidget *window, std::function<QString()> name)
+    : QObject(window), window_(window), name_(std::move(name)),
+      copy_(new QAction(tr("Copy picture"), window)),
+      save_(new QAction(tr("Save picture…"), window))
+{
+    for (QAction *action : {copy_, save_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+    }
+    // A panel inside a window has its pictures from its menu: the keys are the window's.
+    if (window->isWindow()) {
+        copy_->setShortcut(QKeySequence::Copy);
+        save_->setShortcut(QKeySequence::Save);
+    }
+    connect(copy_, &QAction::triggered, this, &Worksheet::copy);
+    connect(save_, &QAction::triggered, this, &Worksheet::saveAs);
+}
+
+QRect Worksheet::area() const
+{
+    return collect(false);
+}
+
+QRect Worksheet::collect(bool design) const
+{
+    QRect area;
+    for (const QWidget *w : window_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        // Not the buttons, nor a hint how to use the window: a worksheet has no use for them.
+        // The wiring spans the client area; what it draws is its wires.
+        if (const auto *wiring = qobject_cast<const widgets::Wiring *>(w)) {
+            for (qsizetype i = 0; i < wiring->elements().size(); ++i) {
+                area |= design ? wiring->elements()[i].rect : wiring->mapped(i);
+            }
+            continue;
+        }
+        const QVariant shown = w->property("inPictures");
+        if (!w->isWindow() && !w->isHidden() &&
+            qobject_cast<const QAbstractButton *>(w) == nullptr &&
+            (!shown.isValid() || shown.toBool())) {
+            area |= design ? windowing::Design::designGeometry(w) : w->geometry();
+        }
+    }
+    if (area.isNull()) {
+        const QRect client = window_->rect();
+        return design
+                   ? QRect(QPoint(),
+                           (QSizeF(client.size()) / widgets::Scale::of(window_).factor()).toSize())
+                   : client;
+    }
+    return area;
+}
+
+QImage Worksheet::image(double pixelsPerPixel) const
+{
+    const QRect source = area();
+    QImage image(source.size() * pixelsPerPixel, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelsPerPixel);
+    image.fill(window_->palette().color(QPalette::Window));
+    window_->render(&image, QPoint(), QRegion(source));
+    return image;
+}
+
+void Worksheet::copy() const
+{
+    QGuiApplication::clipboard()->setImage(image(window_->devicePixelRatioF()));
+}
+
+void Worksheet::saveAs()
+{
+    const auto *circuit = qobject_cast<const windowing::Dialog *>(window_);
+    const QString name = name_                ? name_()
+                         : circuit != nullptr ? circuit->pictureName()
+                                              : window_->windowTitle();
+    PictureFileDialog dialog(window_, name + QStringLiteral(".png"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        save(dialog.selectedFiles().constFirst(), dialog.format());
+    }
+}
+
+bool Worksheet::save(const QString &path, const QByteArray &format)
+{
+    // Written under a temporary name and renamed when complete: a failure leaves nothing,
+    // and a file of that name as it was.
+    QSaveFile file(path);
+    // What is at the path is not written through: QSaveFile would follow a link.
+    QString failure = PictureFileDialog::refusal(path);
+    if (failure.isEmpty() && !file.open(QIODevice::WriteOnly)) {
+        failure = file.errorString();
+    } else if (failure.isEmpty() && format == "svg") {
+        // The page is the picture's design size at the design resolution, whatever the zoom.
+        const QRect source = area();
+        const QSizeF page = QSizeF(collect(true).size()) / widgets::Scale::designDpi * 25.4;
+        SvgDrawing drawing(source.size(), page, window_->windowTitle());
+        {
+            QPainter painter(&drawing);
+            painter.fillRect(QRect(QPoint(), source.size()),
+                             window_->palette().color(QPalette::Window));
+            window_->render(&painter, QPoint(), QRegion(source));
+        }
+        file.write(drawing.document());
+    } else if (failure.isEmpty()) {
+        // Twice the design size, so that it prints sharply. Encoded in memory, since libpng
+        // gives up on a failed write by a long jump that leaks Qt's image.
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        QImageWriter writer(&png, "png");
+        if (!writer.write(image(2.0 / widgets::Scale::of(window_).factor()))) {
+            failure = writer.errorString();
+        } else {
+            file.write(png.data());
+        }
+    }
+    // A write the system refused (a full disk) is the file's error, with its reason, which
+    // commit() would forget.
+    if (failure.isEmpty() && file.error() != QFileDevice::NoError) {
+        failure = file.errorString();
+    }
+    if (failure.isEmpty() && !file.commit()) {
+        failure = file.errorString();
+    }
+    if (!failure.isEmpty()) {
+        QMessageBox::warning(window_, tr("Save picture"),
+                             tr("The picture could not be saved to \"%1\": %2.")
+                                 .arg(QDir::toNativeSeparators(path), failure));
+        return false;
+    }
+    return true;
+}
+
+} // namespace pictures

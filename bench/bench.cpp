@@ -9,8 +9,8 @@
 //   rss      prints the peak RSS after showing every window
 // and vexilon-floor empty is an empty window's start-up. The opening, click and relayout
 // figures are taken in this process.
-#include "support/allocations.h"
-#include "support/harness.h"
+#include "harness/allocations.h"
+#include "harness/harness.h"
 
 #include "app/startup.h"
 #include "levels/signalview.h"

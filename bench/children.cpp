@@ -1,6 +1,6 @@
 #include "children.h"
 
-#include "floor/measure.h"
+#include "plainqt/measure.h"
 
 #include "app/startup.h"
 #include "circuits/adder4f.h"

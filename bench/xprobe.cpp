@@ -17,7 +17,7 @@
 // Every figure is a median, with the lowest and highest beside it. It leaves with status 3
 // when a window it waited for never came up, 1 on any other failure. The places of the
 // buttons and LEDs come from the floor's census of the windows, scaled to the sizes found.
-#include "floor/floordata.h"
+#include "plainqt/floordata.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

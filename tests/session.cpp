@@ -1,6 +1,6 @@
 // A scripted session through the real start-up and event loop, for memory checkers: each
 // circuit window opened from its button, 200 switch clicks in it, closed, then File > Exit.
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include "app/startup.h"
 #include "widgets/image.h"

@@ -1,7 +1,7 @@
 // What a screen reader reads: names and states of switches and LEDs after each click, the
 // grid's cells, the main window's memos and buttons. The change events are checked by
 // tst_screenreader, which needs a platform with a screen-reader bridge.
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include <QAccessible>
 #include <QPlainTextEdit>

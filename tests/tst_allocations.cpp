@@ -1,6 +1,6 @@
 // The gate-level evaluation, the status updates and the switch-name match allocate
 // nothing: every malloc of the process is counted.
-#include "support/allocations.h"
+#include "harness/allocations.h"
 
 #include "common/gates.h"
 #include "display/board.h"

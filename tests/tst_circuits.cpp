@@ -1,7 +1,7 @@
 // What the four circuit windows have in common, as one table over the catalogue, checked
 // against the integer model: the frame, the first showing, every input state, reopening,
 // closing by the title bar, activation and the first frame of a showing.
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include "windowing/design.h"
 

@@ -2,7 +2,7 @@
 // circuit window draws are checked for loose ends and dots and for the connections the
 // window is built of, then simulated gate by gate for every input state and compared with
 // the LEDs the window lights.
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include "levels/drawingof.h"
 #include "schematic/netlist.h"

@@ -1,8 +1,8 @@
 // The saved SVG drawing as other programs draw it: librsvg (rsvg-convert) and Qt Svg each
 // draw it as the saved PNG shows the window, text for text and LED for LED; it holds no
 // bitmap, and its page is the design size whatever the zoom.
-#include "support/harness.h"
-#include "support/svgrenderers.h"
+#include "harness/harness.h"
+#include "harness/svgrenderers.h"
 
 #include "pictures/worksheet.h"
 #include "widgets/scale.h"

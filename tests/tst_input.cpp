@@ -1,7 +1,7 @@
 // Mouse and keyboard input that must not toggle or break anything, delivered through the
 // platform's event path: double clicks are synthesised and modal windows block others.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include "widgets/image.h"
 #include "widgets/shape.h"

@@ -1,7 +1,7 @@
 // The one table of keys, and each window's sheet of them: F1 in every window shows that
 // window's own keys, Escape closes the sheet and the circuit is as it was; --help and the
 // README are written from the same table.
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include "app/keys.h"
 #include "app/keysheet.h"

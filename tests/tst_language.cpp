@@ -3,7 +3,7 @@
 // a scroll bar, no grid cell clips, and the menus, the About box, the sheet of keys, Qt's
 // own dialogs and the spoken names speak the language. The real program chooses it from the
 // system's languages or --language. English, at factor 1, is the pictures in docs/.
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include "app/keys.h"
 #include "app/keysheet.h"

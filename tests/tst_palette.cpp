@@ -1,7 +1,7 @@
 // Texts stay readable whatever the desktop's colours: under the Fusion style with a dark
 // palette (VEXILON_TEST_PALETTE=dark, as a dark colour scheme gives it) or the platform's
 // own, every text of the five windows contrasts with what is behind it by 4.5 : 1 at least.
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include "widgets/stringgrid.h"
 

@@ -1,7 +1,7 @@
 // The drawing on the pixel grid: at the factor this run is given (VEXILON_TEST_FACTOR, a
 // number, or "screen" for the one start-up picks), each wire keeps one width along its
 // run, each picture's lead continues its wire row for row, and corners have no spurs.
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include "widgets/image.h"
 #include "widgets/picture.h"

@@ -1,7 +1,7 @@
 // What the program keeps between runs: the presentation size and the signal levels, read
 // back by the next start; values it cannot use, a configuration it cannot write and
 // --reset-settings each leave the program as it first starts.
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include "app/preferences.h"
 #include "app/startup.h"

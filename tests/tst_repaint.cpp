@@ -1,6 +1,6 @@
 // What one click repaints: the controls whose state changed, the grid, and the board and
 // wiring beneath them; nothing else. Repaints are asked to happen at once, as the bench does.
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include "widgets/image.h"
 

@@ -1,7 +1,7 @@
 // Saving a picture through the real file dialog, typed as a user types: the name's suffix is
 // settled before the dialog asks whether to replace a file, so the question is about the
 // file written; and a disk that is full gives the system's reason and keeps the old file.
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 // every switch and LED that changed, a data change for every grid cell rewritten, and
 // nothing else. Qt passes events on only while the platform's screen-reader bridge is
 // active, so this runs on X11 with an accessibility bus (tests/with-screenreader).
-#include "support/harness.h"
+#include "harness/harness.h"
 #include "widgets/control.h"
 #include "widgets/stringgrid.h"
 

@@ -1,8 +1,8 @@
 // The views over the schematic, on the real windows: wires in the colours of their levels,
 // the carry rippling one gate delay at a time, and the gates' truth tables. The expected
 // levels and delays are worked out by hand from the circuits, not taken from the program.
-#include "support/handclock.h"
-#include "support/harness.h"
+#include "harness/handclock.h"
+#include "harness/harness.h"
 
 #include "levels/drawingof.h"
 #include "levels/signalview.h"

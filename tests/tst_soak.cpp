@@ -1,7 +1,7 @@
 // A long seeded session over the four circuit windows, checked after every step against a
 // model written with plain integer arithmetic: every LED, every switch position, every grid
 // cell and the operation caption. SOAK_SEED repeats a session; SOAK_CYCLES sets its length.
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "circuits/adder4fct.h"
 #include "circuits/addsub4f.h"
 #include "circuits/subtractor4f.h"
-#include "support/catalogue.h"
+#include "harness/catalogue.h"
 #include "windowing/application.h"
 #include "windowing/design.h"
 

@@ -3,9 +3,9 @@
 // is two half adders and an OR, every gate one delay; the incrementer adds B = 0001 with
 // Cin = 0, the decrementer adds NOT 0001 with Cin = 1, the incrementer-decrementer adds
 // 0001 XOR M with Cin = M. Levels are read from the diagram's pixels.
-#include "support/handclock.h"
-#include "support/harness.h"
-#include "support/svgrenderers.h"
+#include "harness/handclock.h"
+#include "harness/harness.h"
+#include "harness/svgrenderers.h"
 
 #include "levels/signalview.h"
 #include "levels/timingdiagram.h"

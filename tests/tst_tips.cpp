@@ -1,6 +1,6 @@
 // What the circuit windows say when the pointer rests: the switches, the LEDs and the grid's
 // cells, and the hand over the switches.
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include "widgets/stringgrid.h"
 

@@ -1,7 +1,7 @@
 // Zoom, full screen, windows that follow the screen, and pictures for worksheets, driven
 // by the real keys, menus and dialogs, on the screen this run is given (1920 x 1080 or
 // 1024 x 600), windows at the factor start-up picks for it.
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include "pictures/worksheet.h"
 #include "widgets/control.h"

@@ -1,4 +1,4 @@
-#include "support/handclock.h"
+#include "harness/handclock.h"
 
 #include "levels/signalview.h"
 

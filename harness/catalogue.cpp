@@ -1,6 +1,6 @@
-#include "support/catalogue.h"
+#include "harness/catalogue.h"
 
-#include "support/harness.h"
+#include "harness/harness.h"
 
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/catalogue.h"
+#include "harness/catalogue.h"
 
 #include "windowing/application.h"
 

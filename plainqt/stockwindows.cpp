@@ -1,6 +1,6 @@
-#include "floor/stockwindows.h"
+#include "plainqt/stockwindows.h"
 
-#include "floor/floordata.h"
+#include "plainqt/floordata.h"
 
 #include <QAbstractButton>
 #include <QDialog>

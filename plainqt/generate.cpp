@@ -1,9 +1,9 @@
 // Writes the floor's source from the program's windows as they come out on this screen:
 //   vexilon-floorgen DIRECTORY
-#include "floor/census.h"
+#include "plainqt/census.h"
 
 #include "app/startup.h"
-#include "support/catalogue.h"
+#include "harness/catalogue.h"
 #include "windowing/application.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "support/allocations.h"
+#include "harness/allocations.h"
 
 #include <atomic>
 

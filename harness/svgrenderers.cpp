@@ -1,4 +1,4 @@
-#include "support/svgrenderers.h"
+#include "harness/svgrenderers.h"
 
 #include <QPainter>
 #include <QProcess>

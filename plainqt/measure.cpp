@@ -1,4 +1,4 @@
-#include "floor/measure.h"
+#include "plainqt/measure.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -8,9 +8,9 @@
 //   vexilon-floor open I N   then shows dialog I N times, each closed at its first paint,
 //                            printing "opened NS" for each; ends at the last one's
 //   vexilon-floor rss        prints the peak RSS in kB after showing every window once
-#include "floor/floordata.h"
-#include "floor/measure.h"
-#include "floor/stockwindows.h"
+#include "plainqt/floordata.h"
+#include "plainqt/measure.h"
+#include "plainqt/stockwindows.h"
 
 #include <QApplication>
 #include <QDialog>

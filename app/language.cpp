@@ -63,19 +63,6 @@ bool installFor(QString name)
 
 } // namespace
 
-QString requested(const QStringList &arguments)
-{
-    QString code;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == option && i + 1 < arguments.size()) {
-            code = arguments[++i];
-        } else if (arguments[i].startsWith(option + u'=')) {
-            code = arguments[i].mid(option.size() + 1);
-        }
-    }
-    return code;
-}
-
 void install(const QString &code)
 {
     remove(program);

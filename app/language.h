@@ -7,8 +7,6 @@
 // with Qt's dialogs and buttons in the same language.
 namespace language {
 
-// The code given with --language CODE or --language=CODE; empty where none is.
-QString requested(const QStringList &arguments);
 // Speaks the language given, or for an empty code the first of the system's languages
 // (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) the program has; English, with its plural forms,
 // where there is none, with nothing said. Replaces a language installed before; needs the

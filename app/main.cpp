@@ -8,12 +8,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
 // Without a display Qt aborts; say so plainly and leave with an error status instead.
-bool displayAvailable(int argc, char **argv)
+bool displayAvailable(const startup::CommandLine &commandLine)
 {
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char *value = std::getenv(name);
@@ -21,12 +20,7 @@ bool displayAvailable(int argc, char **argv)
             return true;
         }
     }
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0) {
-            return true;
-        }
-    }
-    return false;
+    return commandLine.platformGiven;
 }
 
 QtMessageHandler defaultHandler = nullptr;
@@ -51,15 +45,16 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
-    if (startup::informationRequested(arguments)) {
+    const auto commandLine = startup::CommandLine::read(arguments);
+    if (const auto information = startup::informationRequested(commandLine)) {
         // Said in the user's language: the translations need an application object, but no
         // display.
         QCoreApplication core(argc, argv);
-        language::install(language::requested(arguments));
-        std::fputs(qPrintable(*startup::informationRequested(arguments)), stdout);
+        language::install(commandLine.language);
+        std::fputs(qPrintable(*information), stdout);
         return EXIT_SUCCESS;
     }
-    if (!displayAvailable(argc, argv)) {
+    if (!displayAvailable(commandLine)) {
         std::fputs("vexilon: no display to show the windows on (DISPLAY is not set)\n", stderr);
         return EXIT_FAILURE;
     }
@@ -68,9 +63,9 @@ int main(int argc, char **argv)
     QApplication platform(argc, argv);
     qInstallMessageHandler(defaultHandler);
     windowing::Application application;
-    if (startup::resetRequested(arguments)) {
+    if (commandLine.resetSettings) {
         preferences::forget();
     }
-    startup::startProgram(application, language::requested(arguments));
+    startup::startProgram(application, commandLine.language);
     return application.run();
 }

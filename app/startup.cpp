@@ -19,7 +19,6 @@
 #include "windowing/zoom.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPointer>
@@ -32,23 +31,9 @@
 
 namespace startup {
 
-bool resetRequested(const QStringList &arguments)
+std::optional<QString> informationRequested(const CommandLine &commandLine)
 {
-    return arguments.contains(QStringLiteral("--reset-settings"));
-}
-
-std::optional<QString> informationRequested(const QStringList &arguments)
-{
-    QCommandLineParser parser;
-    // Qt's own options are single-dash words (-platform, -reverse): never letters run together.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOption(help);
-    parser.addOption(version);
-    // Options it does not know are Qt's or nobody's; the program ignores them.
-    parser.parse(arguments);
-    if (parser.isSet(help)) {
+    if (commandLine.help) {
         return QCoreApplication::translate(
                    "startup",
                    "Usage: vexilon [options] [Qt options]\n"
@@ -67,7 +52,7 @@ std::optional<QString> informationRequested(const QStringList &arguments)
                    "                     last run, and start as the program first did\n"
                    "Qt's own options (-platform, -style, ...) work as in every Qt program.\n");
     }
-    if (parser.isSet(version)) {
+    if (commandLine.version) {
         return QStringLiteral("vexilon " VEXILON_VERSION "\n");
     }
     return std::nullopt;

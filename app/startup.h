@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/commandline.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -15,11 +17,9 @@ namespace startup {
 // The largest client area of the program's windows, in design pixels.
 inline constexpr QSize largestWindow{1472, 772};
 
-// What to print for --help or --version (with -h, -v), asked for among the arguments;
-// nothing for any other command line. Needs no display and no application object.
-std::optional<QString> informationRequested(const QStringList &arguments);
-// Whether the command line asks to forget what the last run kept (--reset-settings).
-bool resetRequested(const QStringList &arguments);
+// What to print for --help or --version (with -h, -v), where the command line asks for it;
+// nothing for any other. Needs no display and no application object.
+std::optional<QString> informationRequested(const CommandLine &commandLine);
 // Brings QT_SCALE_FACTOR and QT_FONT_DPI within what the windows can show, saying so once on
 // stderr; before the application object is made.
 void boundEnvironment();

@@ -190,7 +190,8 @@ void TestKeys::sheetFollowsTheZoom()
 void TestKeys::everyKeyReachesHelpAndReadme()
 {
     const QString help =
-        startup::informationRequested({QStringLiteral("vexilon"), QStringLiteral("--help")})
+        startup::informationRequested(
+            startup::CommandLine::read({QStringLiteral("vexilon"), QStringLiteral("--help")}))
             .value_or(QString());
     // Wrapped to a terminal's width: read with its lines joined.
     const QString joined = help.simplified();

@@ -5,6 +5,7 @@
 // system's languages or --language. English, at factor 1, is the pictures in docs/.
 #include "harness/harness.h"
 
+#include "app/commandline.h"
 #include "app/keys.h"
 #include "app/keysheet.h"
 #include "levels/timingdiagram.h"
@@ -46,6 +47,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using harness::Circuit;
 
@@ -81,6 +83,8 @@ private slots:
     void noTextLeftInEnglish();
     void chosenAsUsersExpect_data();
     void chosenAsUsersExpect();
+    void commandLineRead_data();
+    void commandLineRead();
 };
 
 namespace {
@@ -667,6 +671,52 @@ void TestLanguage::fileDialogColumnsWhole()
                 qPrintable(QStringLiteral("%1 of %2").arg(width).arg(view->viewport()->width())));
         });
     });
+}
+
+void TestLanguage::commandLineRead_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the program's name
+    // What it read: "help", "version", "reset", "platform" as set, and "language=CODE".
+    QTest::addColumn<QString>("read");
+    const QString none;
+    QTest::newRow("nothing") << QStringList{} << none;
+    QTest::newRow("language, a word apart")
+        << QStringList{"--language", "de"} << QStringLiteral("language=de");
+    QTest::newRow("language joined")
+        << QStringList{"--language=fr"} << QStringLiteral("language=fr");
+    QTest::newRow("the last language")
+        << QStringList{"--language", "de", "--language", "es"} << QStringLiteral("language=es");
+    QTest::newRow("among Qt's options")
+        << QStringList{"-platform", "offscreen", "-style", "fusion", "--language", "fr", "-reverse"}
+        << QStringLiteral("platform language=fr");
+    QTest::newRow("help among unknown options")
+        << QStringList{"--frobnicate", "-h", "stray"} << QStringLiteral("help");
+    QTest::newRow("version and reset")
+        << QStringList{"--version", "--reset-settings"} << QStringLiteral("version reset");
+    QTest::newRow("letters run together are no short options") << QStringList{"-hv"} << none;
+}
+
+void TestLanguage::commandLineRead()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, read);
+    if (language != u"en") {
+        QSKIP("the same in every language");
+    }
+    const auto line =
+        startup::CommandLine::read(QStringList{QStringLiteral("vexilon")} + arguments);
+    QStringList set;
+    for (const auto &[name, on] :
+         {std::pair{"help", line.help}, std::pair{"version", line.version},
+          std::pair{"reset", line.resetSettings}, std::pair{"platform", line.platformGiven}}) {
+        if (on) {
+            set.append(QLatin1String(name));
+        }
+    }
+    if (!line.language.isEmpty()) {
+        set.append(QStringLiteral("language=") + line.language);
+    }
+    QCOMPARE(set.join(u' '), read);
 }
 
 void TestLanguage::chosenAsUsersExpect_data()

@@ -310,9 +310,11 @@ void TestPreferences::resetForgetsThem()
 {
     write("[General]\nzoom=1.25\nsignalLevels=true\n");
     QVERIFY(
-        startup::resetRequested({QStringLiteral("vexilon"), QStringLiteral("--reset-settings")}));
-    QVERIFY(!startup::resetRequested({QStringLiteral("vexilon")}));
-    QVERIFY(startup::informationRequested({QStringLiteral("vexilon"), QStringLiteral("--help")})
+        startup::CommandLine::read({QStringLiteral("vexilon"), QStringLiteral("--reset-settings")})
+            .resetSettings);
+    QVERIFY(!startup::CommandLine::read({QStringLiteral("vexilon")}).resetSettings);
+    QVERIFY(startup::informationRequested(
+                startup::CommandLine::read({QStringLiteral("vexilon"), QStringLiteral("--help")}))
                 ->contains(QStringLiteral("--reset-settings")));
     preferences::forget();
     start();

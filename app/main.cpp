@@ -46,12 +46,12 @@ int main(int argc, char **argv)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
     const auto commandLine = startup::CommandLine::read(arguments);
-    if (const auto information = startup::informationRequested(commandLine)) {
+    if (commandLine.help || commandLine.version) {
         // Said in the user's language: the translations need an application object, but no
         // display.
         QCoreApplication core(argc, argv);
         language::install(commandLine.language);
-        std::fputs(qPrintable(*information), stdout);
+        std::fputs(qPrintable(*startup::informationRequested(commandLine)), stdout);
         return EXIT_SUCCESS;
     }
     if (!displayAvailable(commandLine)) {

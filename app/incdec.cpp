@@ -1,13 +1,10 @@
 #include "app/incdec.h"
 
-#include "circuits/adder4f.h"
-#include "circuits/adder4fct.h"
-#include "circuits/addsub4f.h"
-#include "circuits/subtractor4f.h"
-#include "windowing/application.h"
+#include "circuits/circuitwindows.h"
 
 #include "ui_incdec.h"
 
+#include <QDialog>
 #include <QMessageBox>
 
 namespace incdec {
@@ -38,28 +35,31 @@ void TfIncDec::mHelpAboutClick()
 }
 
 // A click can come before start-up has created its circuit window; it is created first.
+void TfIncDec::open(QLatin1StringView button)
+{
+    const circuits::CircuitWindowEntry *circuit = circuits::openedBy(button);
+    circuit->createNow();
+    static_cast<QDialog *>(circuit->window())->exec();
+}
+
 void TfIncDec::btSubtractor1hClick()
 {
-    windowing::Application::createNow(adder4f::fAdder4f);
-    adder4f::fAdder4f->exec();
+    open(QLatin1StringView("btSubtractor1h"));
 }
 
 void TfIncDec::btSubtractor1fClick()
 {
-    windowing::Application::createNow(adder4fct::fAdder4fCt);
-    adder4fct::fAdder4fCt->exec();
+    open(QLatin1StringView("btSubtractor1f"));
 }
 
 void TfIncDec::btSubtractor4fClick()
 {
-    windowing::Application::createNow(subtractor4f::fSubtractor4f);
-    subtractor4f::fSubtractor4f->exec();
+    open(QLatin1StringView("btSubtractor4f"));
 }
 
 void TfIncDec::btAddSub4fClick()
 {
-    windowing::Application::createNow(addsub4f::fAddSub4f);
-    addsub4f::fAddSub4f->exec();
+    open(QLatin1StringView("btAddSub4f"));
 }
 
 } // namespace incdec

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QMainWindow>
 
 #include <memory>
@@ -26,6 +27,9 @@ private slots:
     void btAddSub4fClick();
 
 private:
+    // Shows the circuit window the button opens, modally.
+    static void open(QLatin1StringView button);
+
     std::unique_ptr<Ui::TfIncDec> ui;
 };
 

@@ -5,10 +5,7 @@
 #include "app/keysheet.h"
 #include "app/language.h"
 #include "app/preferences.h"
-#include "circuits/adder4f.h"
-#include "circuits/adder4fct.h"
-#include "circuits/addsub4f.h"
-#include "circuits/subtractor4f.h"
+#include "circuits/circuitwindows.h"
 #include "pictures/worksheet.h"
 #include "widgets/scale.h"
 #include "widgets/tips.h"
@@ -119,10 +116,9 @@ namespace {
 
 void createCircuitWindows(windowing::Application &application)
 {
-    application.createForm(adder4f::fAdder4f);
-    application.createForm(subtractor4f::fSubtractor4f);
-    application.createForm(addsub4f::fAddSub4f);
-    application.createForm(adder4fct::fAdder4fCt);
+    for (const circuits::CircuitWindowEntry *window : circuits::inCreationOrder()) {
+        window->create(application);
+    }
 }
 
 // While the main window is read, each circuit window in turn settles its fonts unseen, a
@@ -193,18 +189,21 @@ void startProgram(windowing::Application &application, const QString &languageCo
     application.createForm(incdec::fIncDec);
     preferences::restore();
     auto *preparation = new windowing::IdleSteps(application.mainForm());
-    // A window a step, in the order of the main window's buttons.
-    application.deferCreation({
-        &setWindowIcon,
-        [] { windowing::Application::createNow(adder4f::fAdder4f); },
-        [] { windowing::Application::createNow(adder4fct::fAdder4fCt); },
-        [] { windowing::Application::createNow(subtractor4f::fSubtractor4f); },
-        [preparation] {
-            windowing::Application::createNow(addsub4f::fAddSub4f);
-            prepare(*preparation, {adder4f::fAdder4f, adder4fct::fAdder4fCt,
-                                   subtractor4f::fSubtractor4f, addsub4f::fAddSub4f});
-        },
-    });
+    // A window a step, in the order of the main window's buttons; the last step prepares
+    // them all.
+    QList<std::function<void()>> steps{&setWindowIcon};
+    for (const circuits::CircuitWindowEntry &window : circuits::circuitWindows()) {
+        steps.append(window.createNow);
+    }
+    steps.last() = [preparation, last = steps.last()] {
+        last();
+        QList<QWidget *> windows;
+        for (const circuits::CircuitWindowEntry &window : circuits::circuitWindows()) {
+            windows.append(window.window());
+        }
+        prepare(*preparation, windows);
+    };
+    application.deferCreation(std::move(steps));
 }
 
 } // namespace startup

@@ -4,9 +4,7 @@
 
 #include "app/startup.h"
 #include "circuits/adder4f.h"
-#include "circuits/adder4fct.h"
-#include "circuits/addsub4f.h"
-#include "circuits/subtractor4f.h"
+#include "circuits/circuitwindows.h"
 #include "levels/signalview.h"
 #include "widgets/image.h"
 #include "windowing/application.h"
@@ -29,18 +27,6 @@ namespace children {
 using namespace measure;
 
 namespace {
-
-// The circuit windows and the main window's buttons that show them, in the buttons' order.
-struct Circuit {
-    QWidget *(*window)();
-    const char *button;
-};
-const std::array<Circuit, 4> circuits{{
-    {[]() -> QWidget * { return adder4f::fAdder4f; }, "btSubtractor1h"},
-    {[]() -> QWidget * { return adder4fct::fAdder4fCt; }, "btSubtractor1f"},
-    {[]() -> QWidget * { return subtractor4f::fSubtractor4f; }, "btSubtractor4f"},
-    {[]() -> QWidget * { return addsub4f::fAddSub4f; }, "btAddSub4f"},
-}};
 
 // A left click in the middle of a widget, as the widget receives it.
 void click(QWidget *widget)
@@ -97,7 +83,11 @@ int open(int index, int times)
     startup::startProgram(application);
     untilFirstPaint(application.mainForm());
     untilIdle();
-    const Circuit &circuit = circuits.at(size_t(index));
+    const auto windows = circuits::circuitWindows();
+    if (index < 0 || size_t(index) >= windows.size()) {
+        end(1);
+    }
+    const circuits::CircuitWindowEntry &circuit = windows[size_t(index)];
     auto *button = application.mainForm()->findChild<QPushButton *>(circuit.button);
     for (int i = 0; i < times; ++i) {
         QWidget *dialog = circuit.window();
@@ -120,7 +110,7 @@ int rss()
     startup::startProgram(application);
     untilFirstPaint(application.mainForm());
     untilIdle();
-    for (const Circuit &circuit : circuits) {
+    for (const circuits::CircuitWindowEntry &circuit : circuits::circuitWindows()) {
         untilFirstPaint(circuit.window());
         circuit.window()->hide();
     }

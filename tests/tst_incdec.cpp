@@ -1,6 +1,7 @@
 #include "harness/harness.h"
 
 #include "app/incdec.h"
+#include "circuits/circuitwindows.h"
 
 #include "widgets/scale.h"
 
@@ -65,6 +66,7 @@ private slots:
     void aboutBox();
     void buttonsShowTheSameWindowEachTime_data();
     void buttonsShowTheSameWindowEachTime();
+    void theTestsKnowEveryCircuitWindow();
     void exitEndsTheProgram();
     void scaledLayout();
     void missingDefinitionIsFatal();
@@ -261,6 +263,21 @@ void TestIncDec::buttonsShowTheSameWindowEachTime()
     QCOMPARE(shown[0], shown[1]);
     QCOMPARE(shown[0], harness::window(window));
     QVERIFY(mainWindow()->isVisible());
+}
+
+// The program's table of circuit windows and the tests' catalogue list the same windows in
+// the same order: a window added to the table without its facts fails here.
+void TestIncDec::theTestsKnowEveryCircuitWindow()
+{
+    QStringList table;
+    for (const circuits::CircuitWindowEntry &entry : circuits::circuitWindows()) {
+        table.append(entry.button + u'=' + entry.window()->objectName());
+    }
+    QStringList catalogue;
+    for (const harness::Circuit *circuit : harness::circuits) {
+        catalogue.append(circuit->button + u'=' + circuit->name);
+    }
+    QCOMPARE(catalogue, table);
 }
 
 void TestIncDec::exitEndsTheProgram()

@@ -1,6 +1,7 @@
 #include "app/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -10,8 +11,6 @@
 namespace language {
 
 namespace {
-
-const QString option = QStringLiteral("--language");
 
 QPointer<QTranslator> program;
 QPointer<QTranslator> qt;
@@ -62,6 +61,17 @@ bool installFor(QString name)
 }
 
 } // namespace
+
+QStringList available()
+{
+    QStringList codes;
+    for (const QString &file :
+         QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("vexilon_*.qm")})) {
+        codes.append(file.section(u'_', 1).section(u'.', 0, 0));
+    }
+    codes.sort();
+    return codes;
+}
 
 void install(const QString &code)
 {

@@ -43,11 +43,12 @@ std::optional<QString> informationRequested(const CommandLine &commandLine)
                    "\nOptions:\n"
                    "  -h, --help         print this help and exit\n"
                    "  -v, --version      print the version and exit\n"
-                   "  --language CODE    speak the language CODE (de, en, es, fr) instead of\n"
+                   "  --language CODE    speak the language CODE (%1) instead of\n"
                    "                     the system's\n"
                    "  --reset-settings   forget the zoom and the signal levels kept from the\n"
                    "                     last run, and start as the program first did\n"
-                   "Qt's own options (-platform, -style, ...) work as in every Qt program.\n");
+                   "Qt's own options (-platform, -style, ...) work as in every Qt program.\n")
+                   .arg(language::available().join(QStringLiteral(", ")));
     }
     if (commandLine.version) {
         return QStringLiteral("vexilon " VEXILON_VERSION "\n");

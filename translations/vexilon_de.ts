@@ -826,7 +826,7 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
 Options:
   -h, --help         print this help and exit
   -v, --version      print the version and exit
-  --language CODE    speak the language CODE (de, en, es, fr) instead of
+  --language CODE    speak the language CODE (%1) instead of
                      the system&apos;s
   --reset-settings   forget the zoom and the signal levels kept from the
                      last run, and start as the program first did
@@ -836,7 +836,7 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
 Optionen:
   -h, --help         diese Hilfe ausgeben und beenden
   -v, --version      die Version ausgeben und beenden
-  --language CODE    in der Sprache CODE (de, en, es, fr) statt in der des
+  --language CODE    in der Sprache CODE (%1) statt in der des
                      Systems sprechen
   --reset-settings   den vom letzten Lauf gemerkten Zoom und die Signalpegel
                      vergessen und wie beim ersten Start beginnen

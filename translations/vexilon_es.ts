@@ -826,7 +826,7 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
 Options:
   -h, --help         print this help and exit
   -v, --version      print the version and exit
-  --language CODE    speak the language CODE (de, en, es, fr) instead of
+  --language CODE    speak the language CODE (%1) instead of
                      the system&apos;s
   --reset-settings   forget the zoom and the signal levels kept from the
                      last run, and start as the program first did
@@ -836,7 +836,7 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
 Opciones:
   -h, --help         muestra esta ayuda y sale
   -v, --version      muestra la versión y sale
-  --language CODE    habla el idioma CODE (de, en, es, fr) en lugar del
+  --language CODE    habla el idioma CODE (%1) en lugar del
                      idioma del sistema
   --reset-settings   olvida el zoom y los niveles de señal guardados de la
                      última sesión, y empieza como la primera vez

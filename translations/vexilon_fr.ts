@@ -826,7 +826,7 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
 Options:
   -h, --help         print this help and exit
   -v, --version      print the version and exit
-  --language CODE    speak the language CODE (de, en, es, fr) instead of
+  --language CODE    speak the language CODE (%1) instead of
                      the system&apos;s
   --reset-settings   forget the zoom and the signal levels kept from the
                      last run, and start as the program first did
@@ -836,7 +836,7 @@ Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
 Options&#xa0;:
   -h, --help         affiche cette aide et quitte
   -v, --version      affiche la version et quitte
-  --language CODE    parle la langue CODE (de, en, es, fr) au lieu de celle
+  --language CODE    parle la langue CODE (%1) au lieu de celle
                      du système
   --reset-settings   oublie le zoom et les niveaux logiques gardés de la
                      dernière séance, et démarre comme la première fois

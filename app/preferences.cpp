@@ -1,6 +1,6 @@
 #include "app/preferences.h"
 
-#include "levels/signalview.h"
+#include "windowing/preferences.h"
 #include "windowing/zoom.h"
 
 #include <QDir>
@@ -181,14 +181,23 @@ std::optional<double> readZoom()
 void restore()
 {
     load();
-    windowing::Zoom::setPresentation(readZoom(), value(zoomShrinksKey) == u"true");
-    levels::SignalView::setLevelsChosen(value(levelsKey) == u"true");
-    windowing::Zoom::onPresentationChanged([](std::optional<double> level, bool shrinks) {
+    windowing::Preferences &chosen = windowing::Preferences::instance();
+    chosen.setPresentation(readZoom(), value(zoomShrinksKey) == u"true");
+    chosen.setLevelsShown(value(levelsKey) == u"true");
+    // What is chosen from now on is kept; a second restore (a test's) hears once still.
+    static QMetaObject::Connection presentation;
+    static QMetaObject::Connection levels;
+    QObject::disconnect(presentation);
+    QObject::disconnect(levels);
+    presentation = QObject::connect(&chosen, &windowing::Preferences::presentationChanged, [] {
+        const windowing::Preferences &now = windowing::Preferences::instance();
+        const std::optional<double> level = now.presentation();
         put(zoomKey, level ? std::optional(QLocale::c().toString(*level)) : std::nullopt);
-        put(zoomShrinksKey, shrinks ? std::optional(QStringLiteral("true")) : std::nullopt);
+        put(zoomShrinksKey,
+            now.presentationShrinks() ? std::optional(QStringLiteral("true")) : std::nullopt);
         save();
     });
-    levels::SignalView::onLevelsChosen([](bool shown) {
+    levels = QObject::connect(&chosen, &windowing::Preferences::levelsShownChanged, [](bool shown) {
         set(levelsKey, shown ? std::optional(QStringLiteral("true")) : std::nullopt);
     });
 }

@@ -10,6 +10,7 @@
 #include "widgets/wiring.h"
 #include "windowing/design.h"
 #include "windowing/dialog.h"
+#include "windowing/preferences.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -104,7 +105,7 @@ QAction *SignalView::newSteps()
         choice->setData(qlonglong(pace.count()));
         group->addAction(choice);
         connect(choice, &QAction::triggered, this, [this, pace] {
-            paceChosen_ = pace;
+            windowing::Preferences::instance().setRipplePace(pace);
             stepper_->setPace(pace);
         });
     }
@@ -219,12 +220,7 @@ void SignalView::enableWithLevels(QAction *action, bool shown)
 
 void SignalView::setLevelsShown(bool shown)
 {
-    if (shown != levelsChosen_) {
-        levelsChosen_ = shown;
-        if (heard_) {
-            heard_(shown);
-        }
-    }
+    windowing::Preferences::instance().setLevelsShown(shown);
     for (QAction *action :
          {ripple_, steps_, pause_, stepBack_, stepForward_, toChange_, toSettled_}) {
         enableWithLevels(action, shown);
@@ -431,8 +427,9 @@ void SignalView::reset()
         diagram_->clear();
     }
     undrawn_.clear();
-    stepper_->setPace(paceChosen_);
-    levels_->setChecked(levelsChosen_);
+    const windowing::Preferences &chosen = windowing::Preferences::instance();
+    stepper_->setPace(chosen.ripplePace().value_or(Ripple::pace));
+    levels_->setChecked(chosen.levelsShown());
     tables_->reset();
     // A screen reader that came after the window's creation finds each gate by its place
     // from this showing on.

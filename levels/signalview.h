@@ -12,8 +12,6 @@
 #include <QColor>
 #include <QObject>
 
-#include <chrono>
-#include <functional>
 #include <optional>
 
 class QAction;
@@ -62,12 +60,6 @@ public:
     // look, until they are chosen).
     void reset();
 
-    // Whether a showing starts with the levels on, and who hears when a user changes it.
-    static void setLevelsChosen(bool shown) { levelsChosen_ = shown; }
-    static void onLevelsChosen(std::function<void(bool)> heard) { heard_ = std::move(heard); }
-    // The ripple's pace in every window, from its next showing on, until chosen again.
-    static std::chrono::milliseconds paceChosen() { return paceChosen_; }
-
 signals:
     // The carry has rippled through: what the LEDs show is the click's result.
     void settled();
@@ -78,10 +70,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static inline bool levelsChosen_ = false;
-    static inline std::function<void(bool)> heard_;
-    static inline std::chrono::milliseconds paceChosen_ = Ripple::pace;
-
     void attach();
     QAction *newSteps();
     // Every gate delay from the instant shown, with the switches as they now stand, until

@@ -10,6 +10,7 @@
 #include "levels/signalview.h"
 #include "widgets/scale.h"
 #include "windowing/application.h"
+#include "windowing/preferences.h"
 #include "windowing/zoom.h"
 
 #include <QApplication>
@@ -147,7 +148,7 @@ void TestPreferences::keptForTheNextRun()
 {
     start();
     const double own = mainFactor();
-    QVERIFY(!windowing::Zoom::presentation().has_value());
+    QVERIFY(!windowing::Preferences::instance().presentation().has_value());
     QVERIFY(!levelsAtAShowing());
     zoomKey(Qt::Key_Plus);
     const double level = mainFactor();
@@ -161,7 +162,7 @@ void TestPreferences::keptForTheNextRun()
         QCOMPARE(stored.allKeys().size(), 2);
     }
     start();
-    QCOMPARE(windowing::Zoom::presentation(), std::optional(level));
+    QCOMPARE(windowing::Preferences::instance().presentation(), std::optional(level));
     QCOMPARE(mainFactor(), level);
     QVERIFY(levelsAtAShowing());
     // Back to the screen's own size and no levels: nothing is left stored.
@@ -178,7 +179,7 @@ void TestPreferences::keptForTheNextRun()
     QCOMPARE(QSettings(file(), QSettings::IniFormat).value(QStringLiteral("zoomShrinks")),
              QVariant(QStringLiteral("true")));
     start();
-    QVERIFY(windowing::Zoom::presentationShrinks());
+    QVERIFY(windowing::Preferences::instance().presentationShrinks());
     QCOMPARE(mainFactor(), smaller);
     zoomKey(Qt::Key_0);
     stop();
@@ -200,7 +201,7 @@ void TestPreferences::unusableValuesGiveTheDefault()
     write(text);
     start();
     const double own = widgets::Scale::fitting(application->mainForm()->screen());
-    QVERIFY(!windowing::Zoom::presentation().has_value());
+    QVERIFY(!windowing::Preferences::instance().presentation().has_value());
     QCOMPARE(mainFactor(), own);
     QVERIFY(!levelsAtAShowing());
 }
@@ -318,7 +319,7 @@ void TestPreferences::resetForgetsThem()
                 ->contains(QStringLiteral("--reset-settings")));
     preferences::forget();
     start();
-    QVERIFY(!windowing::Zoom::presentation().has_value());
+    QVERIFY(!windowing::Preferences::instance().presentation().has_value());
     QVERIFY(!levelsAtAShowing());
 }
 

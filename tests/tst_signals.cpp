@@ -11,6 +11,7 @@
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
 #include "widgets/wiring.h"
+#include "windowing/preferences.h"
 #include "windowing/zoom.h"
 
 #include <QAccessible>
@@ -105,7 +106,7 @@ private slots:
     void initTestCase() { windows = std::make_unique<harness::Windows>(); }
     void cleanupTestCase() { windows.reset(); }
     // The levels a user turned on stay on for the next showing: each case starts without.
-    void cleanup() { levels::SignalView::setLevelsChosen(false); }
+    void cleanup() { windowing::Preferences::instance().setLevelsShown(false); }
     void wiresShowTheirLevels_data();
     void wiresShowTheirLevels();
     void turningTheViewsOffRestoresTheWindow_data() { harness::everyCircuit(); }

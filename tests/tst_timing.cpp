@@ -12,6 +12,7 @@
 #include "pictures/worksheet.h"
 #include "widgets/stringgrid.h"
 #include "widgets/wiring.h"
+#include "windowing/preferences.h"
 #include "windowing/zoom.h"
 
 #include <QAccessible>
@@ -143,7 +144,7 @@ class TestTiming : public QObject {
 private slots:
     void initTestCase() { windows = std::make_unique<harness::Windows>(); }
     void cleanupTestCase() { windows.reset(); }
-    void cleanup() { levels::SignalView::setLevelsChosen(false); }
+    void cleanup() { windowing::Preferences::instance().setLevelsShown(false); }
     void changesAreDrawnGateDelayByGateDelay_data();
     void changesAreDrawnGateDelayByGateDelay();
     void changesBeforeTheDiagramOpensAreOnIt();
@@ -380,7 +381,7 @@ void TestTiming::pauseAndPace()
         QVERIFY(grid->shownCells() != result);
         QCOMPARE(clock.settle(), 9);
         QCOMPARE(grid->shownCells(), result);
-        QCOMPARE(levels::SignalView::paceChosen(), std::chrono::milliseconds(500));
+        QCOMPARE(windowing::Preferences::instance().ripplePace(), std::chrono::milliseconds(500));
         QVERIFY(choose(QStringLiteral("1 s per gate delay")));
         QCOMPARE(view->ripple()->currentPace(), std::chrono::milliseconds(1000));
         QCOMPARE(harness::mismatch(model), QString());
@@ -409,7 +410,7 @@ void TestTiming::pauseAndPace()
             }
         }
     });
-    QCOMPARE(levels::SignalView::paceChosen(), std::chrono::milliseconds(150));
+    QCOMPARE(windowing::Preferences::instance().ripplePace(), std::chrono::milliseconds(150));
 }
 
 void TestTiming::theLastChangesAreKept()

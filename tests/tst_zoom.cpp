@@ -9,6 +9,7 @@
 #include "widgets/shape.h"
 #include "widgets/wiring.h"
 #include "windowing/design.h"
+#include "windowing/preferences.h"
 #include "windowing/zoom.h"
 
 #include <QAbstractButton>
@@ -697,7 +698,7 @@ void TestZoom::onePresentationSize()
     // largest step up to the level at which the window fits its screen, or its own fit where
     // that is more.
     const auto expected = [own](QWidget *window, double level) {
-        if (windowing::Zoom::presentationShrinks()) {
+        if (windowing::Preferences::instance().presentationShrinks()) {
             return std::min(level, own(window));
         }
         // The frame as drawn, where there is one, else the room allowed for one.
@@ -722,7 +723,7 @@ void TestZoom::onePresentationSize()
         QWidget *window = harness::adder4f.window();
         // A step down where the screen has no room for one up.
         press(window, roomAbove(window) ? Qt::Key_Plus : Qt::Key_Minus);
-        chosen = windowing::Zoom::presentation();
+        chosen = windowing::Preferences::instance().presentation();
         QVERIFY(chosen.has_value());
         QCOMPARE(factorOf(window), *chosen);
         // The main window, open behind it, took it too.
@@ -734,7 +735,7 @@ void TestZoom::onePresentationSize()
         for (int i = 0; i < int(windowing::Zoom::steps.size()) && roomAbove(main); ++i) {
             press(main, Qt::Key_Plus);
         }
-        chosen = windowing::Zoom::presentation();
+        chosen = windowing::Preferences::instance().presentation();
         if (!chosen) {
             QCOMPARE(factorOf(window), own(window));
             return;
@@ -755,7 +756,7 @@ void TestZoom::onePresentationSize()
         QVERIFY(onScreen(window));
         press(main, Qt::Key_Minus);
         press(window, Qt::Key_0);
-        QVERIFY(!windowing::Zoom::presentation().has_value());
+        QVERIFY(!windowing::Preferences::instance().presentation().has_value());
         QCOMPARE(factorOf(window), own(window));
         QCOMPARE(factorOf(main), own(main));
     });
@@ -818,13 +819,14 @@ void TestZoom::aStepUpShrinksNoOtherWindow()
         press(window, Qt::Key_Minus);
         const double down = factorOf(window);
         QVERIFY(down < before);
-        QVERIFY(windowing::Zoom::presentationShrinks());
-        QCOMPARE(factorOf(main), std::min(mainOwn, *windowing::Zoom::presentation()));
+        QVERIFY(windowing::Preferences::instance().presentationShrinks());
+        QCOMPARE(factorOf(main),
+                 std::min(mainOwn, *windowing::Preferences::instance().presentation()));
         press(window, Qt::Key_Plus);
         QVERIFY(factorOf(window) > down);
         QVERIFY(onScreen(window));
         press(window, Qt::Key_0);
-        QVERIFY(!windowing::Zoom::presentation().has_value());
+        QVERIFY(!windowing::Preferences::instance().presentation().has_value());
     });
     QCOMPARE(factorOf(main), mainOwn);
     main->hide();
@@ -838,7 +840,7 @@ void TestZoom::aKeptSizeShowsAtTheLargestThatFits()
     for (const bool shrinks : {false, true}) {
         const double level =
             shrinks ? windowing::Zoom::steps.front() : windowing::Zoom::steps.back();
-        windowing::Zoom::setPresentation(level, shrinks);
+        windowing::Preferences::instance().setPresentation(level, shrinks);
         for (const Circuit *circuit : harness::circuits) {
             circuit->whileShown([&] {
                 QWidget *window = circuit->window();
@@ -854,7 +856,7 @@ void TestZoom::aKeptSizeShowsAtTheLargestThatFits()
             });
         }
     }
-    windowing::Zoom::setPresentation(std::nullopt);
+    windowing::Preferences::instance().setPresentation(std::nullopt);
 }
 
 // Every memo shows its whole text at the window's own fit and at every step the screen holds
@@ -963,7 +965,7 @@ void TestZoom::presentationSizeAcrossScreens()
         QCOMPARE(window->screen(), desk);
         const double own = factorOf(window);
         QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
-        const std::optional<double> level = windowing::Zoom::presentation();
+        const std::optional<double> level = windowing::Preferences::instance().presentation();
         QVERIFY(level.has_value() && *level > own);
         QCOMPARE(factorOf(window), *level);
         const QPoint home = window->pos();
@@ -987,7 +989,7 @@ void TestZoom::presentationSizeAcrossScreens()
         QVERIFY(onScreen(window));
         window->move(home);
         QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
-        QVERIFY(!windowing::Zoom::presentation().has_value());
+        QVERIFY(!windowing::Preferences::instance().presentation().has_value());
     });
 }
 

@@ -1,6 +1,7 @@
 #include "windowing/zoom.h"
 
 #include "windowing/design.h"
+#include "windowing/preferences.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -73,37 +74,20 @@ Zoom::Zoom(QWidget *window)
     for (QAbstractScrollArea *area : window->findChildren<QAbstractScrollArea *>()) {
         area->viewport()->installEventFilter(this);
     }
-    all_.append(this);
     // At its first showing a window takes its own fit or the presentation size.
-    presented_ = -1;
+    connect(&Preferences::instance(), &Preferences::presentationChanged, this,
+            &Zoom::presentationChanged);
     connect(qApp, &QGuiApplication::screenAdded, this, &Zoom::followScreen);
     connect(qApp, &QGuiApplication::screenRemoved, this, &Zoom::followScreen);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &Zoom::followScreen);
     watchScreens();
 }
 
-Zoom::~Zoom()
+void Zoom::presentationChanged()
 {
-    all_.removeOne(this);
-}
-
-void Zoom::setPresentation(std::optional<double> level, bool shrinks)
-{
-    presentation_ = level;
-    shrinks_ = level.has_value() && shrinks;
-    ++changes_;
-    for (Zoom *zoom : std::as_const(all_)) {
-        if (zoom->window_->isVisible()) {
-            zoom->present(false);
-        }
-    }
-}
-
-void Zoom::choose(std::optional<double> level, bool shrinks)
-{
-    setPresentation(level, shrinks);
-    if (heard_) {
-        heard_(presentation_, shrinks_);
+    stale_ = true;
+    if (window_->isVisible()) {
+        present(false);
     }
 }
 
@@ -127,22 +111,24 @@ double Zoom::ownFactor() const
 double Zoom::presentationFactor() const
 {
     const double own = ownFactor();
-    if (!presentation_) {
+    const Preferences &chosen = Preferences::instance();
+    if (!chosen.presentation()) {
         return own;
     }
+    const double presentation = *chosen.presentation();
     // Smaller than the window's own fit, it fits.
-    if (shrinks_) {
-        return std::min(own, *presentation_);
+    if (chosen.presentationShrinks()) {
+        return std::min(own, presentation);
     }
-    const auto largest = std::find_if(steps.rbegin(), steps.rend(), [this](double step) {
-        return step <= *presentation_ + sameFactor && fits(step);
+    const auto largest = std::find_if(steps.rbegin(), steps.rend(), [&](double step) {
+        return step <= presentation + sameFactor && fits(step);
     });
     return std::max(own, largest != steps.rend() ? *largest : steps.front());
 }
 
 void Zoom::present(bool showing)
 {
-    presented_ = changes_;
+    stale_ = false;
     if (fullScreen_) {
         // Back in a window at it.
         windowed_ = widgets::Scale(presentationFactor());
@@ -150,7 +136,7 @@ void Zoom::present(bool showing)
     }
     const double factor = presentationFactor();
     if (std::abs(factor - widgets::Scale::of(window_).factor()) >= sameFactor) {
-        if (showing && !presentation_) {
+        if (showing && !Preferences::instance().presentation()) {
             // Its own fit: where its definition puts it, kept on the screen.
             resize(widgets::Scale(factor));
             window_->move(keptOn(window_->frameGeometry()).topLeft());
@@ -163,9 +149,10 @@ void Zoom::present(bool showing)
 
 void Zoom::tellIfBelowPresentation(double factor)
 {
-    if (presentation_ && factor < *presentation_ - sameFactor) {
+    const std::optional<double> presentation = Preferences::instance().presentation();
+    if (presentation && factor < *presentation - sameFactor) {
         tell(tr("%1 % would not fit this screen: shown at %2 %")
-                 .arg(qRound(*presentation_ * 100))
+                 .arg(qRound(*presentation * 100))
                  .arg(qRound(factor * 100)));
     }
 }
@@ -192,12 +179,12 @@ std::optional<double> Zoom::nextStep(int direction) const
 bool Zoom::zoomIn()
 {
     if (const std::optional<double> next = nextStep(1); next && !fullScreen_ && fits(*next)) {
-        choose(*next, *next < ownFactor() - sameFactor);
+        Preferences::instance().setPresentation(*next, *next < ownFactor() - sameFactor);
         return true;
     }
     // Below its own fit, with no room for the next step: back to the screen's own size.
     if (!fullScreen_ && ownFactor() > widgets::Scale::of(window_).factor() + sameFactor) {
-        choose(std::nullopt);
+        Preferences::instance().setPresentation(std::nullopt);
         return true;
     }
     refuse(zoomIn_);
@@ -207,7 +194,7 @@ bool Zoom::zoomIn()
 bool Zoom::zoomOut()
 {
     if (const std::optional<double> next = nextStep(-1); next && !fullScreen_) {
-        choose(*next, *next < ownFactor() - sameFactor);
+        Preferences::instance().setPresentation(*next, *next < ownFactor() - sameFactor);
         return true;
     }
     refuse(zoomOut_);
@@ -219,7 +206,7 @@ bool Zoom::actualSize()
     if (fullScreen_) {
         return false;
     }
-    choose(std::nullopt);
+    Preferences::instance().setPresentation(std::nullopt);
     return true;
 }
 
@@ -230,8 +217,8 @@ void Zoom::updateActions()
     const double now = widgets::Scale::of(window_).factor();
     zoomIn_->setEnabled(!fullScreen_ && ((up && fits(*up)) || ownFactor() > now + sameFactor));
     zoomOut_->setEnabled(!fullScreen_ && nextStep(-1).has_value());
-    actualSize_->setEnabled(
-        !fullScreen_ && (presentation_.has_value() || std::abs(ownFactor() - now) >= sameFactor));
+    actualSize_->setEnabled(!fullScreen_ && (Preferences::instance().presentation().has_value() ||
+                                             std::abs(ownFactor() - now) >= sameFactor));
 }
 
 // Says on the window why a zoom key did nothing, for a moment.
@@ -525,7 +512,7 @@ bool Zoom::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == window_ && event->type() == QEvent::Show &&
                window_->windowHandle() != nullptr) {
         // A window hidden when the presentation size changed takes it now.
-        if (presented_ != changes_) {
+        if (stale_) {
             present(true);
         }
         updateActions();

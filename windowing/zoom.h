@@ -11,7 +11,6 @@
 
 #include <array>
 #include <chrono>
-#include <functional>
 #include <optional>
 
 class QAction;
@@ -35,25 +34,16 @@ public:
                                       0.9, 0.95, 1.0, 1.25, 1.5, 2.0,  2.5, 3.0};
 
     explicit Zoom(QWidget *window);
-    ~Zoom() override;
 
-    // One presentation size for the whole program: a step, or none for the screen's own
-    // size; windows not shown yet take it at their showing. Chosen at or above the own fit
-    // of the window it was chosen in, every window shows at it or at the largest step below
-    // it that fits its screen, and says so, but never below its own fit: a step up from one
-    // window's fit shrinks no other. Chosen below it (shrinks), every window shows at it, or
-    // at its own fit where that is less.
-    static std::optional<double> presentation() { return presentation_; }
-    static bool presentationShrinks() { return shrinks_; }
-    static void setPresentation(std::optional<double> level, bool shrinks = false);
+    // One presentation size for the whole program (Preferences): windows not shown yet take
+    // it at their showing. Chosen at or above the own fit of the window it was chosen in,
+    // every window shows at it or at the largest step below it that fits its screen, and
+    // says so, but never below its own fit: a step up from one window's fit shrinks no
+    // other. Chosen below it (shrinks), every window shows at it, or at its own fit where
+    // that is less.
     // The window's own fit without a presentation size: the ordinary factor, or the largest
     // below it at which the window fits its screen.
     double ownFactor() const;
-    // Who hears when a user changes it.
-    static void onPresentationChanged(std::function<void(std::optional<double>, bool)> heard)
-    {
-        heard_ = std::move(heard);
-    }
 
     // Each refuses (and returns false) a factor at which the window would not fit its
     // screen's available area.
@@ -77,8 +67,9 @@ protected:
 
 private:
     QScreen *screen() const;
-    // The user's choice of presentation size.
-    static void choose(std::optional<double> level, bool shrinks = false);
+    // The presentation size changed: a shown window takes it now, a hidden one at its
+    // showing.
+    void presentationChanged();
     // The factor the presentation size gives this window on its screen now.
     double presentationFactor() const;
     // Shows the window at it (at its first showing, where its definition puts it); says so
@@ -124,12 +115,7 @@ private:
     QLabel *refusal_ = nullptr;
     // A menu bar's height in design pixels, with room to spare for the platform's style.
     static constexpr int menuBarAllowance = 40;
-    static inline std::optional<double> presentation_;
-    static inline bool shrinks_ = false;
-    static inline int changes_ = 0; // of the presentation size
-    static inline std::function<void(std::optional<double>, bool)> heard_;
-    int presented_ = 0; // the change this window shows
-    static inline QList<Zoom *> all_;
+    bool stale_ = true; // the presentation size changed since the window took it
     QTimer refusalTimer_;
 };
 

@@ -11,6 +11,7 @@
 #include "ui_testboard.h"
 
 #include <QLabel>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -60,6 +61,7 @@ private slots:
     void positionSwitchTwiceStaysPut();
     void displaySwitchesSkipsEmptyElements();
     void setLedChangesOnlyTheFill();
+    void darkLedsHatchAtTheirOwnFactor();
     void wiringParses_data();
     void wiringParses();
     void wiringGroupNamesAreNotDrawn();
@@ -176,6 +178,27 @@ void TestDisplay::setLedChangesOnlyTheFill()
     display::DisplayLeds({&led, &other}, {false, true});
     QCOMPARE(led.brushStyle(), Qt::DiagCrossPattern);
     QCOMPARE(other.brushStyle(), Qt::SolidPattern);
+}
+
+// A dark LED's hatch is spaced by its window's factor: two windows whose LEDs round to one
+// size at two factors each show their own, whichever painted first.
+void TestDisplay::darkLedsHatchAtTheirOwnFactor()
+{
+    const auto hatched = [](double factor) {
+        auto window = std::make_unique<QWidget>();
+        widgets::Scale::set(window.get(), widgets::Scale(factor));
+        auto *led = new widgets::Shape(window.get());
+        led->setShape(widgets::Shape::Circle);
+        led->setBrushColor(QColor(166, 202, 240));
+        led->setGeometry(0, 0, 40, 40);
+        display::SetLed(led, false);
+        return led->grab().toImage();
+    };
+    QPixmapCache::clear();
+    const QImage alone = hatched(0.8);
+    QPixmapCache::clear();
+    hatched(1.0);
+    QCOMPARE(hatched(0.8), alone);
 }
 
 void TestDisplay::wiringParses_data()

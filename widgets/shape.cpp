@@ -109,13 +109,16 @@ void Shape::paintEvent(QPaintEvent *)
     // LEDs come in a handful of looks; each is drawn once per process and reused, at the
     // resolution of what is painted on (a picture may be finer than the screen).
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
-    const QString key = QStringLiteral("vexilon-circle-%1-%2-%3-%4x%5@%6")
+    // The hatch's spacing follows the layout's factor, which two LEDs of one size may not
+    // share.
+    const QString key = QStringLiteral("vexilon-circle-%1-%2-%3-%4x%5@%6-%7")
                             .arg(brushColor_.rgba())
                             .arg(int(brushStyle_))
                             .arg(penColor_.rgba())
                             .arg(width())
                             .arg(height())
-                            .arg(ratio);
+                            .arg(ratio)
+                            .arg(Scale::of(this).factor());
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
         picture = QPixmap(size() * ratio);

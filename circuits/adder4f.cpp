@@ -28,12 +28,12 @@ void TfAdder4f::FormCreate()
                 {ui->imSwitchA1, ui->shSwitchA1a, ui->shSwitchA1b},
                 {ui->imSwitchA2, ui->shSwitchA2a, ui->shSwitchA2b},
                 {ui->imSwitchA3, ui->shSwitchA3a, ui->shSwitchA3b}};
-    SwitchStatus = common::TStatus(8, false);
+    SwitchStatus = common::TStatus(switchCount, false);
     Leds = {ui->shLedA0, ui->shLedA1, ui->shLedA2, ui->shLedA3, // inputs A
             ui->shLedB0, ui->shLedB1, ui->shLedB2, ui->shLedB3, // inputs B, as wired
             ui->shLedS0, ui->shLedS1, ui->shLedS2, ui->shLedS3, // sums
             ui->shLedC};
-    LedStatus = common::TStatus(13, false);
+    LedStatus = common::TStatus(ledCount, false);
     display::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');
     display::CaptionBits({ui->laB0, ui->laB1, ui->laB2, ui->laB3}, u'B');
     display::CaptionBits({ui->laS0, ui->laS1, ui->laS2, ui->laS3}, u'S');
@@ -57,7 +57,8 @@ void ToggleSwitch(std::span<const display::TSwitchData> SwitchPositions,
     display::DisplayLeds(Leds, LedStatus);
 
     widgets::StringGrid *grid = fAdder4f->resultGrid();
-    const int result = display::BitsValue(LedStatus, sum) + (LedStatus[carryOut] ? 16 : 0);
+    const int result =
+        display::BitsValue(LedStatus, sum) + (LedStatus[carryOut] ? common::fifthBitWeight : 0);
     display::WriteNumberRow(grid, 1, 2, LedStatus, a, display::BitsValue(LedStatus, a));
     display::WriteNumberRow(grid, 2, 2, LedStatus, b, display::BitsValue(LedStatus, b));
     display::WriteNumberRow(grid, 3, 2, LedStatus, sum, result);

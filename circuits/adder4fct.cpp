@@ -16,6 +16,8 @@ namespace place {
 constexpr qsizetype a = 0;
 constexpr qsizetype sum = 4;
 constexpr qsizetype carryOut = 8;
+constexpr qsizetype switchCount = sum;
+constexpr qsizetype ledCount = carryOut + 1;
 } // namespace place
 
 } // namespace
@@ -39,11 +41,11 @@ void TfAdder4fCt::FormCreate()
                 {ui->imSwitchA1, ui->shSwitchA1a, ui->shSwitchA1b},
                 {ui->imSwitchA2, ui->shSwitchA2a, ui->shSwitchA2b},
                 {ui->imSwitchA3, ui->shSwitchA3a, ui->shSwitchA3b}};
-    SwitchStatus = common::TStatus(4, false);
+    SwitchStatus = common::TStatus(place::switchCount, false);
     Leds = {ui->shLedA0, ui->shLedA1, ui->shLedA2, ui->shLedA3, // inputs A
             ui->shLedS0, ui->shLedS1, ui->shLedS2, ui->shLedS3, // sums
             ui->shLedC};
-    LedStatus = common::TStatus(9, false);
+    LedStatus = common::TStatus(place::ledCount, false);
 
     display::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');
     display::CaptionBits({ui->laS0, ui->laS1, ui->laS2, ui->laS3}, u'S');
@@ -99,7 +101,8 @@ void ToggleSwitch(std::span<const display::TSwitchData> SwitchPositions,
     display::DisplayLeds(Leds, LedStatus);
 
     widgets::StringGrid *grid = fAdder4fCt->resultGrid();
-    const int result = display::BitsValue(LedStatus, place::sum) + (carry ? 16 : 0);
+    const int result =
+        display::BitsValue(LedStatus, place::sum) + (carry ? common::fifthBitWeight : 0);
     display::WriteNumberRow(grid, 1, 2, LedStatus, place::a,
                             display::BitsValue(LedStatus, place::a));
     display::WriteNumberRow(grid, 2, 2, LedStatus, place::sum, result);

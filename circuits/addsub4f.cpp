@@ -29,14 +29,14 @@ QLabel *TfAddSub4f::operationCaption() const
 
 void TfAddSub4f::FormCreate()
 {
-    SwitchStatus = common::TStatus(9, false);
-    Switches = display::TSwitches(9);
+    SwitchStatus = common::TStatus(switchCountWithMode, false);
+    Switches = display::TSwitches(switchCountWithMode);
     Switches[0] = {ui->imSwitchA0, ui->shSwitchA0a, ui->shSwitchA0b};
     Switches[1] = {ui->imSwitchA1, ui->shSwitchA1a, ui->shSwitchA1b};
     Switches[2] = {ui->imSwitchA2, ui->shSwitchA2a, ui->shSwitchA2b};
     Switches[3] = {ui->imSwitchA3, ui->shSwitchA3a, ui->shSwitchA3b};
     Switches[modeSwitch] = {ui->imSwitchM, ui->shSwitchMa, ui->shSwitchMb};
-    LedStatus = common::TStatus(14, false);
+    LedStatus = common::TStatus(ledCountWithMode, false);
     Leds = {ui->shLedA0,   ui->shLedA1, ui->shLedA2, ui->shLedA3, // inputs A
             ui->shLedB0,   ui->shLedB1, ui->shLedB2, ui->shLedB3, // inputs B, as wired
             ui->shLedS0,   ui->shLedS1, ui->shLedS2, ui->shLedS3, // sums
@@ -76,9 +76,9 @@ void ToggleSwitch(std::span<const display::TSwitchData> SwitchPositions,
     const int vb = display::BitsValue(LedStatus, b);
     int s = display::BitsValue(LedStatus, sum);
     if (!m) {
-        s += LedStatus[carryOut] ? 16 : 0;
+        s += LedStatus[carryOut] ? common::fifthBitWeight : 0;
     } else if (va < vb) {
-        s -= 16;
+        s -= common::fifthBitWeight;
     }
     widgets::StringGrid *grid = fAddSub4f->resultGrid();
     display::WriteNumberRow(grid, 1, 2, LedStatus, a, va);

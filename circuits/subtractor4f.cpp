@@ -28,12 +28,12 @@ void TfSubtractor4f::FormCreate()
                 {ui->imSwitchA1, ui->shSwitchA1a, ui->shSwitchA1b},
                 {ui->imSwitchA2, ui->shSwitchA2a, ui->shSwitchA2b},
                 {ui->imSwitchA3, ui->shSwitchA3a, ui->shSwitchA3b}};
-    SwitchStatus = common::TStatus(8, false);
+    SwitchStatus = common::TStatus(switchCount, false);
     Leds = {ui->shLedA0,  ui->shLedA1, ui->shLedA2, ui->shLedA3, // inputs A
             ui->shLedB0,  ui->shLedB1, ui->shLedB2, ui->shLedB3, // inputs B, as wired
             ui->shLedS0,  ui->shLedS1, ui->shLedS2, ui->shLedS3, // sums
             ui->shLedCout};
-    LedStatus = common::TStatus(13, false);
+    LedStatus = common::TStatus(ledCount, false);
     display::CaptionBits({ui->laA0, ui->laA1, ui->laA2, ui->laA3}, u'A');
     display::CaptionBits({ui->laB0, ui->laB1, ui->laB2, ui->laB3}, u'B');
     display::CaptionBits({ui->laS0, ui->laS1, ui->laS2, ui->laS3}, u'S');
@@ -60,7 +60,7 @@ void ToggleSwitch(std::span<const display::TSwitchData> SwitchPositions,
     // A result below zero is the 4-bit word read in two's complement.
     const int va = display::BitsValue(LedStatus, a);
     const int vb = display::BitsValue(LedStatus, b);
-    const int s = display::BitsValue(LedStatus, sum) - (va < vb ? 16 : 0);
+    const int s = display::BitsValue(LedStatus, sum) - (va < vb ? common::fifthBitWeight : 0);
     widgets::StringGrid *grid = fSubtractor4f->resultGrid();
     display::WriteNumberRow(grid, 1, 1, LedStatus, a, va);
     display::WriteNumberRow(grid, 2, 1, LedStatus, b, vb);

@@ -6,6 +6,9 @@
 
 namespace common {
 
+// The weight of a fifth bit: a carry out of bit 3, or the borrow of a negative difference.
+inline constexpr int fifthBitWeight = 16;
+
 // A 4-bit word as TwosComplement takes it: index 0 is the most significant bit.
 using TWord = std::array<bool, 4>;
 // A window's switches, LEDs or signals, by their places.

@@ -13,4 +13,10 @@ inline constexpr qsizetype carryOut = 12;  // Cout of the last stage
 inline constexpr qsizetype modeSwitch = 8; // switch M, in the switch status
 inline constexpr qsizetype modeLed = 13;   // LED M, in the LED status
 
+// The arrays' sizes: the switches A and B, the LEDs of A, B, S and Cout; and with M.
+inline constexpr qsizetype switchCount = b + 4;
+inline constexpr qsizetype ledCount = carryOut + 1;
+inline constexpr qsizetype switchCountWithMode = modeSwitch + 1;
+inline constexpr qsizetype ledCountWithMode = modeLed + 1;
+
 } // namespace common::place

@@ -908,8 +908,8 @@ ausgewertet.
         <translation>%1 dezimal</translation>
     </message>
     <message>
-        <source>%1 in binary: the carry, weight 16</source>
-        <translation>%1 binär: der Übertrag, Stellenwert 16</translation>
+        <source>%1 in binary: the carry, weight %2</source>
+        <translation>%1 binär: der Übertrag, Stellenwert %2</translation>
     </message>
     <message>
         <source>%1 in binary: bit %2, weight %3</source>

@@ -909,8 +909,8 @@ de puerta en cada clic.
         <translation>%1 en decimal</translation>
     </message>
     <message>
-        <source>%1 in binary: the carry, weight 16</source>
-        <translation>%1 en binario: el acarreo, peso 16</translation>
+        <source>%1 in binary: the carry, weight %2</source>
+        <translation>%1 en binario: el acarreo, peso %2</translation>
     </message>
     <message>
         <source>%1 in binary: bit %2, weight %3</source>

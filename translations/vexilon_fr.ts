@@ -909,8 +909,8 @@ au niveau des portes à chaque clic.
         <translation>%1 en décimal</translation>
     </message>
     <message>
-        <source>%1 in binary: the carry, weight 16</source>
-        <translation>%1 en binaire&#xa0;: la retenue, poids 16</translation>
+        <source>%1 in binary: the carry, weight %2</source>
+        <translation>%1 en binaire&#xa0;: la retenue, poids %2</translation>
     </message>
     <message>
         <source>%1 in binary: bit %2, weight %3</source>

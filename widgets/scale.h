@@ -17,7 +17,8 @@ class Scale {
 public:
     static constexpr double designDpi = 120.0;
     // The factor of a screen at the desktop's reference 96 dpi: the ordinary size.
-    static constexpr double ordinaryFactor = 96.0 / designDpi;
+    static constexpr double referenceDpi = 96;
+    static constexpr double ordinaryFactor = referenceDpi / designDpi;
     // The room a window manager's title bar and borders take, in screen pixels, where the
     // frame is not known yet.
     static constexpr int frameAllowance = 48;

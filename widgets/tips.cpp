@@ -1,5 +1,7 @@
 #include "widgets/tips.h"
 
+#include "common/gates.h"
+
 #include "widgets/image.h"
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
@@ -55,7 +57,7 @@ QString Tips::cellTip(const StringGrid *grid, int column, int row)
     // carry.
     const int bit = last - 1 - column;
     if (bit > 3) {
-        return tr("%1 in binary: the carry, weight 16").arg(operand);
+        return tr("%1 in binary: the carry, weight %2").arg(operand).arg(common::fifthBitWeight);
     }
     return tr("%1 in binary: bit %2, weight %3").arg(operand).arg(bit).arg(1 << bit);
 }

@@ -60,7 +60,7 @@ CircuitWindow::CircuitWindow(std::span<const display::TSwitchData> switchPositio
                              QString circuit, bool hasMode, QWidget *parent)
     : windowing::Dialog(parent), switchPositions_(switchPositions), toggle_(toggle),
       circuit_(std::move(circuit)), hasMode_(hasMode),
-      signalView_(new levels::SignalView(this, Leds, LedStatus))
+      signalView_(new levels::SignalView(this, Switches, SwitchStatus, Leds, LedStatus))
 {
     connect(signalView_, &levels::SignalView::settled, this, [this] {
         resultGrid_->setHeld(false);

@@ -618,7 +618,18 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
     </message>
 </context>
 <context>
-    <name>levels::SignalView</name>
+    <name>levels::RippleCaption</name>
+    <message>
+        <source>gate delay %1, paused</source>
+        <translation>Gatterlaufzeit %1, angehalten</translation>
+    </message>
+    <message>
+        <source>gate delay %1</source>
+        <translation>Gatterlaufzeit %1</translation>
+    </message>
+</context>
+<context>
+    <name>levels::SignalActions</name>
     <message>
         <source>Signal levels</source>
         <translation>Signalpegel</translation>
@@ -667,14 +678,9 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
         <source>%1 — turn the signal levels on first</source>
         <translation>%1 – zuerst die Signalpegel einschalten</translation>
     </message>
-    <message>
-        <source>gate delay %1, paused</source>
-        <translation>Gatterlaufzeit %1, angehalten</translation>
-    </message>
-    <message>
-        <source>gate delay %1</source>
-        <translation>Gatterlaufzeit %1</translation>
-    </message>
+</context>
+<context>
+    <name>levels::SignalView</name>
     <message>
         <source> Signal levels are shown: wires at logic 1 are vermilion.</source>
         <translation> Die Signalpegel werden angezeigt: Leitungen auf logisch 1 sind zinnoberrot.</translation>

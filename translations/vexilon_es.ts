@@ -618,7 +618,18 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
     </message>
 </context>
 <context>
-    <name>levels::SignalView</name>
+    <name>levels::RippleCaption</name>
+    <message>
+        <source>gate delay %1, paused</source>
+        <translation>retardo de puerta %1, en pausa</translation>
+    </message>
+    <message>
+        <source>gate delay %1</source>
+        <translation>retardo de puerta %1</translation>
+    </message>
+</context>
+<context>
+    <name>levels::SignalActions</name>
     <message>
         <source>Signal levels</source>
         <translation>Niveles de señal</translation>
@@ -667,14 +678,9 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
         <source>%1 — turn the signal levels on first</source>
         <translation>%1 — active primero los niveles de señal</translation>
     </message>
-    <message>
-        <source>gate delay %1, paused</source>
-        <translation>retardo de puerta %1, en pausa</translation>
-    </message>
-    <message>
-        <source>gate delay %1</source>
-        <translation>retardo de puerta %1</translation>
-    </message>
+</context>
+<context>
+    <name>levels::SignalView</name>
     <message>
         <source> Signal levels are shown: wires at logic 1 are vermilion.</source>
         <translation> Se muestran los niveles de señal: los cables a 1 lógico son bermellón.</translation>

@@ -618,7 +618,18 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
     </message>
 </context>
 <context>
-    <name>levels::SignalView</name>
+    <name>levels::RippleCaption</name>
+    <message>
+        <source>gate delay %1, paused</source>
+        <translation>temps de propagation %1, en pause</translation>
+    </message>
+    <message>
+        <source>gate delay %1</source>
+        <translation>temps de propagation %1</translation>
+    </message>
+</context>
+<context>
+    <name>levels::SignalActions</name>
     <message>
         <source>Signal levels</source>
         <translation>Niveaux logiques</translation>
@@ -667,14 +678,9 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
         <source>%1 — turn the signal levels on first</source>
         <translation>%1 — affichez d’abord les niveaux logiques</translation>
     </message>
-    <message>
-        <source>gate delay %1, paused</source>
-        <translation>temps de propagation %1, en pause</translation>
-    </message>
-    <message>
-        <source>gate delay %1</source>
-        <translation>temps de propagation %1</translation>
-    </message>
+</context>
+<context>
+    <name>levels::SignalView</name>
     <message>
         <source> Signal levels are shown: wires at logic 1 are vermilion.</source>
         <translation> Les niveaux logiques sont affichés&#xa0;: les fils à 1 logique sont vermillon.</translation>

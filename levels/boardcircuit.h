@@ -1,0 +1,67 @@
+#pragma once
+
+#include "display/board.h"
+#include "levels/levelpainter.h"
+#include "schematic/drawing.h"
+#include "schematic/netlist.h"
+#include "schematic/signalnames.h"
+#include "schematic/simulation.h"
+#include "schematic/trace.h"
+#include "schematic/truthtable.h"
+
+#include <QList>
+
+#include <optional>
+
+class QWidget;
+
+namespace widgets {
+class Image;
+}
+
+namespace levels {
+
+// A circuit window's circuit as its board draws it: the drawing read from its controls, the
+// nets found in it and their simulation, each gate's place and signal names, all read once
+// the levels or a truth table first need them; the switches as the window's status has them.
+class BoardCircuit {
+public:
+    // The window's switches and LEDs, as its handlers keep them.
+    BoardCircuit(QWidget *window, const display::TSwitches &switches,
+                 const common::TStatus &switchStatus, const display::TLeds &leds);
+
+    // The gates of the board, along the carry: from bit 0 at the bottom up, and left to
+    // right within a row. Found once the window has its controls.
+    void findGates();
+    const QList<widgets::Image *> &gates() const { return gates_; }
+
+    schematic::Simulation &simulation();
+    // Where the levels are painted; none until the simulation is first made.
+    LevelPainter *painter() { return painter_ ? &*painter_ : nullptr; }
+    // Each switch of the netlist closed or not, as the window's status has it.
+    QList<bool> closedSwitches() const;
+    const QList<schematic::Trace::Signal> &traceSignals();
+    // The gate's table at the simulation's present levels; settled first where the board
+    // shows no instant of its own.
+    schematic::TruthTable truthTable(const widgets::Image *gate, bool settleFirst);
+
+private:
+    int partOf(const widgets::Image *gate) const;
+    const schematic::SignalNames &names();
+
+    QWidget *window_;
+    const display::TSwitches &switches_;
+    const common::TStatus &switchStatus_;
+    const display::TLeds &leds_;
+    QList<widgets::Image *> gates_;
+    schematic::Drawing drawing_;
+    schematic::Netlist netlist_;
+    std::optional<schematic::Simulation> simulation_;
+    std::optional<LevelPainter> painter_;
+    std::optional<schematic::SignalNames> names_;
+    std::optional<QList<schematic::Trace::Signal>> traceSignals_;
+    QList<int> gateParts_;          // each of gates_ as a part of the drawing
+    QList<qsizetype> switchPlaces_; // each switch of the netlist in the window's status
+};
+
+} // namespace levels

@@ -4,8 +4,7 @@
 
 namespace levels {
 
-void Recording::record(schematic::Simulation from, const QList<bool> &closed,
-                       const QString &change)
+void Recording::record(schematic::Simulation from, const QList<bool> &closed, const QString &change)
 {
     from.followSwitches(closed);
     if (change.isEmpty()) {

@@ -98,14 +98,16 @@ QList<QAction *> SignalActions::stepping() const
 
 void SignalActions::enableWithLevels(bool shown)
 {
-    for (QAction *action : {ripple_, steps_, pause_, stepBack_, stepForward_, toChange_, toSettled_}) {
+    for (QAction *action :
+         {ripple_, steps_, pause_, stepBack_, stepForward_, toChange_, toSettled_}) {
         levels::enableWithLevels(action, shown);
     }
 }
 
 bool SignalActions::needsLevels(const QKeySequence &key) const
 {
-    for (const QAction *action : {ripple_, pause_, stepBack_, stepForward_, toChange_, toSettled_}) {
+    for (const QAction *action :
+         {ripple_, pause_, stepBack_, stepForward_, toChange_, toSettled_}) {
         if (!action->isEnabled() && action->shortcuts().contains(key)) {
             return true;
         }

@@ -1,5 +1,6 @@
 #include "levels/timingdiagram.h"
 
+#include "levels/diagramdock.h"
 #include "levels/ripple.h"
 
 #include "pictures/picturefiledialog.h"
@@ -14,8 +15,6 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -24,7 +23,7 @@ namespace levels {
 namespace {
 
 // The diagram in design pixels, drawn at the circuit window's factor.
-constexpr int margin = 12;
+constexpr int margin = TimingDiagram::margin;
 constexpr int nameWidth = 84;
 constexpr int delayWidth = 30;
 constexpr int rowHeight = 18;
@@ -66,7 +65,7 @@ QFont textFont(bool bold)
 } // namespace
 
 TimingDiagram::TimingDiagram(windowing::Dialog *window, int signalCount)
-    : QWidget(window), window_(window), signalCount_(signalCount)
+    : QWidget(window), dock_(new DiagramDock(this, window)), signalCount_(signalCount)
 {
     setObjectName(QStringLiteral("TimingDiagram"));
     setWindowTitle(tr("Timing diagram — %1").arg(window->windowTitle()));
@@ -92,8 +91,8 @@ void TimingDiagram::add(schematic::Trace trace)
     shown_ = -1;
     keepShown();
     // A change longer than the room kept for one: docked again, wider.
-    if (docked_ && fullDesignSize(keptHere_, columns_).width() >
-                       windowing::Design::designGeometry(this).width()) {
+    if (dock_->docked() && fullDesignSize(dock_->changes(), dock_->columns()).width() >
+                               windowing::Design::designGeometry(this).width()) {
         dock();
     }
     update();
@@ -102,7 +101,7 @@ void TimingDiagram::add(schematic::Trace trace)
 
 void TimingDiagram::keepShown()
 {
-    const int changes = docked_ ? keptHere_ : kept;
+    const int changes = dock_->docked() ? dock_->changes() : kept;
     if (traces_.size() > changes) {
         traces_.remove(changes, traces_.size() - changes);
     }
@@ -159,8 +158,8 @@ QSize TimingDiagram::designSize() const
     if (changes == 0) {
         return {blockWidth(delaysDrawn()) + margin, 2 * margin + emptyHeight};
     }
-    const int columns = std::min(columns_, changes);
-    const int rows = (changes + columns_ - 1) / columns_;
+    const int columns = std::min(dock_->columns(), changes);
+    const int rows = (changes + dock_->columns() - 1) / dock_->columns();
     return {columns * blockWidth(delaysDrawn()) + margin,
             margin + rows * blockHeight() + axisHeight + margin};
 }
@@ -175,12 +174,12 @@ QSize TimingDiagram::fullDesignSize(int changes, int columns) const
 
 int TimingDiagram::blockLeft(int change) const
 {
-    return (change % columns_) * blockWidth(delaysDrawn());
+    return (change % dock_->columns()) * blockWidth(delaysDrawn());
 }
 
 int TimingDiagram::blockTop(int change) const
 {
-    return margin + (change / columns_) * blockHeight();
+    return margin + (change / dock_->columns()) * blockHeight();
 }
 
 QRect TimingDiagram::designLevelRect(int change, int signal, int delay) const
@@ -196,7 +195,7 @@ QRect TimingDiagram::levelRect(int change, int signal, int delay) const
 
 QRect TimingDiagram::axisLabel(int column, int delay) const
 {
-    const int rows = (int(traces_.size()) + columns_ - 1) / columns_;
+    const int rows = (int(traces_.size()) + dock_->columns() - 1) / dock_->columns();
     const int axisTop = margin + rows * blockHeight() - blockGap + 2;
     return {column * blockWidth(delaysDrawn()) + margin + nameWidth + delay * delayWidth -
                 delayWidth / 2,
@@ -216,114 +215,30 @@ QString TimingDiagram::settledText(int change) const
 
 void TimingDiagram::dock()
 {
-    if (!docked_) {
-        board_ = windowing::Design::designSize(window_);
-    }
-    // The room the window has on its screen: all of it full screen, else all but a frame.
-    const QScreen *screen = window_->screen();
-    const QSize room = window_->isFullScreen() ? screen->geometry().size()
-                                               : screen->availableGeometry().size() -
-                                                     QSize(widgets::Scale::frameAllowance,
-                                                           widgets::Scale::frameAllowance);
-    const auto fit = [room](QSize design) {
-        return std::min(double(room.width()) / design.width(),
-                        double(room.height()) / design.height());
-    };
-    // Right of the board, the changes one under the other; below it, side by side as far
-    // as the board is wide.
-    const int below =
-        std::max(1, (board_.width() - margin) / blockWidth(std::max(delaysDrawn(), keptDelays)));
-    struct Layout {
-        bool right;
-        int changes;
-        QSize design;
-    };
-    QList<Layout> layouts;
-    for (int changes = kept; changes >= 1; --changes) {
-        const QSize beside = fullDesignSize(changes, 1);
-        const QSize under = fullDesignSize(changes, below);
-        layouts.append(
-            {true, changes,
-             QSize(board_.width() + beside.width(), std::max(board_.height(), beside.height()))});
-        layouts.append(
-            {false, changes,
-             QSize(std::max(board_.width(), under.width()), board_.height() + under.height())});
-    }
-    // The most changes that leave the board as large as it fits the screen alone, up to the
-    // ordinary factor; else the largest board, with as many changes as that leaves room for.
-    const double board = std::min(fit(board_), widgets::Scale::ordinaryFactor);
-    auto chosen = std::find_if(layouts.cbegin(), layouts.cend(), [&](const Layout &layout) {
-        return fit(layout.design) >= board - 1e-3;
-    });
-    if (chosen == layouts.cend()) {
-        chosen = std::max_element(
-            layouts.cbegin(), layouts.cend(),
-            [&](const Layout &a, const Layout &b) { return fit(a.design) < fit(b.design) - 1e-3; });
-    }
-    right_ = chosen->right;
-    keptHere_ = chosen->changes;
-    columns_ = right_ ? 1 : below;
-    docked_ = true;
-    keepShown();
-    const QSize design = chosen->design;
-    const QSize diagram = fullDesignSize(keptHere_, columns_);
-    windowing::Design::setDesignSize(window_, design);
-    windowing::Design::placeAdded(this,
-                                  right_
-                                      ? QRect(board_.width(), 0, diagram.width(), design.height())
-                                      : QRect(0, board_.height(), design.width(), diagram.height()),
-                                  textHeight);
-    show();
-    refit();
-    changed();
-    watchScreen();
-}
-
-// Docked again for a screen that changes size, or another screen.
-void TimingDiagram::watchScreen()
-{
-    if (QWindow *handle = window_->windowHandle()) {
-        connect(handle, &QWindow::screenChanged, this, &TimingDiagram::followScreen,
-                Qt::UniqueConnection);
-    }
-    QScreen *now = window_->screen();
-    if (now != watched_) {
-        if (watched_ != nullptr) {
-            disconnect(watched_, nullptr, this, nullptr);
-        }
-        watched_ = now;
-        connect(now, &QScreen::availableGeometryChanged, this, &TimingDiagram::followScreen);
-    }
-}
-
-void TimingDiagram::followScreen()
-{
-    watchScreen();
-    if (docked_) {
-        dock();
-    }
+    dock_->dock();
 }
 
 void TimingDiagram::undock()
 {
-    if (!docked_) {
-        return;
-    }
-    docked_ = false;
-    hide();
-    windowing::Design::setDesignSize(window_, board_);
-    refit();
+    dock_->undock();
 }
 
-void TimingDiagram::refit()
+int TimingDiagram::keptHere() const
 {
-    if (auto *zoom = window_->findChild<windowing::Zoom *>(QString(), Qt::FindDirectChildrenOnly)) {
-        zoom->designChanged();
-    } else {
-        const widgets::Scale scale = widgets::Scale::of(window_);
-        windowing::Design::relayout(window_, scale);
-        window_->setFixedSize(windowing::Design::windowSize(window_, scale));
-    }
+    return dock_->changes();
+}
+
+int TimingDiagram::keptBlockWidth() const
+{
+    return blockWidth(std::max(delaysDrawn(), keptDelays));
+}
+
+void TimingDiagram::placeIn(const QRect &design)
+{
+    keepShown();
+    windowing::Design::placeAdded(this, design, textHeight);
+    show();
+    changed();
 }
 
 void TimingDiagram::changed()
@@ -362,7 +277,7 @@ void TimingDiagram::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), paper);
     // Its edge along the board.
     painter.setPen(edge);
-    painter.drawLine(QPoint(0, 0), right_ ? rect().bottomLeft() : rect().topRight());
+    painter.drawLine(QPoint(0, 0), dock_->right() ? rect().bottomLeft() : rect().topRight());
     painter.setRenderHint(QPainter::Antialiasing);
     const double factor = widgets::Scale::of(this).factor();
     painter.scale(factor, factor);
@@ -429,7 +344,7 @@ void TimingDiagram::paintEvent(QPaintEvent *)
     }
     painter.setPen(ink);
     painter.setFont(textFont(false));
-    for (int column = 0; column < std::min(columns_, int(traces_.size())); ++column) {
+    for (int column = 0; column < std::min(dock_->columns(), int(traces_.size())); ++column) {
         painter.drawText(axisName(column), Qt::AlignLeft | Qt::AlignVCenter, tr("gate delay"));
         // At the ticks where the levels change.
         for (int t = 0; t < delays; ++t) {

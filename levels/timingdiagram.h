@@ -4,8 +4,6 @@
 #include "widgets/cells.h"
 
 #include <QList>
-#include <QPointer>
-#include <QScreen>
 #include <QWidget>
 
 namespace windowing {
@@ -13,6 +11,8 @@ class Dialog;
 }
 
 namespace levels {
+
+class DiagramDock;
 
 // The last changes of a circuit's inputs as timing diagrams, the newest on top: a row per
 // signal with its level over the gate delays, each change's settling marked, and, while the
@@ -46,7 +46,15 @@ public:
     void dock();
     void undock();
     // How many changes it shows, docked as it is.
-    int keptHere() const { return keptHere_; }
+    int keptHere() const;
+    // Showing that many changes in that many columns, each as wide as the longest change
+    // needs or the room kept for one; and the width of the room kept for one.
+    QSize fullDesignSize(int changes, int columns) const;
+    int keptBlockWidth() const;
+    // Shown in its window at the design's place, with the changes it has room for.
+    void placeIn(const QRect &design);
+    // Around the diagram and its blocks, in design pixels.
+    static constexpr int margin = 12;
 
     // As a screen reader reads it: a row per signal of each change, a column per gate delay.
     int columnCount() const override;
@@ -66,9 +74,6 @@ private:
     // The gate delays drawn: the longest change's and one after it.
     int delaysDrawn() const;
     QSize designSize() const;
-    // Showing that many changes in that many columns, each as wide as the longest change
-    // needs or the room kept for one.
-    QSize fullDesignSize(int changes, int columns) const;
     // A change's block: its title, its signals and the gap after it.
     static int blockWidth(int delays);
     int blockHeight() const;
@@ -82,21 +87,11 @@ private:
     // Where the axis's name goes, left of its first tick.
     QRect axisName(int column) const;
     QString settledText(int change) const;
-    // The window laid out again for its design as it now is.
-    void refit();
-    void watchScreen();
-    void followScreen();
     // The oldest changes beyond the ones it shows go.
     void keepShown();
     void changed();
 
-    windowing::Dialog *window_;
-    QSize board_; // the window's design without the diagram
-    bool docked_ = false;
-    bool right_ = true; // docked right of the board, else below it
-    int keptHere_ = kept;
-    int columns_ = 1; // of changes side by side, the newest on the left
-    QPointer<QScreen> watched_;
+    DiagramDock *dock_;
     QList<schematic::Trace> traces_; // the newest first
     int shown_ = -1;
     int signalCount_;

@@ -35,8 +35,8 @@ void DiagramDock::dock()
                         double(room.height()) / design.height());
     };
     // Below the board, as many changes side by side as it is wide.
-    const int below = std::max(1, (board_.width() - TimingDiagram::margin) /
-                                      diagram_->keptBlockWidth());
+    const int below =
+        std::max(1, (board_.width() - TimingDiagram::margin) / diagram_->keptBlockWidth());
     struct Layout {
         bool right;
         int changes;

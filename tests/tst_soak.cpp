@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <array>
 #include <memory>
+#include <vector>
 
 class TestSoak : public QObject {
     Q_OBJECT
@@ -38,9 +38,10 @@ void TestSoak::session()
     qInfo("soak: seed %u (repeat with SOAK_SEED=%u), %d cycles", seed, seed, cycles);
     QRandomGenerator random(seed);
 
-    std::array<harness::Model, 4> models{
-        harness::Model(harness::adder4f), harness::Model(harness::adder4fct),
-        harness::Model(harness::subtractor4f), harness::Model(harness::addsub4f)};
+    std::vector<harness::Model> models;
+    for (const harness::Circuit *circuit : harness::circuits) {
+        models.emplace_back(*circuit);
+    }
     auto *about = harness::window(QStringLiteral("TfIncDec"))
                       ->findChild<QAction *>(QStringLiteral("mHelpAbout"));
 
@@ -50,7 +51,7 @@ void TestSoak::session()
     QElapsedTimer clock;
     clock.start();
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        harness::Model &model = models[random.bounded(4)];
+        harness::Model &model = models[random.bounded(int(models.size()))];
         const harness::Circuit &circuit = *model.circuit;
         QWidget *window = circuit.window();
         model.show();
@@ -128,9 +129,10 @@ void TestSoak::keysAmongMenusAndFullScreen()
     long menus = 0;
     long fullScreens = 0;
     // One model a window: the grid keeps the last result across showings.
-    std::array<harness::Model, 4> models{
-        harness::Model(harness::adder4f), harness::Model(harness::adder4fct),
-        harness::Model(harness::subtractor4f), harness::Model(harness::addsub4f)};
+    std::vector<harness::Model> models;
+    for (const harness::Circuit *circuit : harness::circuits) {
+        models.emplace_back(*circuit);
+    }
     // Each grid from a click of this session, whatever an earlier one left in it.
     for (harness::Model &model : models) {
         model.circuit->whileShown([&] {
@@ -139,7 +141,7 @@ void TestSoak::keysAmongMenusAndFullScreen()
         });
     }
     for (int done = 0; done < actions && !QTest::currentTestFailed();) {
-        harness::Model &model = models[random.bounded(4)];
+        harness::Model &model = models[random.bounded(int(models.size()))];
         const harness::Circuit &circuit = *model.circuit;
         model.show();
         circuit.whileShown([&] {

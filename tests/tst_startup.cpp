@@ -2,10 +2,7 @@
 // after, once each; a click on a button before they exist opens its window all the same,
 // its first frame as settled as any later one.
 #include "app/startup.h"
-#include "circuits/adder4f.h"
-#include "circuits/adder4fct.h"
-#include "circuits/addsub4f.h"
-#include "circuits/subtractor4f.h"
+#include "circuits/circuitwindows.h"
 #include "harness/catalogue.h"
 #include "windowing/application.h"
 #include "windowing/design.h"
@@ -23,16 +20,23 @@
 
 namespace {
 
+QList<QWidget *> circuitWindows()
+{
+    QList<QWidget *> windows;
+    for (const circuits::CircuitWindowEntry &entry : circuits::circuitWindows()) {
+        windows.append(entry.window());
+    }
+    return windows;
+}
+
 bool noCircuitWindows()
 {
-    return adder4f::fAdder4f == nullptr && adder4fct::fAdder4fCt == nullptr &&
-           subtractor4f::fSubtractor4f == nullptr && addsub4f::fAddSub4f == nullptr;
+    return circuitWindows().count(nullptr) == circuitWindows().size();
 }
 
 bool everyCircuitWindow()
 {
-    return adder4f::fAdder4f != nullptr && adder4fct::fAdder4fCt != nullptr &&
-           subtractor4f::fSubtractor4f != nullptr && addsub4f::fAddSub4f != nullptr;
+    return !circuitWindows().contains(nullptr);
 }
 
 int dialogs()
@@ -130,14 +134,12 @@ void TestStartup::circuitWindowsComeAfterTheFirstPaint()
         QCoreApplication::processEvents();
     }
     QVERIFY(everyCircuitWindow());
-    QCOMPARE(dialogs(), 4);
+    const QList<QWidget *> circuits = circuitWindows();
+    QCOMPARE(dialogs(), circuits.size());
     // Each is owned by the application, as ever: gone with it.
-    const QList<QPointer<QWidget>> owned{adder4f::fAdder4f, adder4fct::fAdder4fCt,
-                                         subtractor4f::fSubtractor4f, addsub4f::fAddSub4f};
+    const QList<QPointer<QWidget>> owned(circuits.begin(), circuits.end());
     // Then, while the main window is read, each settles its fonts unseen, so that its first
     // opening loads none.
-    const QList<QWidget *> circuits{adder4f::fAdder4f, adder4fct::fAdder4fCt,
-                                    subtractor4f::fSubtractor4f, addsub4f::fAddSub4f};
     for (QWidget *circuit : circuits) {
         QTRY_VERIFY2(windowing::Design::fontsSettled(circuit), qPrintable(circuit->objectName()));
         QVERIFY(!circuit->isVisible());

@@ -46,6 +46,10 @@ QString AccessibleControl::text(QAccessible::Text kind) const
     }
     const bool on = control()->isOn();
     const QString name = control()->accessibleName();
+    // A hidden LED shows no level (an exercise covers it), and says none.
+    if (!isSwitch() && control()->isHidden()) {
+        return name;
+    }
     if (isSwitch()) {
         return on ? QCoreApplication::translate("accessibility::AccessibleControl", "%1, closed")
                         .arg(name)
@@ -63,8 +67,8 @@ QAccessible::State AccessibleControl::state() const
     if (isGraphic()) {
         return state;
     }
-    state.checkable = true;
-    state.checked = control()->isOn();
+    state.checkable = isSwitch() || !control()->isHidden();
+    state.checked = state.checkable && control()->isOn();
     state.readOnly = !isSwitch();
     return state;
 }

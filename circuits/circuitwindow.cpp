@@ -3,6 +3,7 @@
 #include "pictures/picturefiledialog.h"
 
 #include "common/places.h"
+#include "exercise/exercise.h"
 #include "levels/signalview.h"
 #include "widgets/stringgrid.h"
 
@@ -41,6 +42,17 @@ constexpr const char *pictureNames[] = {
     QT_TRANSLATE_NOOP("circuits::CircuitWindow", "incrementer-decrementer"),
 };
 
+// The switches an exercise's task may change: A₀…A₃, and M.
+QList<qsizetype> taskSwitches(bool hasMode)
+{
+    QList<qsizetype> switches{common::place::a, common::place::a + 1, common::place::a + 2,
+                              common::place::a + 3};
+    if (hasMode) {
+        switches.append(common::place::modeSwitch);
+    }
+    return switches;
+}
+
 // A heading translated, keeping the spaces the definition pads it with.
 QString translatedHeading(const QString &cell)
 {
@@ -60,15 +72,24 @@ CircuitWindow::CircuitWindow(std::span<const display::TSwitchData> switchPositio
                              QString circuit, bool hasMode, QWidget *parent)
     : windowing::Dialog(parent), switchPositions_(switchPositions), toggle_(toggle),
       circuit_(std::move(circuit)), hasMode_(hasMode),
-      signalView_(new levels::SignalView(this, Switches, SwitchStatus, Leds, LedStatus))
+      signalView_(new levels::SignalView(this, Switches, SwitchStatus, Leds, LedStatus)),
+      exercise_(new exercise::Exercise(
+          this, signalView_, Leds, LedStatus, SwitchStatus, taskSwitches(hasMode),
+          [this](qint32 Index) { this->toggle(Index); }))
 {
     connect(signalView_, &levels::SignalView::settled, this, [this] {
-        resultGrid_->setHeld(false);
+        // Covered for an exercise, the grid shows its result when the answers are checked.
+        if (!exercise_->covering()) {
+            resultGrid_->setHeld(false);
+        }
         if (headingAfter_) {
             heading_->setText(*headingAfter_);
         }
     });
     connect(signalView_, &levels::SignalView::unsettled, this, [this] {
+        if (exercise_->covering()) {
+            return;
+        }
         resultGrid_->holdShowing(shownBefore_);
         if (headingAfter_) {
             heading_->setText(headingBefore_);
@@ -80,6 +101,11 @@ void CircuitWindow::setUp(widgets::StringGrid *grid, QLabel *heading)
 {
     resultGrid_ = grid;
     heading_ = heading;
+    int firstResultRow = grid->rowCount();
+    for (int row = grid->rowCount() - 1; row > 0; --row) {
+        firstResultRow = grid->cell(0, row).trimmed() == u"Result" ? row : firstResultRow;
+    }
+    exercise_->setGrid(grid, firstResultRow);
     for (int row = 0; row < grid->rowCount(); ++row) {
         for (int column = 0; column < grid->columnCount(); ++column) {
             if (row == 0 || column == 0) {
@@ -130,7 +156,7 @@ void CircuitWindow::toggle(qint32 Index)
     // With the carry rippling, the grid shows the click's result when the LEDs do; stepped
     // back, the one from before.
     shownBefore_ = resultGrid_->shownCells();
-    if (signalView_->rippleOn()) {
+    if (signalView_->rippleOn() || exercise_->covering()) {
         resultGrid_->setHeld(true);
     }
     if (heading_ != nullptr) {
@@ -147,15 +173,18 @@ void CircuitWindow::toggle(qint32 Index)
     }
     const bool modeNow = SwitchStatus.value(common::place::modeSwitch);
     const auto digit = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    signalView_->followClick(hasMode_ && mode != modeNow
-                                 ? tr("M %1 → %2 at A %3").arg(digit(mode), digit(modeNow), bits)
-                                 : tr("A %1 → %2").arg(bits, inputBits()));
+    const QString change = hasMode_ && mode != modeNow
+                               ? tr("M %1 → %2 at A %3").arg(digit(mode), digit(modeNow), bits)
+                               : tr("A %1 → %2").arg(bits, inputBits());
+    signalView_->followClick(change);
+    exercise_->followClick(change);
 }
 
 void CircuitWindow::showReset(std::initializer_list<qsizetype> setSwitches,
                               std::initializer_list<qsizetype> litLeds)
 {
     headingAfter_.reset();
+    exercise_->reset();
     signalView_->reset();
     resetStatus(SwitchStatus, setSwitches);
     display::DisplaySwitches(switchPositions_, Switches, SwitchStatus);

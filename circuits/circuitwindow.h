@@ -15,6 +15,9 @@ class StringGrid;
 namespace levels {
 class SignalView;
 }
+namespace exercise {
+class Exercise;
+}
 
 namespace circuits {
 
@@ -68,6 +71,7 @@ private:
     QString headingBefore_;               // its text before the last click of the showing
     std::optional<QString> headingAfter_; // and after it, once clicked
     levels::SignalView *signalView_;
+    exercise::Exercise *exercise_;
 };
 
 } // namespace circuits

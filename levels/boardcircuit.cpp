@@ -107,12 +107,15 @@ const schematic::SignalNames &BoardCircuit::names()
     return *names_;
 }
 
-schematic::TruthTable BoardCircuit::truthTable(const widgets::Image *gate, bool settleFirst)
+schematic::TruthTable BoardCircuit::truthTable(const widgets::Image *gate, Row row)
 {
     const Simulation::Kind &kind = *kindOf(gate);
     const schematic::SignalNames::Gate named = names().of(partOf(gate));
+    if (row == Row::None) {
+        return schematic::TruthTable(kind, named, std::nullopt);
+    }
     Simulation &sim = simulation();
-    if (settleFirst) {
+    if (row == Row::Settled) {
         sim.followSwitches(closedSwitches());
         sim.settle();
     }
@@ -132,6 +135,16 @@ schematic::TruthTable BoardCircuit::truthTable(const widgets::Image *gate, bool 
         present->append(*level);
     }
     return schematic::TruthTable(kind, named, present);
+}
+
+std::optional<schematic::TruthTable> BoardCircuit::drivingTable(const QString &signal)
+{
+    for (const widgets::Image *gate : gates_) {
+        if (names().of(partOf(gate)).outputs.contains(signal)) {
+            return truthTable(gate, Row::Settled);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace levels

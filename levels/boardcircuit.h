@@ -41,9 +41,12 @@ public:
     // Each switch of the netlist closed or not, as the window's status has it.
     QList<bool> closedSwitches() const;
     const QList<schematic::Trace::Signal> &traceSignals();
-    // The gate's table at the simulation's present levels; settled first where the board
-    // shows no instant of its own.
-    schematic::TruthTable truthTable(const widgets::Image *gate, bool settleFirst);
+    // Which row of a gate's table is marked: the one of the instant the board shows, the
+    // settled circuit's, or none (while a student predicts what it gives).
+    enum class Row { Shown, Settled, None };
+    schematic::TruthTable truthTable(const widgets::Image *gate, Row row);
+    // The table of the gate whose output a signal is ("S₂"), at the settled circuit.
+    std::optional<schematic::TruthTable> drivingTable(const QString &signal);
 
 private:
     int partOf(const widgets::Image *gate) const;

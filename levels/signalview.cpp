@@ -26,7 +26,7 @@ SignalView::SignalView(windowing::Dialog *window, const display::TSwitches &swit
       circuit_(window, switches, switchStatus, leds), stepper_(new Ripple(this)),
       actions_(new SignalActions(window, stepper_)), caption_(window, stepper_),
       tables_(new GateTables(window, [this](const widgets::Image *gate) {
-          return circuit_.truthTable(gate, !levelsShown());
+          return circuit_.truthTable(gate, rowShown());
       }))
 {
     connect(actions_->levels(), &QAction::toggled, this, &SignalView::setLevelsShown);
@@ -73,9 +73,53 @@ void SignalView::attach()
     window_->installEventFilter(this);
 }
 
+BoardCircuit::Row SignalView::rowShown() const
+{
+    return covered_          ? BoardCircuit::Row::None
+           : levelsShown() ? BoardCircuit::Row::Shown
+                           : BoardCircuit::Row::Settled;
+}
+
+void SignalView::setCovered(bool covered)
+{
+    if (covered == covered_) {
+        return;
+    }
+    if (covered) {
+        levelsBefore_ = levelsShown();
+        diagramBefore_ = actions_->diagram()->isChecked();
+        covered_ = true;
+        actions_->diagram()->setChecked(false);
+        actions_->levels()->setChecked(false);
+    } else {
+        covered_ = false;
+    }
+    for (QAction *action : actions_->boardActions() + tables_->actions()) {
+        action->setEnabled(!covered);
+    }
+    actions_->diagram()->setEnabled(!covered);
+    if (covered) {
+        tables_->reset();
+        return;
+    }
+    actions_->levels()->setChecked(levelsBefore_);
+    actions_->enableWithLevels(levelsShown());
+    actions_->diagram()->setChecked(diagramBefore_);
+    if (levelsShown() && rippleOn()) {
+        pauseOrReplay();
+    }
+    tables_->refreshTip();
+    if (QAccessible::isActive()) {
+        describeGates();
+    }
+}
+
 void SignalView::setLevelsShown(bool shown)
 {
-    windowing::Preferences::instance().setLevelsShown(shown);
+    // Held back for an exercise, they are as the student chose them.
+    if (!covered_) {
+        windowing::Preferences::instance().setLevelsShown(shown);
+    }
     actions_->enableWithLevels(shown);
     if (shown) {
         // The last change is at hand, to step through; before the showing's reset, the
@@ -251,7 +295,7 @@ void SignalView::describeWindow()
 void SignalView::describeGates()
 {
     for (widgets::Image *gate : circuit_.gates()) {
-        gate->setAccessibleDescription(circuit_.truthTable(gate, !levelsShown()).spoken());
+        gate->setAccessibleDescription(circuit_.truthTable(gate, rowShown()).spoken());
     }
 }
 
@@ -281,7 +325,7 @@ bool SignalView::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         // A key of the levels pressed without them says what it needs, rather than nothing.
-        if (actions_->needsLevels(QKeySequence(key->keyCombination()))) {
+        if (!covered_ && actions_->needsLevels(QKeySequence(key->keyCombination()))) {
             caption_.showHint(tr("Press L to show the signal levels first"));
             return true;
         }

@@ -54,6 +54,16 @@ public:
     // A new showing: the ripple off, the levels as last chosen in any window (off, the plain
     // look, until they are chosen).
     void reset();
+    // While a student predicts the outputs, whatever would tell them is held back: the
+    // levels, the diagram, the truth tables' present rows, and their keys. Uncovered, they
+    // are as before, the last change played again where the levels and the ripple are on.
+    void setCovered(bool covered);
+    bool covered() const { return covered_; }
+    // The table of the gate whose output a signal is ("S₂"), at the settled circuit.
+    std::optional<schematic::TruthTable> drivingTable(const QString &signal)
+    {
+        return circuit_.drivingTable(signal);
+    }
 
 signals:
     // The carry has rippled through: what the LEDs show is the click's result.
@@ -66,6 +76,8 @@ protected:
 
 private:
     void attach();
+    // The row a truth table marks: the instant shown, the settled one, or none while covered.
+    BoardCircuit::Row rowShown() const;
     // Every gate delay from the instant shown, with the switches as they now stand, until
     // the circuit settles; a change (not a reset) goes to the diagram, or is kept for it.
     void record(const QString &change);
@@ -90,6 +102,9 @@ private:
     TimingDiagram *diagram_ = nullptr;
     Recording recording_;
     QString description_; // the window's own accessible description
+    bool covered_ = false;
+    bool levelsBefore_ = false;  // shown when the outputs were covered
+    bool diagramBefore_ = false; // likewise
 };
 
 } // namespace levels

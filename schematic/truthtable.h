@@ -20,6 +20,8 @@ public:
                std::optional<QList<bool>> present);
 
     QString title() const; // "Full adder FA₁"
+    const Simulation::Kind &kind() const { return kind_; }
+    const QString &place() const { return named_.place; }
     const QStringList &inputs() const { return named_.inputs; }
     const QStringList &outputs() const { return named_.outputs; }
     int rowCount() const { return 1 << kind_.inputs.size(); }

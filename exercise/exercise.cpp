@@ -1,0 +1,280 @@
+#include "exercise/exercise.h"
+
+#include "exercise/exercisepanel.h"
+#include "exercise/explanation.h"
+#include "exercise/outputcover.h"
+
+#include "levels/signalview.h"
+#include "widgets/shape.h"
+#include "widgets/stringgrid.h"
+#include "windowing/design.h"
+#include "windowing/dialog.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace exercise {
+
+namespace {
+
+using windowing::Design::designGeometry;
+
+QAction *newAction(QWidget *window, const QString &text, const QList<QKeySequence> &keys)
+{
+    auto *action = new QAction(text, window);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setAutoRepeat(false);
+    return action;
+}
+
+// The panel's text, a little smaller than the window's captions.
+constexpr int panelTextHeight = 15;
+
+} // namespace
+
+Exercise::Exercise(windowing::Dialog *window, levels::SignalView *signalView,
+                   const display::TLeds &leds, const common::TStatus &ledStatus,
+                   const common::TStatus &switchStatus, QList<qsizetype> switches,
+                   std::function<void(qint32)> toggle)
+    : QObject(window), window_(window), signalView_(signalView), leds_(leds),
+      ledStatus_(ledStatus), switchStatus_(switchStatus), switches_(std::move(switches)),
+      toggle_(std::move(toggle)),
+      deck_(int(switches_.size()), QRandomGenerator::global()->generate()),
+      start_(newAction(window, tr("Exercise: predict the outputs"), {QKeySequence(Qt::Key_E)})),
+      next_(newAction(window, tr("Next task"), {QKeySequence(Qt::Key_N)})),
+      check_(newAction(window, tr("Check the answers"),
+                       {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}))
+{
+    start_->setCheckable(true);
+    next_->setEnabled(false);
+    check_->setEnabled(false);
+    connect(start_, &QAction::toggled, this, &Exercise::setActive);
+    connect(next_, &QAction::triggered, this, &Exercise::nextTask);
+    connect(check_, &QAction::triggered, this, &Exercise::check);
+    connect(window, &windowing::Dialog::created, this, &Exercise::attach);
+}
+
+void Exercise::attach()
+{
+    window_->addActions({start_, next_, check_});
+    window_->installEventFilter(this);
+}
+
+QRect Exercise::panelPlace()
+{
+    // The grid's notes follow it line by line; the explanation starts after a wider gap.
+    const QRect grid = designGeometry(grid_);
+    QList<QWidget *> column;
+    for (QWidget *child : window_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect place = designGeometry(child);
+        if (child != grid_ && place.left() == grid.left() && place.top() > grid.bottom() &&
+            !child->inherits("QAbstractButton") && !child->isWindow()) {
+            column.append(child);
+        }
+    }
+    std::sort(column.begin(), column.end(), [](const QWidget *a, const QWidget *b) {
+        return designGeometry(a).top() < designGeometry(b).top();
+    });
+    constexpr int noteGap = 12;
+    int bottom = grid.bottom();
+    QRect place;
+    for (QWidget *child : column) {
+        const QRect at = designGeometry(child);
+        if (place.isNull() && at.top() <= bottom + noteGap) {
+            bottom = at.bottom();
+            continue;
+        }
+        place = place.united(at);
+        explanation_.append(child);
+    }
+    return QRect(grid.left(), place.top(), grid.width(), place.height());
+}
+
+void Exercise::setActive(bool active)
+{
+    if (active == active_) {
+        return;
+    }
+    active_ = active;
+    next_->setEnabled(active);
+    if (active) {
+        if (panel_ == nullptr) {
+            panel_ = new ExercisePanel(window_);
+            windowing::Design::placeAdded(panel_, panelPlace(), panelTextHeight);
+            connect(panel_, &ExercisePanel::checkClicked, this, &Exercise::check);
+            connect(panel_, &ExercisePanel::nextClicked, this, &Exercise::nextTask);
+            // The outputs by the signals their LEDs show: the sums, then the carry out.
+            for (qsizetype place = 0; place < leds_.size(); ++place) {
+                const QString signal = leds_[place]->property("signal").toString();
+                if (signal.startsWith(u'S') || signal == u"Cout") {
+                    outputs_.append(place);
+                }
+            }
+            for (const qsizetype place : outputs_) {
+                covers_.append(new OutputCover(window_, leds_[place]->property("signal").toString(),
+                                               designGeometry(leds_[place])));
+            }
+        }
+        for (QWidget *explanation : explanation_) {
+            explanation->hide();
+        }
+        panel_->setScore(right_, tasks_);
+        panel_->show();
+        nextTask();
+        return;
+    }
+    uncover();
+    check_->setEnabled(false);
+    for (OutputCover *cover : covers_) {
+        cover->hide();
+    }
+    panel_->hide();
+    for (QWidget *explanation : explanation_) {
+        explanation->show();
+    }
+}
+
+void Exercise::nextTask()
+{
+    if (!active_) {
+        return;
+    }
+    int now = 0;
+    for (qsizetype i = 0; i < switches_.size(); ++i) {
+        now |= switchStatus_.value(switches_[i]) ? 1 << i : 0;
+    }
+    TaskDeck::Task task = deck_.next();
+    if (task.state == now) {
+        task = deck_.next();
+    }
+    // From the state before the change, quietly; then the change itself.
+    const int before = task.state ^ (1 << task.flipped);
+    settingTask_ = true;
+    checked_ = false;
+    for (qsizetype i = 0; i < switches_.size(); ++i) {
+        if (bool(now & (1 << i)) != bool(before & (1 << i))) {
+            toggle_(qint32(switches_[i]));
+        }
+    }
+    settingTask_ = false;
+    toggle_(qint32(switches_[task.flipped]));
+}
+
+void Exercise::followClick(const QString &change)
+{
+    if (!active_ || settingTask_) {
+        return;
+    }
+    cover(change);
+}
+
+void Exercise::cover(const QString &change)
+{
+    checked_ = false;
+    signalView_->setCovered(true);
+    for (const qsizetype place : outputs_) {
+        leds_[place]->hide();
+    }
+    for (OutputCover *cover : covers_) {
+        cover->ask();
+        cover->show();
+    }
+    coverGrid();
+    panel_->setTask(tr("Task %1: %2").arg(tasks_ + 1).arg(change));
+    panel_->ask(tr("Click each covered output to say whether it is lit (1) or dark (0), then "
+                   "check (Enter)."));
+    check_->setEnabled(true);
+}
+
+void Exercise::coverGrid()
+{
+    // The rows from the result on, but for their headings.
+    QStringList covered;
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        for (int column = 0; column < grid_->columnCount(); ++column) {
+            covered.append(row >= firstResultRow_ && column > 0 ? QStringLiteral("?")
+                                                                : grid_->cell(column, row));
+        }
+    }
+    grid_->holdShowing(covered);
+}
+
+void Exercise::check()
+{
+    if (!covering()) {
+        return;
+    }
+    const bool answered = std::all_of(covers_.begin(), covers_.end(),
+                                      [](const OutputCover *c) { return c->answer().has_value(); });
+    if (!answered) {
+        panel_->ask(tr("Say for every covered output whether it is lit or dark first."));
+        return;
+    }
+    checked_ = true;
+    check_->setEnabled(false);
+    QString explanation;
+    int wrong = 0;
+    for (qsizetype i = 0; i < covers_.size(); ++i) {
+        const bool level = ledStatus_.value(outputs_[i]);
+        const bool right = covers_[i]->answer() == level;
+        covers_[i]->mark(right, level);
+        if (!right && wrong++ == 0) {
+            if (const auto table = signalView_->drivingTable(covers_[i]->signal())) {
+                explanation = explainOutput(covers_[i]->signal(), *table);
+            }
+        }
+    }
+    ++tasks_;
+    right_ += wrong == 0 ? 1 : 0;
+    uncover();
+    panel_->tell(wrong == 0 ? tr("All right.") : tr("%n output(s) wrong.", nullptr, wrong),
+                 explanation);
+    panel_->setScore(right_, tasks_);
+}
+
+void Exercise::uncover()
+{
+    for (const qsizetype place : outputs_) {
+        leds_[place]->show();
+    }
+    for (OutputCover *cover : covers_) {
+        if (!cover->marked().has_value()) {
+            cover->hide();
+        }
+    }
+    if (grid_ != nullptr) {
+        grid_->setHeld(false);
+    }
+    signalView_->setCovered(false);
+}
+
+void Exercise::reset()
+{
+    start_->setChecked(false);
+    tasks_ = 0;
+    right_ = 0;
+}
+
+bool Exercise::eventFilter(QObject *watched, QEvent *event)
+{
+    // Escape ends the exercise before the window it is in, and before full screen.
+    const auto leaves = [this](QEvent *e) {
+        const auto *key = static_cast<QKeyEvent *>(e);
+        return active_ && key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+    };
+    if (watched == window_ && event->type() == QEvent::ShortcutOverride && leaves(event)) {
+        event->accept();
+        return true;
+    }
+    if (watched == window_ && event->type() == QEvent::KeyPress && leaves(event)) {
+        start_->setChecked(false);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace exercise

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+
+namespace exercise {
+
+// What the exercise says beside the board, where the circuit's explanation stands: the
+// task, what to do, the Check and Next buttons, the verdict and the session's score.
+class ExercisePanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit ExercisePanel(QWidget *window);
+
+    void setTask(const QString &task);
+    // Asking: the verdict and Check cleared; checked: the verdict and its explanation.
+    void ask(const QString &hint);
+    void tell(const QString &verdict, const QString &explanation);
+    void setScore(int right, int tasks);
+
+signals:
+    void checkClicked();
+    void nextClicked();
+
+private:
+    QLabel *task_;
+    QLabel *hint_;
+    QPushButton *check_;
+    QPushButton *next_;
+    QLabel *verdict_;
+    QLabel *score_;
+};
+
+} // namespace exercise

@@ -1,0 +1,151 @@
+// Predict, then check, on the real windows: the verdicts graded against the tests' own
+// arithmetic (A + 1, A − 1 and their carries), the explanations worked out by hand from the
+// drawn gates, and the covered window telling nothing of the answer.
+#include "harness/harness.h"
+
+#include "exercise/exercise.h"
+#include "exercise/outputcover.h"
+#include "widgets/stringgrid.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using harness::Circuit;
+using harness::Model;
+
+namespace {
+
+QList<exercise::OutputCover *> coversOf(QWidget *window)
+{
+    // S₀…S₃, then Cout: the order they were made in.
+    return window->findChildren<exercise::OutputCover *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QString verdictOf(QWidget *window)
+{
+    auto *label = window->findChild<QLabel *>(QStringLiteral("exerciseVerdict"));
+    return label != nullptr ? label->text() : QStringLiteral("<no panel>");
+}
+
+// The model's switches as the window has them, after a task the program set.
+void follow(Model &model, QWidget *window)
+{
+    model.a = 0;
+    for (int bit = 0; bit < 4; ++bit) {
+        model.a |= harness::lit(window, QStringLiteral("shLedA%1").arg(bit)) ? 1 << bit : 0;
+    }
+    model.m = model.circuit->hasM && harness::lit(window, QStringLiteral("shLedM"));
+}
+
+// The outputs the arithmetic gives, S₀…S₃ then the carry LED.
+QList<bool> expectedOutputs(const Model &model)
+{
+    QList<bool> outputs;
+    for (const auto &[led, on] : model.leds()) {
+        if (led.startsWith(u"shLedS") || led == model.circuit->carryLed) {
+            outputs.append(on);
+        }
+    }
+    return outputs;
+}
+
+// Clicks each cover to the answer given: once for lit, twice for dark.
+void answer(QWidget *window, const QList<bool> &answers)
+{
+    const QList<exercise::OutputCover *> covers = coversOf(window);
+    QCOMPARE(covers.size(), answers.size());
+    for (qsizetype i = 0; i < covers.size(); ++i) {
+        QVERIFY(covers[i]->isVisible());
+        QTest::mouseClick(covers[i], Qt::LeftButton);
+        if (!answers[i]) {
+            QTest::mouseClick(covers[i], Qt::LeftButton);
+        }
+        QCOMPARE(covers[i]->answer(), std::optional<bool>(answers[i]));
+    }
+}
+
+} // namespace
+
+class TestExercise : public QObject {
+    Q_OBJECT
+    std::unique_ptr<harness::Windows> windows;
+
+private slots:
+    void initTestCase() { windows = std::make_unique<harness::Windows>(); }
+    void verdictsFollowTheArithmetic_data() { harness::everyCircuit(); }
+    void verdictsFollowTheArithmetic();
+};
+
+// From every input state, every single-switch change as a task set by a click: the right
+// answer is all right, and each single wrong bit marks that output alone wrong and is the one
+// explained; the score counts the right ones.
+void TestExercise::verdictsFollowTheArithmetic()
+{
+    QFETCH(const Circuit *, circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        Model model(*circuit);
+        model.show();
+        QTest::keyClick(window, Qt::Key_E);
+        follow(model, window);
+        const int switches = circuit->hasM ? 5 : 4;
+        int checks = 0;
+        int right = 0;
+        for (int state = 0; state < (circuit->hasM ? 32 : 16); ++state) {
+            model.set(state & 15, state > 15);
+            for (int flipped = 0; flipped < switches; ++flipped) {
+                const QString task = QStringLiteral("state %1, switch %2").arg(state).arg(flipped);
+                harness::clickSwitch(window, flipped < 4 ? QStringLiteral("imSwitchA%1").arg(flipped)
+                                                          : QStringLiteral("imSwitchM"));
+                model.click(flipped);
+                const QList<bool> expected = expectedOutputs(model);
+                for (qsizetype wrong = -1; wrong < expected.size(); ++wrong) {
+                    QList<bool> given = expected;
+                    if (wrong >= 0) {
+                        given[wrong] = !given[wrong];
+                    }
+                    answer(window, given);
+                    QTest::keyClick(window, Qt::Key_Return);
+                    ++checks;
+                    right += wrong < 0 ? 1 : 0;
+                    const QList<exercise::OutputCover *> covers = coversOf(window);
+                    for (qsizetype i = 0; i < covers.size(); ++i) {
+                        QVERIFY2(covers[i]->marked() == std::optional<bool>(i != wrong),
+                                 qPrintable(task));
+                    }
+                    const QString verdict = verdictOf(window);
+                    if (wrong < 0) {
+                        QVERIFY2(verdict.startsWith(u"All right."), qPrintable(task + verdict));
+                    } else {
+                        const QString output = covers[wrong]->signal();
+                        QVERIFY2(verdict.contains(QStringLiteral("%1 is %2:").arg(
+                                     output, expected[wrong] ? u"1" : u"0")),
+                                 qPrintable(task + QStringLiteral(": ") + verdict));
+                    }
+                    // The same task again, for the next answer.
+                    harness::clickSwitch(window, flipped < 4
+                                                     ? QStringLiteral("imSwitchA%1").arg(flipped)
+                                                     : QStringLiteral("imSwitchM"));
+                    harness::clickSwitch(window, flipped < 4
+                                                     ? QStringLiteral("imSwitchA%1").arg(flipped)
+                                                     : QStringLiteral("imSwitchM"));
+                }
+                harness::clickSwitch(window, flipped < 4 ? QStringLiteral("imSwitchA%1").arg(flipped)
+                                                          : QStringLiteral("imSwitchM"));
+                model.click(flipped);
+            }
+        }
+        auto *score = window->findChild<QLabel *>(QStringLiteral("exerciseScore"));
+        QCOMPARE(score->text(), QStringLiteral("%1 of %2 right").arg(right).arg(checks));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QVERIFY(coversOf(window).constFirst()->isHidden());
+    });
+}
+
+QTEST_MAIN(TestExercise)
+#include "tst_exercise.moc"

@@ -10,7 +10,7 @@ namespace {
 
 // Marked for the translations; key names that read the same in every language ("F1", "M")
 // are not. The README's table takes them as written.
-constexpr std::array<Key, 18> keys{{
+constexpr std::array<Key, 21> keys{{
     {QT_TRANSLATE_NOOP("keys", "Opening a circuit"), QT_TRANSLATE_NOOP("keys", "Tab, Shift+Tab"),
      QT_TRANSLATE_NOOP("keys", "move between the main window's four buttons"), Where::MainWindow},
     {QT_TRANSLATE_NOOP("keys", "Opening a circuit"), QT_TRANSLATE_NOOP("keys", "Space"),
@@ -59,6 +59,17 @@ constexpr std::array<Key, 18> keys{{
     {QT_TRANSLATE_NOOP("keys", "Stepping"), QT_TRANSLATE_NOOP("keys", "Home, End"),
      QT_TRANSLATE_NOOP("keys", "with the levels shown, to the change and to the settled circuit"),
      Where::CircuitWindows},
+    {QT_TRANSLATE_NOOP("keys", "Exercise"), "E",
+     QT_TRANSLATE_NOOP("keys",
+                       "an exercise: the outputs covered, to be predicted; E or Escape ends it"),
+     Where::CircuitWindows},
+    {QT_TRANSLATE_NOOP("keys", "Exercise"), "N",
+     QT_TRANSLATE_NOOP("keys", "in the exercise, the next task (a click on a switch sets one too)"),
+     Where::CircuitWindows},
+    {QT_TRANSLATE_NOOP("keys", "Exercise"), QT_TRANSLATE_NOOP("keys", "Enter"),
+     QT_TRANSLATE_NOOP("keys",
+                       "in the exercise, checks the outputs clicked lit or dark, and explains"),
+     Where::CircuitWindows},
 }};
 
 // Qt's names of the keys the sheet names, which menus show beside their actions: the
@@ -68,7 +79,7 @@ constexpr std::array<Key, 18> keys{{
     QT_TRANSLATE_NOOP("QShortcut", "Esc"),   QT_TRANSLATE_NOOP("QShortcut", "Home"),
     QT_TRANSLATE_NOOP("QShortcut", "End"),   QT_TRANSLATE_NOOP("QShortcut", "Left"),
     QT_TRANSLATE_NOOP("QShortcut", "Right"), QT_TRANSLATE_NOOP("QShortcut", "Space"),
-    QT_TRANSLATE_NOOP("QShortcut", "Tab"),
+    QT_TRANSLATE_NOOP("QShortcut", "Tab"),   QT_TRANSLATE_NOOP("QShortcut", "Enter"),
 };
 
 QString text(const char *s)

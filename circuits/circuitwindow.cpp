@@ -73,9 +73,9 @@ CircuitWindow::CircuitWindow(std::span<const display::TSwitchData> switchPositio
     : windowing::Dialog(parent), switchPositions_(switchPositions), toggle_(toggle),
       circuit_(std::move(circuit)), hasMode_(hasMode),
       signalView_(new levels::SignalView(this, Switches, SwitchStatus, Leds, LedStatus)),
-      exercise_(new exercise::Exercise(
-          this, signalView_, Leds, LedStatus, SwitchStatus, taskSwitches(hasMode),
-          [this](qint32 Index) { this->toggle(Index); }))
+      exercise_(new exercise::Exercise(this, signalView_, Leds, LedStatus, SwitchStatus,
+                                       taskSwitches(hasMode),
+                                       [this](qint32 Index) { this->toggle(Index); }))
 {
     connect(signalView_, &levels::SignalView::settled, this, [this] {
         // Covered for an exercise, the grid shows its result when the answers are checked.

@@ -40,14 +40,13 @@ Exercise::Exercise(windowing::Dialog *window, levels::SignalView *signalView,
                    const display::TLeds &leds, const common::TStatus &ledStatus,
                    const common::TStatus &switchStatus, QList<qsizetype> switches,
                    std::function<void(qint32)> toggle)
-    : QObject(window), window_(window), signalView_(signalView), leds_(leds),
-      ledStatus_(ledStatus), switchStatus_(switchStatus), switches_(std::move(switches)),
-      toggle_(std::move(toggle)),
+    : QObject(window), window_(window), signalView_(signalView), leds_(leds), ledStatus_(ledStatus),
+      switchStatus_(switchStatus), switches_(std::move(switches)), toggle_(std::move(toggle)),
       deck_(int(switches_.size()), QRandomGenerator::global()->generate()),
       start_(newAction(window, tr("Exercise: predict the outputs"), {QKeySequence(Qt::Key_E)})),
       next_(newAction(window, tr("Next task"), {QKeySequence(Qt::Key_N)})),
       check_(newAction(window, tr("Check the answers"),
-                       {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}))
+                       {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)}))
 {
     start_->setCheckable(true);
     next_->setEnabled(false);
@@ -60,7 +59,7 @@ Exercise::Exercise(windowing::Dialog *window, levels::SignalView *signalView,
 
 void Exercise::attach()
 {
-    window_->addActions({start_, next_, check_});
+    window_->addAction(start_);
     window_->installEventFilter(this);
 }
 
@@ -104,6 +103,8 @@ void Exercise::setActive(bool active)
     if (active) {
         if (panel_ == nullptr) {
             panel_ = new ExercisePanel(window_);
+            // Their keys act while the panel shows, in the window.
+            panel_->addActions({next_, check_});
             windowing::Design::placeAdded(panel_, panelPlace(), panelTextHeight);
             connect(panel_, &ExercisePanel::checkClicked, this, &Exercise::check);
             connect(panel_, &ExercisePanel::nextClicked, this, &Exercise::nextTask);
@@ -192,11 +193,15 @@ void Exercise::cover(const QString &change)
 
 void Exercise::coverGrid()
 {
-    // The rows from the result on, but for their headings.
+    // The rows from the result on, but for their headings, each cell a "?" aligned as the
+    // operands' digits are.
     QStringList covered;
     for (int row = 0; row < grid_->rowCount(); ++row) {
         for (int column = 0; column < grid_->columnCount(); ++column) {
-            covered.append(row >= firstResultRow_ && column > 0 ? QStringLiteral("?")
+            const QString operand = grid_->cell(column, 1);
+            const qsizetype lead =
+                std::max<qsizetype>(1, operand.size() - QStringView(operand).trimmed().size());
+            covered.append(row >= firstResultRow_ && column > 0 ? QString(lead, u' ') + u'?'
                                                                 : grid_->cell(column, row));
         }
     }

@@ -36,10 +36,9 @@ class Exercise : public QObject {
 public:
     // switches: the places of the switches a task may change, A₀ first; toggle: the
     // window's own click on one.
-    Exercise(windowing::Dialog *window, levels::SignalView *signalView,
-             const display::TLeds &leds, const common::TStatus &ledStatus,
-             const common::TStatus &switchStatus, QList<qsizetype> switches,
-             std::function<void(qint32)> toggle);
+    Exercise(windowing::Dialog *window, levels::SignalView *signalView, const display::TLeds &leds,
+             const common::TStatus &ledStatus, const common::TStatus &switchStatus,
+             QList<qsizetype> switches, std::function<void(qint32)> toggle);
 
     // The grid, and the first of its rows that tell the outputs.
     void setGrid(widgets::StringGrid *grid, int firstResultRow)

@@ -22,9 +22,8 @@ QLabel *wrapped(QWidget *parent, const QString &name)
 
 ExercisePanel::ExercisePanel(QWidget *window)
     : QFrame(window), task_(wrapped(this, QStringLiteral("exerciseTask"))),
-      hint_(wrapped(this, QStringLiteral("exerciseHint"))),
+      message_(wrapped(this, QStringLiteral("exerciseMessage"))),
       check_(new QPushButton(tr("Check"), this)), next_(new QPushButton(tr("Next task"), this)),
-      verdict_(wrapped(this, QStringLiteral("exerciseVerdict"))),
       score_(wrapped(this, QStringLiteral("exerciseScore")))
 {
     setObjectName(QStringLiteral("ExercisePanel"));
@@ -45,11 +44,10 @@ ExercisePanel::ExercisePanel(QWidget *window)
     buttons->addWidget(next_);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
+    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(task_);
-    layout->addWidget(hint_);
+    layout->addWidget(message_, 1);
     layout->addLayout(buttons);
-    layout->addWidget(verdict_);
-    layout->addStretch();
     layout->addWidget(score_);
     connect(check_, &QPushButton::clicked, this, &ExercisePanel::checkClicked);
     connect(next_, &QPushButton::clicked, this, &ExercisePanel::nextClicked);
@@ -62,14 +60,13 @@ void ExercisePanel::setTask(const QString &task)
 
 void ExercisePanel::ask(const QString &hint)
 {
-    hint_->setText(hint);
-    verdict_->clear();
+    message_->setText(hint);
     check_->setEnabled(true);
 }
 
 void ExercisePanel::tell(const QString &verdict, const QString &explanation)
 {
-    verdict_->setText(explanation.isEmpty() ? verdict : verdict + u' ' + explanation);
+    message_->setText(explanation.isEmpty() ? verdict : verdict + u' ' + explanation);
     check_->setEnabled(false);
 }
 

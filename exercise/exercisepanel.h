@@ -8,14 +8,14 @@ class QPushButton;
 namespace exercise {
 
 // What the exercise says beside the board, where the circuit's explanation stands: the
-// task, what to do, the Check and Next buttons, the verdict and the session's score.
+// task, what to do and then the verdict, the Check and Next buttons, the session's score.
 class ExercisePanel : public QFrame {
     Q_OBJECT
 public:
     explicit ExercisePanel(QWidget *window);
 
     void setTask(const QString &task);
-    // Asking: the verdict and Check cleared; checked: the verdict and its explanation.
+    // Asking, with what to do; checked, with the verdict and its explanation.
     void ask(const QString &hint);
     void tell(const QString &verdict, const QString &explanation);
     void setScore(int right, int tasks);
@@ -26,10 +26,9 @@ signals:
 
 private:
     QLabel *task_;
-    QLabel *hint_;
+    QLabel *message_; // what to do, then the verdict
     QPushButton *check_;
     QPushButton *next_;
-    QLabel *verdict_;
     QLabel *score_;
 };
 

@@ -35,9 +35,9 @@ QString explainOutput(const QString &output, const schematic::TruthTable &gate)
         const QString op = kind.gates[0].op == common::GateKind::And  ? QStringLiteral("·")
                            : kind.gates[0].op == common::GateKind::Or ? QStringLiteral("+")
                                                                       : QStringLiteral("⊕");
-        return QCoreApplication::translate("exercise::Explanation", "%1 is %2: %3 gives %4 %5 %6 = %7 %5 %8 = %2.")
-            .arg(output, level, gate.place(), inputs[0], op, inputs[1], digit(in[0]),
-                 digit(in[1]));
+        return QCoreApplication::translate("exercise::Explanation",
+                                           "%1 is %2: %3 gives %4 %5 %6 = %7 %5 %8 = %2.")
+            .arg(output, level, gate.place(), inputs[0], op, inputs[1], digit(in[0]), digit(in[1]));
     }
     // An adder: its inputs' sum in binary, the carry before the sum.
     const qsizetype carry = gate.outputs().size() > 1 ? kind.outputs.indexOf(kind.carry) : -1;
@@ -45,8 +45,10 @@ QString explainOutput(const QString &output, const schematic::TruthTable &gate)
     if (inputs.size() != 3 || carry < 0) {
         return {};
     }
-    return QCoreApplication::translate("exercise::Explanation", "%1 is %2: %3 adds %4 = %5, %6 = %7 and %8 = %9, which is binary %10, so "
-              "%11 = %12 and %13 = %14.")
+    return QCoreApplication::translate(
+               "exercise::Explanation",
+               "%1 is %2: %3 adds %4 = %5, %6 = %7 and %8 = %9, which is binary %10, so "
+               "%11 = %12 and %13 = %14.")
         .arg(output, level, gate.place(), inputs[0], digit(in[0]), inputs[1], digit(in[1]),
              inputs[2], digit(in[2]))
         .arg(digit(out[carry]) + digit(out[sum]), gate.outputs()[sum], digit(out[sum]),

@@ -52,10 +52,9 @@ void OutputCover::mark(bool right, bool level)
 {
     marked_ = right;
     setEnabled(false);
-    windowing::Design::placeAdded(this,
-                                  QRect(led_.right() - markSize / 2, led_.top() - markSize / 3,
-                                        markSize, markSize),
-                                  markSize * 2 / 3);
+    windowing::Design::placeAdded(
+        this, QRect(led_.right() - markSize / 2, led_.top() - markSize / 3, markSize, markSize),
+        markSize * 2 / 3);
     setAccessibleName(right ? tr("%1: right, it is %2").arg(signal_, level ? u"1" : u"0")
                             : tr("%1: wrong, it is %2").arg(signal_, level ? u"1" : u"0"));
     update();
@@ -63,7 +62,7 @@ void OutputCover::mark(bool right, bool level)
 
 void OutputCover::describe()
 {
-    setAccessibleName(!answer_  ? tr("%1: covered, not answered").arg(signal_)
+    setAccessibleName(!answer_   ? tr("%1: covered, not answered").arg(signal_)
                       : *answer_ ? tr("%1: covered, answered lit").arg(signal_)
                                  : tr("%1: covered, answered dark").arg(signal_));
     setToolTip(tr("Click to say whether %1 is lit or dark").arg(signal_));
@@ -85,10 +84,9 @@ void OutputCover::paintEvent(QPaintEvent *)
         const QRectF in = disc.adjusted(disc.width() * 0.28, disc.height() * 0.28,
                                         -disc.width() * 0.28, -disc.height() * 0.28);
         if (*marked_) {
-            painter.drawPolyline(QList<QPointF>{
-                {in.left(), in.center().y()},
-                {in.left() + in.width() * 0.4, in.bottom()},
-                {in.right(), in.top()}});
+            painter.drawPolyline(QList<QPointF>{{in.left(), in.center().y()},
+                                                {in.left() + in.width() * 0.4, in.bottom()},
+                                                {in.right(), in.top()}});
         } else {
             painter.drawLine(in.topLeft(), in.bottomRight());
             painter.drawLine(in.topRight(), in.bottomLeft());
@@ -104,8 +102,9 @@ void OutputCover::paintEvent(QPaintEvent *)
     painter.setFont(bold);
     painter.setPen(Qt::black);
     painter.drawText(rect(), Qt::AlignCenter,
-                     !answer_ ? QStringLiteral("?") : *answer_ ? QStringLiteral("1")
-                                                                : QStringLiteral("0"));
+                     !answer_   ? QStringLiteral("?")
+                     : *answer_ ? QStringLiteral("1")
+                                : QStringLiteral("0"));
 }
 
 } // namespace exercise

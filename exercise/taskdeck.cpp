@@ -7,8 +7,7 @@ namespace exercise {
 
 namespace {
 
-template <typename T>
-void shuffle(QList<T> &list, QRandomGenerator &random)
+template <typename T> void shuffle(QList<T> &list, QRandomGenerator &random)
 {
     for (qsizetype i = list.size() - 1; i > 0; --i) {
         std::swap(list[i], list[random.bounded(int(i) + 1)]);

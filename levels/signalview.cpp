@@ -75,7 +75,7 @@ void SignalView::attach()
 
 BoardCircuit::Row SignalView::rowShown() const
 {
-    return covered_          ? BoardCircuit::Row::None
+    return covered_        ? BoardCircuit::Row::None
            : levelsShown() ? BoardCircuit::Row::Shown
                            : BoardCircuit::Row::Settled;
 }

@@ -27,7 +27,7 @@ QList<exercise::OutputCover *> coversOf(QWidget *window)
 
 QString verdictOf(QWidget *window)
 {
-    auto *label = window->findChild<QLabel *>(QStringLiteral("exerciseVerdict"));
+    auto *label = window->findChild<QLabel *>(QStringLiteral("exerciseMessage"));
     return label != nullptr ? label->text() : QStringLiteral("<no panel>");
 }
 
@@ -78,6 +78,8 @@ private slots:
     void initTestCase() { windows = std::make_unique<harness::Windows>(); }
     void verdictsFollowTheArithmetic_data() { harness::everyCircuit(); }
     void verdictsFollowTheArithmetic();
+    void firstWrongOutputExplained_data();
+    void firstWrongOutputExplained();
 };
 
 // From every input state, every single-switch change as a task set by a click: the right
@@ -99,8 +101,9 @@ void TestExercise::verdictsFollowTheArithmetic()
             model.set(state & 15, state > 15);
             for (int flipped = 0; flipped < switches; ++flipped) {
                 const QString task = QStringLiteral("state %1, switch %2").arg(state).arg(flipped);
-                harness::clickSwitch(window, flipped < 4 ? QStringLiteral("imSwitchA%1").arg(flipped)
-                                                          : QStringLiteral("imSwitchM"));
+                harness::clickSwitch(window, flipped < 4
+                                                 ? QStringLiteral("imSwitchA%1").arg(flipped)
+                                                 : QStringLiteral("imSwitchM"));
                 model.click(flipped);
                 const QList<bool> expected = expectedOutputs(model);
                 for (qsizetype wrong = -1; wrong < expected.size(); ++wrong) {
@@ -122,8 +125,8 @@ void TestExercise::verdictsFollowTheArithmetic()
                         QVERIFY2(verdict.startsWith(u"All right."), qPrintable(task + verdict));
                     } else {
                         const QString output = covers[wrong]->signal();
-                        QVERIFY2(verdict.contains(QStringLiteral("%1 is %2:").arg(
-                                     output, expected[wrong] ? u"1" : u"0")),
+                        QVERIFY2(verdict.contains(QStringLiteral("%1 is %2:")
+                                                      .arg(output, expected[wrong] ? u"1" : u"0")),
                                  qPrintable(task + QStringLiteral(": ") + verdict));
                     }
                     // The same task again, for the next answer.
@@ -134,8 +137,9 @@ void TestExercise::verdictsFollowTheArithmetic()
                                                      ? QStringLiteral("imSwitchA%1").arg(flipped)
                                                      : QStringLiteral("imSwitchM"));
                 }
-                harness::clickSwitch(window, flipped < 4 ? QStringLiteral("imSwitchA%1").arg(flipped)
-                                                          : QStringLiteral("imSwitchM"));
+                harness::clickSwitch(window, flipped < 4
+                                                 ? QStringLiteral("imSwitchA%1").arg(flipped)
+                                                 : QStringLiteral("imSwitchM"));
                 model.click(flipped);
             }
         }
@@ -144,6 +148,74 @@ void TestExercise::verdictsFollowTheArithmetic()
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(window->isVisible());
         QVERIFY(coversOf(window).constFirst()->isHidden());
+    });
+}
+
+void TestExercise::firstWrongOutputExplained_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<const Circuit *>("circuit");
+    QTest::addColumn<int>("before"); // A, and 16 for M
+    QTest::addColumn<QString>("flipped");
+    QTest::addColumn<int>("wrong"); // S₀…S₃, 4 for the carry
+    QTest::addColumn<QString>("sentence");
+    // A + 1 = 0011 + 0001: the carry out of FA₀ and FA₁ reaches FA₂, which adds it alone.
+    QTest::newRow("en full adder") << "en" << &harness::adder4f << 2 << "imSwitchA0" << 2
+                                   << "S₂ is 1: FA₂ adds A₂ = 0, B₂ = 0 and C₂ = 1, which is "
+                                      "binary 01, so S₂ = 1 and C₃ = 0.";
+    QTest::newRow("de full adder") << "de" << &harness::adder4f << 2 << "imSwitchA0" << 2
+                                   << "S₂ ist 1: FA₂ addiert A₂ = 0, B₂ = 0 und C₂ = 1, binär 01, "
+                                      "also S₂ = 1 und C₃ = 0.";
+    // The contraction: S₂ = A₂ ⊕ C₂ with C₂ = A₁·A₀ = 1.
+    QTest::newRow("en xor") << "en" << &harness::adder4fct << 2 << "imSwitchA0" << 2
+                            << "S₂ is 1: XOR₂ gives A₂ ⊕ C₂ = 0 ⊕ 1 = 1.";
+    QTest::newRow("de xor") << "de" << &harness::adder4fct << 2 << "imSwitchA0" << 2
+                            << "S₂ ist 1: XOR₂ bildet A₂ ⊕ C₂ = 0 ⊕ 1 = 1.";
+    // 1111 + 1: the last AND carries out.
+    QTest::newRow("en and") << "en" << &harness::adder4fct << 7 << "imSwitchA3" << 4
+                            << "Cout is 1: AND₃ gives A₃ · C₃ = 1 · 1 = 1.";
+    // S₀ = NOT A₀.
+    QTest::newRow("en not") << "en" << &harness::adder4fct << 0 << "imSwitchA0" << 0
+                            << "S₀ is 0: NOT₀ inverts A₀ = 1.";
+    QTest::newRow("de not") << "de" << &harness::adder4fct << 0 << "imSwitchA0" << 0
+                            << "S₀ ist 0: NOT₀ invertiert A₀ = 1.";
+    // 0100 − 1 = 0100 + 1110 + 1: FA₂ adds 1 and B₂′ = 1, nothing carried in.
+    QTest::newRow("en decrementer") << "en" << &harness::subtractor4f << 0 << "imSwitchA2" << 2
+                                    << "S₂ is 0: FA₂ adds A₂ = 1, B₂′ = 1 and C₂ = 0, which is "
+                                       "binary 10, so S₂ = 0 and C₃ = 1.";
+    // M = 1 at A = 0000: 0000 + 1110 + 1 borrows, Cout = 0.
+    QTest::newRow("en decrementing") << "en" << &harness::addsub4f << 0 << "imSwitchM" << 4
+                                     << "Cout is 0: FA₃ adds A₃ = 0, B₃′ = 1 and C₃ = 0, which is "
+                                        "binary 01, so S₃ = 1 and Cout = 0.";
+}
+
+// The explanations of a first wrong output, worked out by hand from the drawn gates.
+void TestExercise::firstWrongOutputExplained()
+{
+    QFETCH(QString, language);
+    QFETCH(const Circuit *, circuit);
+    QFETCH(int, before);
+    QFETCH(QString, flipped);
+    QFETCH(int, wrong);
+    QFETCH(QString, sentence);
+    if (language != qEnvironmentVariable("VEXILON_TEST_LANGUAGE", QStringLiteral("en"))) {
+        QSKIP("another language's run");
+    }
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        Model model(*circuit);
+        model.show();
+        QTest::keyClick(window, Qt::Key_E);
+        follow(model, window);
+        model.set(before & 15, before > 15);
+        harness::clickSwitch(window, flipped);
+        model.click(flipped == u"imSwitchM" ? 4 : flipped.back().digitValue());
+        QList<bool> given = expectedOutputs(model);
+        given[wrong] = !given[wrong];
+        answer(window, given);
+        QTest::keyClick(window, Qt::Key_Return);
+        const QString message = verdictOf(window);
+        QVERIFY2(message.endsWith(u' ' + sentence), qPrintable(message));
     });
 }
 

@@ -54,6 +54,10 @@
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
 </context>
 <context>
     <name>TfAddSub4f</name>
@@ -429,6 +433,101 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
     </message>
 </context>
 <context>
+    <name>exercise::Exercise</name>
+    <message>
+        <source>Exercise: predict the outputs</source>
+        <translation>Übung: die Ausgänge vorhersagen</translation>
+    </message>
+    <message>
+        <source>Next task</source>
+        <translation>Nächste Aufgabe</translation>
+    </message>
+    <message>
+        <source>Check the answers</source>
+        <translation>Antworten prüfen</translation>
+    </message>
+    <message>
+        <source>Task %1: %2</source>
+        <translation>Aufgabe %1: %2</translation>
+    </message>
+    <message>
+        <source>Click each covered output to say whether it is lit (1) or dark (0), then check (Enter).</source>
+        <translation>Klicken Sie auf jeden verdeckten Ausgang, um anzugeben, ob er leuchtet (1) oder dunkel ist (0); prüfen Sie dann (Eingabe).</translation>
+    </message>
+    <message>
+        <source>Say for every covered output whether it is lit or dark first.</source>
+        <translation>Geben Sie zuerst für jeden verdeckten Ausgang an, ob er leuchtet oder dunkel ist.</translation>
+    </message>
+    <message>
+        <source>All right.</source>
+        <translation>Alles richtig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n output(s) wrong.</source>
+        <translation>
+            <numerusform>%n Ausgang falsch.</numerusform>
+            <numerusform>%n Ausgänge falsch.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>exercise::ExercisePanel</name>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Next task</source>
+        <translation>Nächste Aufgabe</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 von %2 richtig</translation>
+    </message>
+</context>
+<context>
+    <name>exercise::Explanation</name>
+    <message>
+        <source>%1 is %2: %3 inverts %4 = %5.</source>
+        <translation>%1 ist %2: %3 invertiert %4 = %5.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: %3 gives %4 %5 %6 = %7 %5 %8 = %2.</source>
+        <translation>%1 ist %2: %3 bildet %4 %5 %6 = %7 %5 %8 = %2.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: %3 adds %4 = %5, %6 = %7 and %8 = %9, which is binary %10, so %11 = %12 and %13 = %14.</source>
+        <translation>%1 ist %2: %3 addiert %4 = %5, %6 = %7 und %8 = %9, binär %10, also %11 = %12 und %13 = %14.</translation>
+    </message>
+</context>
+<context>
+    <name>exercise::OutputCover</name>
+    <message>
+        <source>%1: right, it is %2</source>
+        <translation>%1: richtig, der Wert ist %2</translation>
+    </message>
+    <message>
+        <source>%1: wrong, it is %2</source>
+        <translation>%1: falsch, der Wert ist %2</translation>
+    </message>
+    <message>
+        <source>%1: covered, not answered</source>
+        <translation>%1: verdeckt, nicht beantwortet</translation>
+    </message>
+    <message>
+        <source>%1: covered, answered lit</source>
+        <translation>%1: verdeckt, Antwort: leuchtet</translation>
+    </message>
+    <message>
+        <source>%1: covered, answered dark</source>
+        <translation>%1: verdeckt, Antwort: dunkel</translation>
+    </message>
+    <message>
+        <source>Click to say whether %1 is lit or dark</source>
+        <translation>Klicken, um anzugeben, ob %1 leuchtet oder dunkel ist</translation>
+    </message>
+</context>
+<context>
     <name>incdec::TfIncDec</name>
     <message>
         <source>Electronics simulation.
@@ -594,6 +693,26 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
     <message>
         <source>%1:</source>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>an exercise: the outputs covered, to be predicted; E or Escape ends it</source>
+        <translation>eine Übung: die Ausgänge verdeckt, zum Vorhersagen; E oder Esc beendet sie</translation>
+    </message>
+    <message>
+        <source>in the exercise, the next task (a click on a switch sets one too)</source>
+        <translation>in der Übung die nächste Aufgabe (auch ein Klick auf einen Schalter stellt eine)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>in the exercise, checks the outputs clicked lit or dark, and explains</source>
+        <translation>in der Übung: prüft die als leuchtend oder dunkel angeklickten Ausgänge und erklärt</translation>
     </message>
 </context>
 <context>

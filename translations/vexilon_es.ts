@@ -54,6 +54,10 @@
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
 </context>
 <context>
     <name>TfAddSub4f</name>
@@ -429,6 +433,101 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
     </message>
 </context>
 <context>
+    <name>exercise::Exercise</name>
+    <message>
+        <source>Exercise: predict the outputs</source>
+        <translation>Ejercicio: predecir las salidas</translation>
+    </message>
+    <message>
+        <source>Next task</source>
+        <translation>Siguiente tarea</translation>
+    </message>
+    <message>
+        <source>Check the answers</source>
+        <translation>Comprobar las respuestas</translation>
+    </message>
+    <message>
+        <source>Task %1: %2</source>
+        <translation>Tarea %1: %2</translation>
+    </message>
+    <message>
+        <source>Click each covered output to say whether it is lit (1) or dark (0), then check (Enter).</source>
+        <translation>Haga clic en cada salida cubierta para indicar si está encendida (1) o apagada (0) y luego compruebe (Intro).</translation>
+    </message>
+    <message>
+        <source>Say for every covered output whether it is lit or dark first.</source>
+        <translation>Indique primero para cada salida cubierta si está encendida o apagada.</translation>
+    </message>
+    <message>
+        <source>All right.</source>
+        <translation>Todo correcto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n output(s) wrong.</source>
+        <translation>
+            <numerusform>%n salida incorrecta.</numerusform>
+            <numerusform>%n salidas incorrectas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>exercise::ExercisePanel</name>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Next task</source>
+        <translation>Siguiente tarea</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 de %2 correctas</translation>
+    </message>
+</context>
+<context>
+    <name>exercise::Explanation</name>
+    <message>
+        <source>%1 is %2: %3 inverts %4 = %5.</source>
+        <translation>%1 es %2: %3 invierte %4 = %5.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: %3 gives %4 %5 %6 = %7 %5 %8 = %2.</source>
+        <translation>%1 es %2: %3 da %4 %5 %6 = %7 %5 %8 = %2.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: %3 adds %4 = %5, %6 = %7 and %8 = %9, which is binary %10, so %11 = %12 and %13 = %14.</source>
+        <translation>%1 es %2: %3 suma %4 = %5, %6 = %7 y %8 = %9, que en binario es %10, así que %11 = %12 y %13 = %14.</translation>
+    </message>
+</context>
+<context>
+    <name>exercise::OutputCover</name>
+    <message>
+        <source>%1: right, it is %2</source>
+        <translation>%1: correcta, es %2</translation>
+    </message>
+    <message>
+        <source>%1: wrong, it is %2</source>
+        <translation>%1: incorrecta, es %2</translation>
+    </message>
+    <message>
+        <source>%1: covered, not answered</source>
+        <translation>%1: cubierta, sin respuesta</translation>
+    </message>
+    <message>
+        <source>%1: covered, answered lit</source>
+        <translation>%1: cubierta, respuesta encendida</translation>
+    </message>
+    <message>
+        <source>%1: covered, answered dark</source>
+        <translation>%1: cubierta, respuesta apagada</translation>
+    </message>
+    <message>
+        <source>Click to say whether %1 is lit or dark</source>
+        <translation>Haga clic para indicar si %1 está encendida o apagada</translation>
+    </message>
+</context>
+<context>
     <name>incdec::TfIncDec</name>
     <message>
         <source>Electronics simulation.
@@ -594,6 +693,26 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
     <message>
         <source>%1:</source>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>an exercise: the outputs covered, to be predicted; E or Escape ends it</source>
+        <translation>un ejercicio: las salidas cubiertas, para predecirlas; E o Esc lo termina</translation>
+    </message>
+    <message>
+        <source>in the exercise, the next task (a click on a switch sets one too)</source>
+        <translation>en el ejercicio, la siguiente tarea (un clic en un interruptor también fija una)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>in the exercise, checks the outputs clicked lit or dark, and explains</source>
+        <translation>en el ejercicio, comprueba las salidas marcadas encendidas o apagadas y explica</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,10 @@
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
 </context>
 <context>
     <name>TfAddSub4f</name>
@@ -429,6 +433,101 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     </message>
 </context>
 <context>
+    <name>exercise::Exercise</name>
+    <message>
+        <source>Exercise: predict the outputs</source>
+        <translation>Exercice&#xa0;: prédire les sorties</translation>
+    </message>
+    <message>
+        <source>Next task</source>
+        <translation>Tâche suivante</translation>
+    </message>
+    <message>
+        <source>Check the answers</source>
+        <translation>Vérifier les réponses</translation>
+    </message>
+    <message>
+        <source>Task %1: %2</source>
+        <translation>Tâche %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Click each covered output to say whether it is lit (1) or dark (0), then check (Enter).</source>
+        <translation>Cliquez sur chaque sortie masquée pour dire si elle est allumée (1) ou éteinte (0), puis vérifiez (Entrée).</translation>
+    </message>
+    <message>
+        <source>Say for every covered output whether it is lit or dark first.</source>
+        <translation>Indiquez d’abord pour chaque sortie masquée si elle est allumée ou éteinte.</translation>
+    </message>
+    <message>
+        <source>All right.</source>
+        <translation>Tout est juste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n output(s) wrong.</source>
+        <translation>
+            <numerusform>%n sortie fausse.</numerusform>
+            <numerusform>%n sorties fausses.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>exercise::ExercisePanel</name>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Next task</source>
+        <translation>Tâche suivante</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 sur %2 justes</translation>
+    </message>
+</context>
+<context>
+    <name>exercise::Explanation</name>
+    <message>
+        <source>%1 is %2: %3 inverts %4 = %5.</source>
+        <translation>%1 vaut %2&#xa0;: %3 inverse %4 = %5.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: %3 gives %4 %5 %6 = %7 %5 %8 = %2.</source>
+        <translation>%1 vaut %2&#xa0;: %3 donne %4 %5 %6 = %7 %5 %8 = %2.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: %3 adds %4 = %5, %6 = %7 and %8 = %9, which is binary %10, so %11 = %12 and %13 = %14.</source>
+        <translation>%1 vaut %2&#xa0;: %3 additionne %4 = %5, %6 = %7 et %8 = %9, soit %10 en binaire, donc %11 = %12 et %13 = %14.</translation>
+    </message>
+</context>
+<context>
+    <name>exercise::OutputCover</name>
+    <message>
+        <source>%1: right, it is %2</source>
+        <translation>%1&#xa0;: juste, elle vaut %2</translation>
+    </message>
+    <message>
+        <source>%1: wrong, it is %2</source>
+        <translation>%1&#xa0;: faux, elle vaut %2</translation>
+    </message>
+    <message>
+        <source>%1: covered, not answered</source>
+        <translation>%1&#xa0;: masquée, sans réponse</translation>
+    </message>
+    <message>
+        <source>%1: covered, answered lit</source>
+        <translation>%1&#xa0;: masquée, réponse allumée</translation>
+    </message>
+    <message>
+        <source>%1: covered, answered dark</source>
+        <translation>%1&#xa0;: masquée, réponse éteinte</translation>
+    </message>
+    <message>
+        <source>Click to say whether %1 is lit or dark</source>
+        <translation>Cliquez pour dire si %1 est allumée ou éteinte</translation>
+    </message>
+</context>
+<context>
     <name>incdec::TfIncDec</name>
     <message>
         <source>Electronics simulation.
@@ -594,6 +693,26 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
     <message>
         <source>%1:</source>
         <translation>%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>an exercise: the outputs covered, to be predicted; E or Escape ends it</source>
+        <translation>un exercice&#xa0;: les sorties masquées, à prédire&#x202f;; E ou Échap le termine</translation>
+    </message>
+    <message>
+        <source>in the exercise, the next task (a click on a switch sets one too)</source>
+        <translation>dans l’exercice, la tâche suivante (un clic sur un interrupteur en fixe une aussi)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>in the exercise, checks the outputs clicked lit or dark, and explains</source>
+        <translation>dans l’exercice, vérifie les sorties cliquées allumées ou éteintes, et explique</translation>
     </message>
 </context>
 <context>

@@ -186,8 +186,13 @@ void Exercise::cover(const QString &change)
     }
     coverGrid();
     panel_->setTask(tr("Task %1: %2").arg(tasks_ + 1).arg(change));
-    panel_->ask(tr("Click each covered output to say whether it is lit (1) or dark (0), then "
-                   "check (Enter)."));
+    // With the levels shown, how long the change takes is part of the task.
+    panel_->askDelays(signalView_->levelsShown());
+    panel_->ask(panel_->delaysAsked()
+                    ? tr("Click each covered output to say whether it is lit (1) or dark (0), "
+                         "give the gate delays until it settles, then check (Enter).")
+                    : tr("Click each covered output to say whether it is lit (1) or dark (0), "
+                         "then check (Enter)."));
     check_->setEnabled(true);
 }
 
@@ -215,13 +220,16 @@ void Exercise::check()
     }
     const bool answered = std::all_of(covers_.begin(), covers_.end(),
                                       [](const OutputCover *c) { return c->answer().has_value(); });
-    if (!answered) {
-        panel_->ask(tr("Say for every covered output whether it is lit or dark first."));
+    if (!answered || (panel_->delaysAsked() && !panel_->delays())) {
+        panel_->ask(panel_->delaysAsked()
+                        ? tr("Say for every covered output whether it is lit or dark, and give "
+                             "the gate delays, first.")
+                        : tr("Say for every covered output whether it is lit or dark first."));
         return;
     }
     checked_ = true;
     check_->setEnabled(false);
-    QString explanation;
+    QStringList explanations;
     int wrong = 0;
     for (qsizetype i = 0; i < covers_.size(); ++i) {
         const bool level = ledStatus_.value(outputs_[i]);
@@ -229,15 +237,20 @@ void Exercise::check()
         covers_[i]->mark(right, level);
         if (!right && wrong++ == 0) {
             if (const auto table = signalView_->drivingTable(covers_[i]->signal())) {
-                explanation = explainOutput(covers_[i]->signal(), *table);
+                explanations.append(explainOutput(covers_[i]->signal(), *table));
             }
         }
+    }
+    if (panel_->delaysAsked()) {
+        const levels::BoardCircuit::Path path = signalView_->lastPath();
+        wrong += panel_->delays() == path.delays ? 0 : 1;
+        explanations.append(explainSettling(path.delays, path.first, path.last));
     }
     ++tasks_;
     right_ += wrong == 0 ? 1 : 0;
     uncover();
-    panel_->tell(wrong == 0 ? tr("All right.") : tr("%n output(s) wrong.", nullptr, wrong),
-                 explanation);
+    panel_->tell(wrong == 0 ? tr("All right.") : tr("%n answer(s) wrong.", nullptr, wrong),
+                 explanations.join(u' '));
     panel_->setScore(right_, tasks_);
 }
 

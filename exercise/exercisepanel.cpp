@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace exercise {
@@ -22,8 +23,9 @@ QLabel *wrapped(QWidget *parent, const QString &name)
 
 ExercisePanel::ExercisePanel(QWidget *window)
     : QFrame(window), task_(wrapped(this, QStringLiteral("exerciseTask"))),
-      message_(wrapped(this, QStringLiteral("exerciseMessage"))),
-      check_(new QPushButton(tr("Check"), this)), next_(new QPushButton(tr("Next task"), this)),
+      message_(wrapped(this, QStringLiteral("exerciseMessage"))), delaysRow_(new QWidget(this)),
+      delays_(new QSpinBox(delaysRow_)), check_(new QPushButton(tr("Check"), this)),
+      next_(new QPushButton(tr("Next task"), this)),
       score_(wrapped(this, QStringLiteral("exerciseScore")))
 {
     setObjectName(QStringLiteral("ExercisePanel"));
@@ -39,6 +41,19 @@ ExercisePanel::ExercisePanel(QWidget *window)
     QFont bold = task_->font();
     bold.setBold(true);
     task_->setFont(bold);
+    // Blank ("?") until the student gives a count.
+    delays_->setObjectName(QStringLiteral("exerciseDelays"));
+    delays_->setRange(-1, 99);
+    delays_->setSpecialValueText(QStringLiteral("?"));
+    auto *delaysLabel = new QLabel(tr("Gate delays until it settles:"), delaysRow_);
+    delaysLabel->setBuddy(delays_);
+    delays_->setAccessibleName(delaysLabel->text());
+    auto *delaysLayout = new QHBoxLayout(delaysRow_);
+    delaysLayout->setContentsMargins(0, 0, 0, 0);
+    delaysLayout->addWidget(delaysLabel);
+    delaysLayout->addWidget(delays_);
+    delaysLayout->addStretch();
+    delaysRow_->hide();
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(check_);
     buttons->addWidget(next_);
@@ -47,6 +62,7 @@ ExercisePanel::ExercisePanel(QWidget *window)
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(task_);
     layout->addWidget(message_, 1);
+    layout->addWidget(delaysRow_);
     layout->addLayout(buttons);
     layout->addWidget(score_);
     connect(check_, &QPushButton::clicked, this, &ExercisePanel::checkClicked);
@@ -62,12 +78,30 @@ void ExercisePanel::ask(const QString &hint)
 {
     message_->setText(hint);
     check_->setEnabled(true);
+    delays_->setEnabled(true);
+}
+
+void ExercisePanel::askDelays(bool asked)
+{
+    delaysRow_->setVisible(asked);
+    delays_->setValue(-1);
+}
+
+bool ExercisePanel::delaysAsked() const
+{
+    return !delaysRow_->isHidden();
+}
+
+std::optional<int> ExercisePanel::delays() const
+{
+    return delays_->value() >= 0 ? std::optional<int>(delays_->value()) : std::nullopt;
 }
 
 void ExercisePanel::tell(const QString &verdict, const QString &explanation)
 {
     message_->setText(explanation.isEmpty() ? verdict : verdict + u' ' + explanation);
     check_->setEnabled(false);
+    delays_->setEnabled(false);
 }
 
 void ExercisePanel::setScore(int right, int tasks)

@@ -2,8 +2,11 @@
 
 #include <QFrame>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
+class QSpinBox;
 
 namespace exercise {
 
@@ -19,6 +22,11 @@ public:
     void ask(const QString &hint);
     void tell(const QString &verdict, const QString &explanation);
     void setScore(int right, int tasks);
+    // With the levels shown, the gate delays until the change settles are asked too.
+    void askDelays(bool asked);
+    bool delaysAsked() const;
+    // The student's count, if given.
+    std::optional<int> delays() const;
 
 signals:
     void checkClicked();
@@ -27,6 +35,8 @@ signals:
 private:
     QLabel *task_;
     QLabel *message_; // what to do, then the verdict
+    QWidget *delaysRow_;
+    QSpinBox *delays_;
     QPushButton *check_;
     QPushButton *next_;
     QLabel *score_;

@@ -55,4 +55,23 @@ QString explainOutput(const QString &output, const schematic::TruthTable &gate)
              gate.outputs()[carry], digit(out[carry]));
 }
 
+QString explainSettling(int delays, const QString &first, const QString &last)
+{
+    if (delays == 0 || first.isEmpty()) {
+        return QCoreApplication::translate("exercise::Explanation",
+                                           "It settles at once: no gate's output changes.");
+    }
+    if (first == last) {
+        return QCoreApplication::translate("exercise::Explanation",
+                                           "It settles after %n gate delay(s), in %1 alone.",
+                                           nullptr, delays)
+            .arg(first);
+    }
+    return QCoreApplication::translate(
+               "exercise::Explanation",
+               "It settles after %n gate delay(s): the change walks from %1 to %2.", nullptr,
+               delays)
+        .arg(first, last);
+}
+
 } // namespace exercise

@@ -147,4 +147,37 @@ std::optional<schematic::TruthTable> BoardCircuit::drivingTable(const QString &s
     return std::nullopt;
 }
 
+BoardCircuit::Path BoardCircuit::pathOf(const QList<Simulation> &instants)
+{
+    Path path{{}, {}, int(instants.size()) - 1};
+    int firstChange = int(instants.size());
+    int lastChange = -1;
+    for (const widgets::Image *gate : gates_) {
+        // The delays at which this gate's outputs changed.
+        int first = -1;
+        int last = -1;
+        for (const schematic::Netlist::Pin &pin : netlist_.pins()) {
+            if (pin.part != partOf(gate) || !pin.output) {
+                continue;
+            }
+            for (qsizetype t = 1; t < instants.size(); ++t) {
+                if (instants[t].level(pin.net) != instants[t - 1].level(pin.net)) {
+                    first = first < 0 ? int(t) : std::min(first, int(t));
+                    last = std::max(last, int(t));
+                }
+            }
+        }
+        const QString place = names().of(partOf(gate)).place;
+        if (first >= 0 && first < firstChange) {
+            firstChange = first;
+            path.first = place;
+        }
+        if (last > lastChange) {
+            lastChange = last;
+            path.last = place;
+        }
+    }
+    return path;
+}
+
 } // namespace levels

@@ -47,6 +47,14 @@ public:
     schematic::TruthTable truthTable(const widgets::Image *gate, Row row);
     // The table of the gate whose output a signal is ("S₂"), at the settled circuit.
     std::optional<schematic::TruthTable> drivingTable(const QString &signal);
+    // The way a change went through the gates: the first gate whose output changed, the
+    // last one, by their places ("FA₀", "FA₃"), and the gate delays until it settled.
+    struct Path {
+        QString first;
+        QString last;
+        int delays = 0;
+    };
+    Path pathOf(const QList<schematic::Simulation> &instants);
 
 private:
     int partOf(const widgets::Image *gate) const;

@@ -8,6 +8,8 @@
 
 namespace levels {
 
+using Level = widgets::Wiring::Level;
+
 LevelPainter::LevelPainter(QWidget *window, const schematic::Drawing &drawing,
                            const schematic::Netlist &netlist, const display::TLeds &leds,
                            const QList<widgets::Image *> &gates, const QList<int> &gateParts)
@@ -25,6 +27,11 @@ LevelPainter::LevelPainter(QWidget *window, const schematic::Drawing &drawing,
         }
         ledNets_.append(net);
     }
+    for (const schematic::Netlist::Pin &pin : netlist.pins()) {
+        if (pin.output && pin.net >= 0) {
+            gateDriven_.insert(pin.net);
+        }
+    }
     for (const schematic::Netlist::Switch &s : netlist.switches()) {
         auto *blade = window->findChild<widgets::Shape *>(drawing.blades[s.blade].name);
         blades_.append({blade, blade->brushColor(), blade->penColor()});
@@ -32,25 +39,31 @@ LevelPainter::LevelPainter(QWidget *window, const schematic::Drawing &drawing,
 }
 
 void LevelPainter::paint(const schematic::Simulation &simulation, const QList<bool> &closed,
-                         bool rippling, const common::TStatus &ledStatus)
+                         bool rippling, const common::TStatus &ledStatus, bool gatesHidden)
 {
     const schematic::Netlist &netlist = simulation.netlist();
-    if (wiring_ != nullptr) {
-        QList<bool> high;
-        high.reserve(netlist.wireNets().size());
-        for (const int net : netlist.wireNets()) {
-            high.append(simulation.level(net).value_or(false));
+    const auto levelOf = [&](int net) {
+        if (gatesHidden && gateDriven_.contains(net)) {
+            return Level::Hidden;
         }
-        wiring_->setLevels(high);
+        return simulation.level(net).value_or(false) ? Level::High : Level::Low;
+    };
+    if (wiring_ != nullptr) {
+        QList<Level> levels;
+        levels.reserve(netlist.wireNets().size());
+        for (const int net : netlist.wireNets()) {
+            levels.append(levelOf(net));
+        }
+        wiring_->setLevels(levels);
     }
     for (qsizetype g = 0; g < gates_.size(); ++g) {
-        QList<bool> high;
+        QList<Level> levels;
         for (const schematic::Netlist::Pin &pin : netlist.pins()) {
             if (pin.part == gateParts_.value(g, -1)) {
-                high.append(simulation.level(pin.net).value_or(false));
+                levels.append(levelOf(pin.net));
             }
         }
-        gates_[g]->setLeadLevels(high);
+        gates_[g]->setLeadLevels(levels);
     }
     // A closed switch's blade carries its contacts' level.
     for (qsizetype i = 0; i < blades_.size(); ++i) {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QSet>
 
 class QWidget;
 
@@ -30,8 +31,9 @@ public:
                  const QList<widgets::Image *> &gates, const QList<int> &gateParts);
 
     // closed: each switch of the netlist, in its order. rippling: the LEDs follow their nets.
+    // gatesHidden: every net a gate drives drawn as held back, for an exercise.
     void paint(const schematic::Simulation &simulation, const QList<bool> &closed, bool rippling,
-               const common::TStatus &ledStatus);
+               const common::TStatus &ledStatus, bool gatesHidden);
     // The LEDs as the window wrote them, where they showed the ripple.
     void giveBackLeds(const common::TStatus &ledStatus);
     // The plain look: every wire, lead and blade in its own colour.
@@ -48,8 +50,9 @@ private:
     QList<widgets::Image *> gates_;
     QList<int> gateParts_;
     display::TLeds leds_;
-    QList<int> ledNets_;  // the net of each of leds_
-    QList<Blade> blades_; // in the netlist's order, with their own colours
+    QList<int> ledNets_;   // the net of each of leds_
+    QSet<int> gateDriven_; // the nets gates' outputs drive
+    QList<Blade> blades_;  // in the netlist's order, with their own colours
     bool ledsRippled_ = false;
 };
 

@@ -85,29 +85,30 @@ void SignalView::setCovered(bool covered)
     if (covered == covered_) {
         return;
     }
+    covered_ = covered;
     if (covered) {
-        levelsBefore_ = levelsShown();
         diagramBefore_ = actions_->diagram()->isChecked();
-        covered_ = true;
         actions_->diagram()->setChecked(false);
-        actions_->levels()->setChecked(false);
-    } else {
-        covered_ = false;
+        settleNow();
+        caption_.hide();
+        tables_->reset();
     }
     for (QAction *action : actions_->boardActions() + tables_->actions()) {
         action->setEnabled(!covered);
     }
     actions_->diagram()->setEnabled(!covered);
     if (covered) {
-        tables_->reset();
+        showInstant();
         return;
     }
-    actions_->levels()->setChecked(levelsBefore_);
     actions_->enableWithLevels(levelsShown());
     actions_->diagram()->setChecked(diagramBefore_);
-    if (levelsShown() && rippleOn()) {
-        pauseOrReplay();
+    // The change the student predicted, played for them.
+    if (levelsShown() && rippleOn() && recording_.drawn()) {
+        stepper_->seek(0);
+        stepper_->setPaused(false);
     }
+    showInstant();
     tables_->refreshTip();
     if (QAccessible::isActive()) {
         describeGates();
@@ -116,10 +117,7 @@ void SignalView::setCovered(bool covered)
 
 void SignalView::setLevelsShown(bool shown)
 {
-    // Held back for an exercise, they are as the student chose them.
-    if (!covered_) {
-        windowing::Preferences::instance().setLevelsShown(shown);
-    }
+    windowing::Preferences::instance().setLevelsShown(shown);
     actions_->enableWithLevels(shown);
     if (shown) {
         // The last change is at hand, to step through; before the showing's reset, the
@@ -164,7 +162,7 @@ void SignalView::followClick(const QString &change)
     // Every change is kept, whatever is shown: the diagram opened later shows it.
     record(change);
     const int length = recording_.length();
-    if (levelsShown() && rippleOn() && recording_.drawn()) {
+    if (levelsShown() && rippleOn() && recording_.drawn() && !covered_) {
         stepper_->start(length);
     } else {
         // What the caption said was of the change before.
@@ -202,8 +200,9 @@ void SignalView::showInstant()
     }
     if (levelsShown()) {
         circuit_.painter()->paint(simulation, circuit_.closedSwitches(), stepper_->running(),
-                                  ledStatus_);
-        if (stepper_->running() || rippleOn() || caption_.isVisible()) {
+                                  ledStatus_, covered_);
+        // Its count of gate delays would tell a covered change's answer.
+        if (!covered_ && (stepper_->running() || rippleOn() || caption_.isVisible())) {
             caption_.show();
         }
         tables_->refreshTip();

@@ -55,8 +55,9 @@ public:
     // look, until they are chosen).
     void reset();
     // While a student predicts the outputs, whatever would tell them is held back: the
-    // levels, the diagram, the truth tables' present rows, and their keys. Uncovered, they
-    // are as before, the last change played again where the levels and the ripple are on.
+    // levels of every net a gate drives, the ripple, the diagram, the truth tables' present
+    // rows, and their keys. Uncovered, they are as before, the change played where the
+    // levels and the ripple are on.
     void setCovered(bool covered);
     bool covered() const { return covered_; }
     // The table of the gate whose output a signal is ("S₂"), at the settled circuit.
@@ -64,6 +65,8 @@ public:
     {
         return circuit_.drivingTable(signal);
     }
+    // The way the last change went through the gates, and the gate delays it took.
+    BoardCircuit::Path lastPath() { return circuit_.pathOf(recording_.instants()); }
 
 signals:
     // The carry has rippled through: what the LEDs show is the click's result.
@@ -103,8 +106,7 @@ private:
     Recording recording_;
     QString description_; // the window's own accessible description
     bool covered_ = false;
-    bool levelsBefore_ = false;  // shown when the outputs were covered
-    bool diagramBefore_ = false; // likewise
+    bool diagramBefore_ = false; // shown when the outputs were covered
 };
 
 } // namespace levels

@@ -5,11 +5,14 @@
 
 #include "exercise/exercise.h"
 #include "exercise/outputcover.h"
+#include "levels/signalview.h"
 #include "widgets/stringgrid.h"
+#include "windowing/preferences.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <memory>
@@ -53,6 +56,22 @@ QList<bool> expectedOutputs(const Model &model)
     return outputs;
 }
 
+QString imageOf(int flipped)
+{
+    return flipped < 4 ? QStringLiteral("imSwitchA%1").arg(flipped) : QStringLiteral("imSwitchM");
+}
+
+// Gives the count of gate delays in the panel's box, as typed.
+void giveDelays(QWidget *window, int delays)
+{
+    auto *box = window->findChild<QSpinBox *>(QStringLiteral("exerciseDelays"));
+    QVERIFY(box != nullptr && box->isVisible());
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(delays));
+    QCOMPARE(box->value(), delays);
+}
+
 // Clicks each cover to the answer given: once for lit, twice for dark.
 void answer(QWidget *window, const QList<bool> &answers)
 {
@@ -80,6 +99,10 @@ private slots:
     void verdictsFollowTheArithmetic();
     void firstWrongOutputExplained_data();
     void firstWrongOutputExplained();
+    void settlingIsAskedWithTheLevels_data() { harness::everyCircuit(); }
+    void settlingIsAskedWithTheLevels();
+    void settlingExplained_data();
+    void settlingExplained();
 };
 
 // From every input state, every single-switch change as a task set by a click: the right
@@ -217,6 +240,103 @@ void TestExercise::firstWrongOutputExplained()
         const QString message = verdictOf(window);
         QVERIFY2(message.endsWith(u' ' + sentence), qPrintable(message));
     });
+}
+
+// With the levels shown, the gate delays a change takes are asked as well, and graded
+// against the ripple's own count: the right count is all right, one more is one answer
+// wrong, and the sentence gives the count.
+void TestExercise::settlingIsAskedWithTheLevels()
+{
+    QFETCH(const Circuit *, circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        levels::SignalView *view = window->findChild<levels::SignalView *>();
+        QTest::keyClick(window, Qt::Key_L);
+        Model model(*circuit);
+        model.show();
+        QTest::keyClick(window, Qt::Key_E);
+        follow(model, window);
+        for (int state = 0; state < (circuit->hasM ? 32 : 16); ++state) {
+            model.set(state & 15, state > 15);
+            for (int flipped = 0; flipped < (circuit->hasM ? 5 : 4); ++flipped) {
+                harness::clickSwitch(window, imageOf(flipped));
+                model.click(flipped);
+                const int delays = view->ripple()->length();
+                const QString task = QStringLiteral("state %1, switch %2").arg(state).arg(flipped);
+                for (const int given : {delays, delays + 1}) {
+                    answer(window, expectedOutputs(model));
+                    giveDelays(window, given);
+                    QTest::keyClick(window, Qt::Key_Return);
+                    const QString message = verdictOf(window);
+                    QVERIFY2(
+                        message.startsWith(given == delays ? u"All right." : u"1 answer wrong."),
+                        qPrintable(task + QStringLiteral(": ") + message));
+                    QVERIFY2(message.contains(
+                                 QStringLiteral("It settles after %1 gate delay").arg(delays)),
+                             qPrintable(task + QStringLiteral(": ") + message));
+                    harness::clickSwitch(window, imageOf(flipped));
+                    harness::clickSwitch(window, imageOf(flipped));
+                }
+                harness::clickSwitch(window, imageOf(flipped));
+                model.click(flipped);
+            }
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_L);
+    });
+    windowing::Preferences::instance().setLevelsShown(false);
+}
+
+void TestExercise::settlingExplained_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<const Circuit *>("circuit");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QString>("flipped");
+    QTest::addColumn<QString>("sentence");
+    // 0111 + 1: the carry walks up to FA₃, two gate delays a stage after FA₀'s first carry
+    // (AND, then OR), and S₃ follows it with FA₃'s XOR: 2 + 2 + 2 + 1.
+    QTest::newRow("en ripple") << "en" << &harness::adder4f << 6 << "imSwitchA0"
+                               << "It settles after 7 gate delays: the change walks from FA₀ "
+                                  "to FA₃.";
+    QTest::newRow("de ripple") << "de" << &harness::adder4f << 6 << "imSwitchA0"
+                               << "Nach 7 Gatterlaufzeiten ist die Schaltung stabil: die Änderung "
+                                  "läuft von FA₀ bis FA₃.";
+    // A₃ alone: only the last stage's XOR follows, one gate delay.
+    QTest::newRow("en one gate") << "en" << &harness::adder4fct << 0 << "imSwitchA3"
+                                 << "It settles after 1 gate delay, in XOR₃ alone.";
+}
+
+// The settling's sentence, worked out by hand from the drawn gates.
+void TestExercise::settlingExplained()
+{
+    QFETCH(QString, language);
+    QFETCH(const Circuit *, circuit);
+    QFETCH(int, before);
+    QFETCH(QString, flipped);
+    QFETCH(QString, sentence);
+    if (language != qEnvironmentVariable("VEXILON_TEST_LANGUAGE", QStringLiteral("en"))) {
+        QSKIP("another language's run");
+    }
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        QTest::keyClick(window, Qt::Key_L);
+        Model model(*circuit);
+        model.show();
+        QTest::keyClick(window, Qt::Key_E);
+        follow(model, window);
+        model.set(before & 15, before > 15);
+        harness::clickSwitch(window, flipped);
+        model.click(flipped == u"imSwitchM" ? 4 : flipped.back().digitValue());
+        answer(window, expectedOutputs(model));
+        giveDelays(window, 0);
+        QTest::keyClick(window, Qt::Key_Return);
+        const QString message = verdictOf(window);
+        QVERIFY2(message.endsWith(u' ' + sentence), qPrintable(message));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_L);
+    });
+    windowing::Preferences::instance().setLevelsShown(false);
 }
 
 QTEST_MAIN(TestExercise)

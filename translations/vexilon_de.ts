@@ -462,11 +462,19 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
         <source>All right.</source>
         <translation>Alles richtig.</translation>
     </message>
+    <message>
+        <source>Click each covered output to say whether it is lit (1) or dark (0), give the gate delays until it settles, then check (Enter).</source>
+        <translation>Klicken Sie auf jeden verdeckten Ausgang, um anzugeben, ob er leuchtet (1) oder dunkel ist (0), geben Sie die Gatterlaufzeiten bis zum stabilen Zustand an und prüfen Sie dann (Eingabe).</translation>
+    </message>
+    <message>
+        <source>Say for every covered output whether it is lit or dark, and give the gate delays, first.</source>
+        <translation>Geben Sie zuerst für jeden verdeckten Ausgang an, ob er leuchtet oder dunkel ist, und die Gatterlaufzeiten.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n output(s) wrong.</source>
+        <source>%n answer(s) wrong.</source>
         <translation>
-            <numerusform>%n Ausgang falsch.</numerusform>
-            <numerusform>%n Ausgänge falsch.</numerusform>
+            <numerusform>%n Antwort falsch.</numerusform>
+            <numerusform>%n Antworten falsch.</numerusform>
         </translation>
     </message>
 </context>
@@ -484,6 +492,10 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
         <source>%1 of %2 right</source>
         <translation>%1 von %2 richtig</translation>
     </message>
+    <message>
+        <source>Gate delays until it settles:</source>
+        <translation>Gatterlaufzeiten bis zum stabilen Zustand:</translation>
+    </message>
 </context>
 <context>
     <name>exercise::Explanation</name>
@@ -498,6 +510,24 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
     <message>
         <source>%1 is %2: %3 adds %4 = %5, %6 = %7 and %8 = %9, which is binary %10, so %11 = %12 and %13 = %14.</source>
         <translation>%1 ist %2: %3 addiert %4 = %5, %6 = %7 und %8 = %9, binär %10, also %11 = %12 und %13 = %14.</translation>
+    </message>
+    <message>
+        <source>It settles at once: no gate&apos;s output changes.</source>
+        <translation>Die Schaltung ist sofort stabil: kein Gatterausgang ändert sich.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It settles after %n gate delay(s), in %1 alone.</source>
+        <translation>
+            <numerusform>Nach %n Gatterlaufzeit ist die Schaltung stabil; die Änderung bleibt in %1.</numerusform>
+            <numerusform>Nach %n Gatterlaufzeiten ist die Schaltung stabil; die Änderung bleibt in %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It settles after %n gate delay(s): the change walks from %1 to %2.</source>
+        <translation>
+            <numerusform>Nach %n Gatterlaufzeit ist die Schaltung stabil: die Änderung läuft von %1 bis %2.</numerusform>
+            <numerusform>Nach %n Gatterlaufzeiten ist die Schaltung stabil: die Änderung läuft von %1 bis %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

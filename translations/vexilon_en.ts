@@ -4,10 +4,27 @@
 <context>
     <name>exercise::Exercise</name>
     <message numerus="yes">
-        <source>%n output(s) wrong.</source>
+        <source>%n answer(s) wrong.</source>
         <translation>
-            <numerusform>%n output wrong.</numerusform>
-            <numerusform>%n outputs wrong.</numerusform>
+            <numerusform>%n answer wrong.</numerusform>
+            <numerusform>%n answers wrong.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>exercise::Explanation</name>
+    <message numerus="yes">
+        <source>It settles after %n gate delay(s), in %1 alone.</source>
+        <translation>
+            <numerusform>It settles after %n gate delay, in %1 alone.</numerusform>
+            <numerusform>It settles after %n gate delays, in %1 alone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It settles after %n gate delay(s): the change walks from %1 to %2.</source>
+        <translation>
+            <numerusform>It settles after %n gate delay: the change walks from %1 to %2.</numerusform>
+            <numerusform>It settles after %n gate delays: the change walks from %1 to %2.</numerusform>
         </translation>
     </message>
 </context>

@@ -462,11 +462,19 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
         <source>All right.</source>
         <translation>Todo correcto.</translation>
     </message>
+    <message>
+        <source>Click each covered output to say whether it is lit (1) or dark (0), give the gate delays until it settles, then check (Enter).</source>
+        <translation>Haga clic en cada salida cubierta para indicar si está encendida (1) o apagada (0), indique los retardos de puerta hasta que se estabilice y luego compruebe (Intro).</translation>
+    </message>
+    <message>
+        <source>Say for every covered output whether it is lit or dark, and give the gate delays, first.</source>
+        <translation>Indique primero para cada salida cubierta si está encendida o apagada, y los retardos de puerta.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n output(s) wrong.</source>
+        <source>%n answer(s) wrong.</source>
         <translation>
-            <numerusform>%n salida incorrecta.</numerusform>
-            <numerusform>%n salidas incorrectas.</numerusform>
+            <numerusform>%n respuesta incorrecta.</numerusform>
+            <numerusform>%n respuestas incorrectas.</numerusform>
         </translation>
     </message>
 </context>
@@ -484,6 +492,10 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
         <source>%1 of %2 right</source>
         <translation>%1 de %2 correctas</translation>
     </message>
+    <message>
+        <source>Gate delays until it settles:</source>
+        <translation>Retardos de puerta hasta estabilizarse:</translation>
+    </message>
 </context>
 <context>
     <name>exercise::Explanation</name>
@@ -498,6 +510,24 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
     <message>
         <source>%1 is %2: %3 adds %4 = %5, %6 = %7 and %8 = %9, which is binary %10, so %11 = %12 and %13 = %14.</source>
         <translation>%1 es %2: %3 suma %4 = %5, %6 = %7 y %8 = %9, que en binario es %10, así que %11 = %12 y %13 = %14.</translation>
+    </message>
+    <message>
+        <source>It settles at once: no gate&apos;s output changes.</source>
+        <translation>Se estabiliza enseguida: ninguna salida de puerta cambia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It settles after %n gate delay(s), in %1 alone.</source>
+        <translation>
+            <numerusform>Se estabiliza tras %n retardo de puerta, solo en %1.</numerusform>
+            <numerusform>Se estabiliza tras %n retardos de puerta, solo en %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It settles after %n gate delay(s): the change walks from %1 to %2.</source>
+        <translation>
+            <numerusform>Se estabiliza tras %n retardo de puerta: el cambio va de %1 a %2.</numerusform>
+            <numerusform>Se estabiliza tras %n retardos de puerta: el cambio va de %1 a %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -462,11 +462,19 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
         <source>All right.</source>
         <translation>Tout est juste.</translation>
     </message>
+    <message>
+        <source>Click each covered output to say whether it is lit (1) or dark (0), give the gate delays until it settles, then check (Enter).</source>
+        <translation>Cliquez sur chaque sortie masquée pour dire si elle est allumée (1) ou éteinte (0), donnez le nombre de temps de propagation jusqu’à la stabilité, puis vérifiez (Entrée).</translation>
+    </message>
+    <message>
+        <source>Say for every covered output whether it is lit or dark, and give the gate delays, first.</source>
+        <translation>Indiquez d’abord pour chaque sortie masquée si elle est allumée ou éteinte, et le nombre de temps de propagation.</translation>
+    </message>
     <message numerus="yes">
-        <source>%n output(s) wrong.</source>
+        <source>%n answer(s) wrong.</source>
         <translation>
-            <numerusform>%n sortie fausse.</numerusform>
-            <numerusform>%n sorties fausses.</numerusform>
+            <numerusform>%n réponse fausse.</numerusform>
+            <numerusform>%n réponses fausses.</numerusform>
         </translation>
     </message>
 </context>
@@ -484,6 +492,10 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
         <source>%1 of %2 right</source>
         <translation>%1 sur %2 justes</translation>
     </message>
+    <message>
+        <source>Gate delays until it settles:</source>
+        <translation>Temps de propagation jusqu’à la stabilité :</translation>
+    </message>
 </context>
 <context>
     <name>exercise::Explanation</name>
@@ -498,6 +510,24 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     <message>
         <source>%1 is %2: %3 adds %4 = %5, %6 = %7 and %8 = %9, which is binary %10, so %11 = %12 and %13 = %14.</source>
         <translation>%1 vaut %2&#xa0;: %3 additionne %4 = %5, %6 = %7 et %8 = %9, soit %10 en binaire, donc %11 = %12 et %13 = %14.</translation>
+    </message>
+    <message>
+        <source>It settles at once: no gate&apos;s output changes.</source>
+        <translation>Le circuit est stable aussitôt : aucune sortie de porte ne change.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It settles after %n gate delay(s), in %1 alone.</source>
+        <translation>
+            <numerusform>Le circuit est stable après %n temps de propagation, dans %1 seul.</numerusform>
+            <numerusform>Le circuit est stable après %n temps de propagation, dans %1 seul.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It settles after %n gate delay(s): the change walks from %1 to %2.</source>
+        <translation>
+            <numerusform>Le circuit est stable après %n temps de propagation : le changement va de %1 à %2.</numerusform>
+            <numerusform>Le circuit est stable après %n temps de propagation : le changement va de %1 à %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -25,10 +25,10 @@ void Image::setCenter(bool center)
     update();
 }
 
-void Image::setLeadLevels(const QList<bool> &high)
+void Image::setLeadLevels(const QList<Wiring::Level> &levels)
 {
-    if (high != leadLevels_) {
-        leadLevels_ = high;
+    if (levels != leadLevels_) {
+        leadLevels_ = levels;
         update();
     }
 }
@@ -55,7 +55,7 @@ void Image::paintEvent(QPaintEvent *)
     }
     for (qsizetype i = 0; i < leads_.size(); ++i) {
         painter.fillRect(Wiring::mappedWire(leads_[i], scale).translated(-origin),
-                         leadLevels_.value(i) ? Wiring::highColor() : QColor(Qt::black));
+                         Wiring::colorOf(leadLevels_.value(i)));
     }
     // A gate reached with the keyboard shows where the focus is.
     if (hasFocus()) {

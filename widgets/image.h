@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/control.h"
+#include "widgets/wiring.h"
 
 #include <QList>
 #include <QRect>
@@ -25,7 +26,7 @@ public:
     void setCenter(bool center);
     // Which of the picture's leads are at logic 1, in the order of its pins; empty (the
     // default) draws them black, as the wires.
-    void setLeadLevels(const QList<bool> &high);
+    void setLeadLevels(const QList<Wiring::Level> &levels);
 
 signals:
     void clicked();
@@ -43,7 +44,7 @@ private:
     QString picture_;
     const Picture *shared_ = nullptr;
     bool center_ = false;
-    QList<bool> leadLevels_;
+    QList<Wiring::Level> leadLevels_;
     QList<QRect> leads_;
     QRect leadsPlace_; // where leads_ were found for
     bool pressed_ = false;

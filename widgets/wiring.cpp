@@ -119,18 +119,36 @@ QColor Wiring::highColor()
     return {213, 94, 0};
 }
 
-void Wiring::setLevels(const QList<bool> &high)
+QColor Wiring::hiddenColor()
 {
-    if (high == levels_) {
+    return {150, 150, 150};
+}
+
+QColor Wiring::colorOf(Level level)
+{
+    switch (level) {
+    case Level::High:
+        return highColor();
+    case Level::Hidden:
+        return hiddenColor();
+    case Level::Low:
+        break;
+    }
+    return Qt::black;
+}
+
+void Wiring::setLevels(const QList<Level> &levels)
+{
+    if (levels == levels_) {
         return;
     }
     const Scale scale = Scale::of(this);
     for (qsizetype i = 0; i < elements_.size(); ++i) {
-        if (high.value(i) != levels_.value(i)) {
+        if (levels.value(i) != levels_.value(i)) {
             update(mapped(i, scale).translated(-pos()));
         }
     }
-    levels_ = high;
+    levels_ = levels;
 }
 
 void Wiring::paintEvent(QPaintEvent *event)
@@ -139,8 +157,7 @@ void Wiring::paintEvent(QPaintEvent *event)
     const Scale scale = Scale::of(this);
     const QPoint origin = pos();
     const QRect dirty = event->rect();
-    const QColor high = highColor();
-    const auto color = [&](qsizetype i) { return levels_.value(i) ? high : QColor(Qt::black); };
+    const auto color = [&](qsizetype i) { return colorOf(levels_.value(i)); };
     for (qsizetype i = 0; i < elements_.size(); ++i) {
         const QRect r = mapped(i, scale).translated(-origin);
         if (!elements_[i].dot && r.intersects(dirty)) {

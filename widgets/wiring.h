@@ -35,12 +35,18 @@ public:
     // Where element i lands on the screen, relative to the client area.
     QRect mapped(qsizetype i) const;
 
+    // A wire's level as drawn: logic 0 (black, as the plain look), logic 1, or held back
+    // while an exercise asks for it.
+    enum class Level : quint8 { Low, High, Hidden };
     // The colour of a wire at logic 1 when levels are shown: Okabe and Ito's vermilion,
     // apart from black for every common colour-vision deficiency and clear on a projector.
     static QColor highColor();
-    // Which elements are at logic 1, in their order; empty (the default) draws every one
-    // black. Only what changes is repainted.
-    void setLevels(const QList<bool> &high);
+    // A level held back: a mid grey, neither black nor vermilion, in every colour vision.
+    static QColor hiddenColor();
+    static QColor colorOf(Level level);
+    // Each element's level, in their order; empty (the default) draws every one black.
+    // Only what changes is repainted.
+    void setLevels(const QList<Level> &levels);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -57,7 +63,7 @@ private:
     QStringList segments_;
     QList<schematic::WiringElement> elements_;
     QList<Ends> ends_;
-    QList<bool> levels_;
+    QList<Level> levels_;
 };
 
 } // namespace widgets

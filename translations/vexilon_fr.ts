@@ -494,7 +494,7 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     </message>
     <message>
         <source>Gate delays until it settles:</source>
-        <translation>Temps de propagation jusqu’à la stabilité :</translation>
+        <translation>Temps de propagation jusqu’à la stabilité&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -513,7 +513,7 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     </message>
     <message>
         <source>It settles at once: no gate&apos;s output changes.</source>
-        <translation>Le circuit est stable aussitôt : aucune sortie de porte ne change.</translation>
+        <translation>Le circuit est stable aussitôt&#xa0;: aucune sortie de porte ne change.</translation>
     </message>
     <message numerus="yes">
         <source>It settles after %n gate delay(s), in %1 alone.</source>
@@ -525,8 +525,8 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
     <message numerus="yes">
         <source>It settles after %n gate delay(s): the change walks from %1 to %2.</source>
         <translation>
-            <numerusform>Le circuit est stable après %n temps de propagation : le changement va de %1 à %2.</numerusform>
-            <numerusform>Le circuit est stable après %n temps de propagation : le changement va de %1 à %2.</numerusform>
+            <numerusform>Le circuit est stable après %n temps de propagation&#xa0;: le changement va de %1 à %2.</numerusform>
+            <numerusform>Le circuit est stable après %n temps de propagation&#xa0;: le changement va de %1 à %2.</numerusform>
         </translation>
     </message>
 </context>

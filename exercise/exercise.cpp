@@ -123,6 +123,7 @@ void Exercise::setActive(bool active)
         for (QWidget *explanation : explanation_) {
             explanation->hide();
         }
+        inputsBefore_ = inputs();
         panel_->setScore(right_, tasks_);
         panel_->show();
         nextTask();
@@ -133,6 +134,8 @@ void Exercise::setActive(bool active)
     for (OutputCover *cover : covers_) {
         cover->hide();
     }
+    // The inputs as the exercise found them.
+    setInputs(inputsBefore_);
     panel_->hide();
     for (QWidget *explanation : explanation_) {
         explanation->show();
@@ -144,25 +147,35 @@ void Exercise::nextTask()
     if (!active_) {
         return;
     }
-    int now = 0;
-    for (qsizetype i = 0; i < switches_.size(); ++i) {
-        now |= switchStatus_.value(switches_[i]) ? 1 << i : 0;
-    }
     TaskDeck::Task task = deck_.next();
-    if (task.state == now) {
+    if (task.state == inputs()) {
         task = deck_.next();
     }
     // From the state before the change, quietly; then the change itself.
-    const int before = task.state ^ (1 << task.flipped);
-    settingTask_ = true;
     checked_ = false;
+    settingTask_ = true;
+    setInputs(task.state ^ (1 << task.flipped));
+    settingTask_ = false;
+    toggle_(qint32(switches_[task.flipped]));
+}
+
+int Exercise::inputs() const
+{
+    int state = 0;
     for (qsizetype i = 0; i < switches_.size(); ++i) {
-        if (bool(now & (1 << i)) != bool(before & (1 << i))) {
+        state |= switchStatus_.value(switches_[i]) ? 1 << i : 0;
+    }
+    return state;
+}
+
+void Exercise::setInputs(int state)
+{
+    const int now = inputs();
+    for (qsizetype i = 0; i < switches_.size(); ++i) {
+        if (bool(now & (1 << i)) != bool(state & (1 << i))) {
             toggle_(qint32(switches_[i]));
         }
     }
-    settingTask_ = false;
-    toggle_(qint32(switches_[task.flipped]));
 }
 
 void Exercise::followClick(const QString &change)
@@ -272,6 +285,8 @@ void Exercise::uncover()
 
 void Exercise::reset()
 {
+    // The showing's reset sets the inputs anew.
+    inputsBefore_ = inputs();
     start_->setChecked(false);
     tasks_ = 0;
     right_ = 0;

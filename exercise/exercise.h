@@ -30,7 +30,7 @@ class OutputCover;
 // result rows, the levels, the diagram and the truth tables' present rows. The student
 // answers each covered output lit or dark and checks (Enter): every output is marked right
 // or wrong, the first wrong one explained from its gate, and the session's score counted.
-// Left (E again, or Escape), the window is as it was.
+// Left (E again, or Escape), the window is as it was, its inputs too.
 class Exercise : public QObject {
     Q_OBJECT
 public:
@@ -63,6 +63,9 @@ private:
     void attach();
     void setActive(bool active);
     void nextTask();
+    // The switches a task may change, bit i for switches_[i]; set by the window's clicks.
+    int inputs() const;
+    void setInputs(int state);
     void cover(const QString &change);
     void coverGrid();
     void check();
@@ -90,7 +93,8 @@ private:
     bool active_ = false;
     bool checked_ = false;
     bool settingTask_ = false;
-    int tasks_ = 0; // checked this showing
+    int inputsBefore_ = 0; // as the exercise found them
+    int tasks_ = 0;        // checked this showing
     int right_ = 0;
 };
 

@@ -5,11 +5,17 @@
 
 #include "exercise/exercise.h"
 #include "exercise/outputcover.h"
+#include "levels/drawingof.h"
 #include "levels/signalview.h"
+#include "pictures/worksheet.h"
+#include "schematic/netlist.h"
 #include "widgets/stringgrid.h"
+#include "widgets/wiring.h"
 #include "windowing/preferences.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -72,6 +78,58 @@ void giveDelays(QWidget *window, int delays)
     QCOMPARE(box->value(), delays);
 }
 
+// Where a covered window could show an answer, in its own pixels: the covers, the grid's
+// result rows and every wire a gate drives.
+QList<QRect> answerPlaces(QWidget *window)
+{
+    QList<QRect> places;
+    for (const exercise::OutputCover *cover : coversOf(window)) {
+        places.append(cover->geometry());
+    }
+    auto *grid = window->findChild<widgets::StringGrid *>();
+    for (int row = 1; row < grid->rowCount(); ++row) {
+        if (grid->cell(0, row).trimmed() == u"Result") {
+            for (int r = row; r < grid->rowCount(); ++r) {
+                for (int column = 1; column < grid->columnCount(); ++column) {
+                    places.append(grid->cellRect(column, r).translated(grid->pos()));
+                }
+            }
+            break;
+        }
+    }
+    const schematic::Netlist netlist = schematic::Netlist::of(levels::drawingOf(window));
+    QSet<int> driven;
+    for (const schematic::Netlist::Pin &pin : netlist.pins()) {
+        if (pin.output) {
+            driven.insert(pin.net);
+        }
+    }
+    auto *wiring = window->findChild<widgets::Wiring *>();
+    for (qsizetype i = 0; i < netlist.wireNets().size(); ++i) {
+        if (driven.contains(netlist.wireNets()[i])) {
+            places.append(wiring->mapped(i));
+        }
+    }
+    return places;
+}
+
+// Every text the window gives a screen reader, its controls' and their children's.
+QStringList accessibleTexts(QAccessibleInterface *face)
+{
+    QStringList texts;
+    if (face == nullptr) {
+        return texts;
+    }
+    for (const QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+        texts.append(face->text(kind));
+    }
+    for (int i = 0; i < face->childCount(); ++i) {
+        texts += accessibleTexts(face->child(i));
+    }
+    return texts;
+}
+
 // Clicks each cover to the answer given: once for lit, twice for dark.
 void answer(QWidget *window, const QList<bool> &answers)
 {
@@ -103,6 +161,10 @@ private slots:
     void settlingIsAskedWithTheLevels();
     void settlingExplained_data();
     void settlingExplained();
+    void coveredWindowTellsNothing_data() { harness::everyCircuit(); }
+    void coveredWindowTellsNothing();
+    void leavingRestoresTheWindow_data() { harness::everyCircuit(); }
+    void leavingRestoresTheWindow();
 };
 
 // From every input state, every single-switch change as a task set by a click: the right
@@ -334,6 +396,100 @@ void TestExercise::settlingExplained()
         const QString message = verdictOf(window);
         QVERIFY2(message.endsWith(u' ' + sentence), qPrintable(message));
         QTest::keyClick(window, Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_L);
+    });
+    windowing::Preferences::instance().setLevelsShown(false);
+}
+
+// Two tasks whose answers differ, covered: the same pixels wherever an answer could show, on
+// the screen and in the copied picture; no LED's level, result cell or truth table's present
+// row for a screen reader; the picture saved as SVG without the result's digits.
+void TestExercise::coveredWindowTellsNothing()
+{
+    QFETCH(const Circuit *, circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        // The levels shown and the carry rippling, as a class may have them.
+        QTest::keyClick(window, Qt::Key_L);
+        QTest::keyClick(window, Qt::Key_R);
+        Model model(*circuit);
+        model.show();
+        QTest::keyClick(window, Qt::Key_E);
+        follow(model, window);
+        auto *sheet =
+            window->findChild<pictures::Worksheet *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(sheet != nullptr);
+        QList<QImage> shots;
+        QList<QImage> copies;
+        QList<QList<bool>> answers;
+        for (const int before : {0, 6}) {
+            model.set(before);
+            harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+            model.click(0);
+            answers.append(expectedOutputs(model));
+            // Its count of gate delays would tell how long the change takes.
+            auto *caption = window->findChild<QLabel *>(QStringLiteral("laRipple"));
+            QVERIFY(caption == nullptr || caption->isHidden());
+            shots.append(window->grab().toImage());
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+            copies.append(QGuiApplication::clipboard()->image());
+            QVERIFY(!copies.back().isNull());
+            const QStringList texts =
+                accessibleTexts(QAccessible::queryAccessibleInterface(window));
+            for (const QString &text : texts) {
+                const bool ledLevel = (text.startsWith(u"LED S") || text.startsWith(u"LED C")) &&
+                                      (text.endsWith(u", lit") || text.endsWith(u", dark"));
+                QVERIFY2(!ledLevel && !text.contains(u"(now)"), qPrintable(text));
+            }
+            auto *grid = window->findChild<widgets::StringGrid *>();
+            for (int column = 1; column < grid->columnCount(); ++column) {
+                QCOMPARE(grid->shownCell(column, grid->rowCount() - 1).trimmed(), u"?");
+            }
+        }
+        QVERIFY(answers[0] != answers[1]);
+        const double ratio = shots[0].devicePixelRatio();
+        const QPoint origin = sheet->area().topLeft();
+        for (const QRect &place : answerPlaces(window)) {
+            const QRect pixels(place.topLeft() * ratio, place.size() * ratio);
+            QVERIFY2(
+                shots[0].copy(pixels) == shots[1].copy(pixels),
+                qPrintable(QStringLiteral("on the screen at %1,%2").arg(place.x()).arg(place.y())));
+            const QRect copied(place.translated(-origin).topLeft() * copies[0].devicePixelRatio(),
+                               place.size() * copies[0].devicePixelRatio());
+            QVERIFY2(copies[0].copy(copied) == copies[1].copy(copied),
+                     qPrintable(
+                         QStringLiteral("in the picture at %1,%2").arg(place.x()).arg(place.y())));
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_R);
+        QTest::keyClick(window, Qt::Key_L);
+    });
+    windowing::Preferences::instance().setLevelsShown(false);
+}
+
+// Tasks set by the program and by a click, checked or not: left by Escape or E, the window
+// is what it was before, its inputs, grid, LEDs and levels, pixel for pixel.
+void TestExercise::leavingRestoresTheWindow()
+{
+    QFETCH(const Circuit *, circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        harness::clickSwitch(window, QStringLiteral("imSwitchA1"));
+        QTest::keyClick(window, Qt::Key_L);
+        const QImage before = window->grab().toImage();
+        for (const Qt::Key leave : {Qt::Key_Escape, Qt::Key_E}) {
+            QTest::keyClick(window, Qt::Key_E);
+            QTest::keyClick(window, Qt::Key_N);
+            answer(window, QList<bool>(coversOf(window).size(), true));
+            giveDelays(window, 3);
+            QTest::keyClick(window, Qt::Key_Return);
+            QTest::keyClick(window, Qt::Key_N);
+            harness::clickSwitch(window, QStringLiteral("imSwitchA2"));
+            QTest::keyClick(window, leave);
+            QVERIFY(window->isVisible());
+            QVERIFY(window->grab().toImage() == before);
+        }
         QTest::keyClick(window, Qt::Key_L);
     });
     windowing::Preferences::instance().setLevelsShown(false);

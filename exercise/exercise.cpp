@@ -31,8 +31,10 @@ QAction *newAction(QWidget *window, const QString &text, const QList<QKeySequenc
     return action;
 }
 
-// The panel's text, a little smaller than the window's captions.
+// The panel's text, a little smaller than the window's captions, and its distance from what
+// stands below it.
 constexpr int panelTextHeight = 15;
+constexpr int panelGap = 12;
 
 } // namespace
 
@@ -79,18 +81,30 @@ QRect Exercise::panelPlace()
         return designGeometry(a).top() < designGeometry(b).top();
     });
     constexpr int noteGap = 12;
-    int bottom = grid.bottom();
+    int notesBottom = grid.bottom();
     QRect place;
     for (QWidget *child : column) {
         const QRect at = designGeometry(child);
-        if (place.isNull() && at.top() <= bottom + noteGap) {
-            bottom = at.bottom();
+        if (place.isNull() && at.top() <= notesBottom + noteGap) {
+            notesBottom = at.bottom();
             continue;
         }
         place = place.united(at);
         explanation_.append(child);
     }
-    return QRect(grid.left(), place.top(), grid.width(), place.height());
+    // Down to what stands below it in the column, where the explanation leaves room.
+    int bottom = place.bottom();
+    int limit = windowing::Design::designSize(window_).height();
+    for (QWidget *child : window_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect at = designGeometry(child);
+        if (!explanation_.contains(child) && at.top() > place.bottom() &&
+            at.left() <= grid.right() && at.right() >= grid.left() &&
+            !child->inherits("widgets::Wiring") && !child->isWindow()) {
+            limit = std::min(limit, at.top());
+        }
+    }
+    bottom = std::max(bottom, limit - panelGap);
+    return QRect(grid.left(), place.top(), grid.width(), bottom - place.top() + 1);
 }
 
 void Exercise::setActive(bool active)
@@ -202,10 +216,9 @@ void Exercise::cover(const QString &change)
     // With the levels shown, how long the change takes is part of the task.
     panel_->askDelays(signalView_->levelsShown());
     panel_->ask(panel_->delaysAsked()
-                    ? tr("Click each covered output to say whether it is lit (1) or dark (0), "
-                         "give the gate delays until it settles, then check (Enter).")
-                    : tr("Click each covered output to say whether it is lit (1) or dark (0), "
-                         "then check (Enter)."));
+                    ? tr("Click each ? to answer lit (1) or dark (0), give the gate delays, "
+                         "then check (Enter).")
+                    : tr("Click each ? to answer lit (1) or dark (0), then check (Enter)."));
     check_->setEnabled(true);
 }
 

@@ -13,9 +13,17 @@ QString digit(bool level)
     return level ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-} // namespace
+// A formula's terms kept on one line where the sentence wraps: "A₂ = 0", "1 ⊕ 0".
+QString keptTogether(QString sentence)
+{
+    for (const QString &op :
+         {QStringLiteral("="), QStringLiteral("⊕"), QStringLiteral("·"), QStringLiteral("+")}) {
+        sentence.replace(u' ' + op + u' ', QChar(QChar::Nbsp) + op + QChar(QChar::Nbsp));
+    }
+    return sentence;
+}
 
-QString explainOutput(const QString &output, const schematic::TruthTable &gate)
+QString sentenceOf(const QString &output, const schematic::TruthTable &gate)
 {
     const int row = gate.presentRow();
     const qsizetype index = gate.outputs().indexOf(output);
@@ -53,6 +61,13 @@ QString explainOutput(const QString &output, const schematic::TruthTable &gate)
              inputs[2], digit(in[2]))
         .arg(digit(out[carry]) + digit(out[sum]), gate.outputs()[sum], digit(out[sum]),
              gate.outputs()[carry], digit(out[carry]));
+}
+
+} // namespace
+
+QString explainOutput(const QString &output, const schematic::TruthTable &gate)
+{
+    return keptTogether(sentenceOf(output, gate));
 }
 
 QString explainSettling(int delays, const QString &first, const QString &last)

@@ -299,7 +299,11 @@ void TestExercise::firstWrongOutputExplained()
         given[wrong] = !given[wrong];
         answer(window, given);
         QTest::keyClick(window, Qt::Key_Return);
-        const QString message = verdictOf(window);
+        // A formula's terms are kept together: "A₂ = 0" wraps as a whole.
+        QString message = verdictOf(window);
+        QVERIFY2(message.contains(QChar(QChar::Nbsp) + QStringLiteral("=") + QChar(QChar::Nbsp)),
+                 qPrintable(message));
+        message.replace(QChar(QChar::Nbsp), u' ');
         QVERIFY2(message.endsWith(u' ' + sentence), qPrintable(message));
     });
 }

@@ -451,20 +451,12 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
         <translation>Aufgabe %1: %2</translation>
     </message>
     <message>
-        <source>Click each covered output to say whether it is lit (1) or dark (0), then check (Enter).</source>
-        <translation>Klicken Sie auf jeden verdeckten Ausgang, um anzugeben, ob er leuchtet (1) oder dunkel ist (0); prüfen Sie dann (Eingabe).</translation>
-    </message>
-    <message>
         <source>Say for every covered output whether it is lit or dark first.</source>
         <translation>Geben Sie zuerst für jeden verdeckten Ausgang an, ob er leuchtet oder dunkel ist.</translation>
     </message>
     <message>
         <source>All right.</source>
         <translation>Alles richtig.</translation>
-    </message>
-    <message>
-        <source>Click each covered output to say whether it is lit (1) or dark (0), give the gate delays until it settles, then check (Enter).</source>
-        <translation>Klicken Sie auf jeden verdeckten Ausgang, um anzugeben, ob er leuchtet (1) oder dunkel ist (0), geben Sie die Gatterlaufzeiten bis zum stabilen Zustand an und prüfen Sie dann (Eingabe).</translation>
     </message>
     <message>
         <source>Say for every covered output whether it is lit or dark, and give the gate delays, first.</source>
@@ -476,6 +468,14 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
             <numerusform>%n Antwort falsch.</numerusform>
             <numerusform>%n Antworten falsch.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Click each ? to answer lit (1) or dark (0), give the gate delays, then check (Enter).</source>
+        <translation>Klicken Sie auf jedes ?, um leuchtend (1) oder dunkel (0) anzugeben, geben Sie die Gatterlaufzeiten an und prüfen Sie dann (Eingabe).</translation>
+    </message>
+    <message>
+        <source>Click each ? to answer lit (1) or dark (0), then check (Enter).</source>
+        <translation>Klicken Sie auf jedes ?, um leuchtend (1) oder dunkel (0) anzugeben, und prüfen Sie dann (Eingabe).</translation>
     </message>
 </context>
 <context>

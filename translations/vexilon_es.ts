@@ -451,20 +451,12 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
         <translation>Tarea %1: %2</translation>
     </message>
     <message>
-        <source>Click each covered output to say whether it is lit (1) or dark (0), then check (Enter).</source>
-        <translation>Haga clic en cada salida cubierta para indicar si está encendida (1) o apagada (0) y luego compruebe (Intro).</translation>
-    </message>
-    <message>
         <source>Say for every covered output whether it is lit or dark first.</source>
         <translation>Indique primero para cada salida cubierta si está encendida o apagada.</translation>
     </message>
     <message>
         <source>All right.</source>
         <translation>Todo correcto.</translation>
-    </message>
-    <message>
-        <source>Click each covered output to say whether it is lit (1) or dark (0), give the gate delays until it settles, then check (Enter).</source>
-        <translation>Haga clic en cada salida cubierta para indicar si está encendida (1) o apagada (0), indique los retardos de puerta hasta que se estabilice y luego compruebe (Intro).</translation>
     </message>
     <message>
         <source>Say for every covered output whether it is lit or dark, and give the gate delays, first.</source>
@@ -476,6 +468,14 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
             <numerusform>%n respuesta incorrecta.</numerusform>
             <numerusform>%n respuestas incorrectas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Click each ? to answer lit (1) or dark (0), give the gate delays, then check (Enter).</source>
+        <translation>Haga clic en cada ? para responder encendida (1) o apagada (0), indique los retardos de puerta y luego compruebe (Intro).</translation>
+    </message>
+    <message>
+        <source>Click each ? to answer lit (1) or dark (0), then check (Enter).</source>
+        <translation>Haga clic en cada ? para responder encendida (1) o apagada (0) y luego compruebe (Intro).</translation>
     </message>
 </context>
 <context>

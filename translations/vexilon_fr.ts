@@ -451,20 +451,12 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
         <translation>Tâche %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Click each covered output to say whether it is lit (1) or dark (0), then check (Enter).</source>
-        <translation>Cliquez sur chaque sortie masquée pour dire si elle est allumée (1) ou éteinte (0), puis vérifiez (Entrée).</translation>
-    </message>
-    <message>
         <source>Say for every covered output whether it is lit or dark first.</source>
         <translation>Indiquez d’abord pour chaque sortie masquée si elle est allumée ou éteinte.</translation>
     </message>
     <message>
         <source>All right.</source>
         <translation>Tout est juste.</translation>
-    </message>
-    <message>
-        <source>Click each covered output to say whether it is lit (1) or dark (0), give the gate delays until it settles, then check (Enter).</source>
-        <translation>Cliquez sur chaque sortie masquée pour dire si elle est allumée (1) ou éteinte (0), donnez le nombre de temps de propagation jusqu’à la stabilité, puis vérifiez (Entrée).</translation>
     </message>
     <message>
         <source>Say for every covered output whether it is lit or dark, and give the gate delays, first.</source>
@@ -476,6 +468,14 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
             <numerusform>%n réponse fausse.</numerusform>
             <numerusform>%n réponses fausses.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Click each ? to answer lit (1) or dark (0), give the gate delays, then check (Enter).</source>
+        <translation>Cliquez sur chaque ? pour répondre allumée (1) ou éteinte (0), donnez le nombre de temps de propagation, puis vérifiez (Entrée).</translation>
+    </message>
+    <message>
+        <source>Click each ? to answer lit (1) or dark (0), then check (Enter).</source>
+        <translation>Cliquez sur chaque ? pour répondre allumée (1) ou éteinte (0), puis vérifiez (Entrée).</translation>
     </message>
 </context>
 <context>

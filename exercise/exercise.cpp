@@ -31,9 +31,9 @@ QAction *newAction(QWidget *window, const QString &text, const QList<QKeySequenc
     return action;
 }
 
-// The panel's text, a little smaller than the window's captions, and its distance from what
+// The panel's text as high as the window's captions, and its distance from what
 // stands below it.
-constexpr int panelTextHeight = 15;
+constexpr int panelTextHeight = 17;
 constexpr int panelGap = 12;
 
 } // namespace
@@ -104,7 +104,9 @@ QRect Exercise::panelPlace()
         }
     }
     bottom = std::max(bottom, limit - panelGap);
-    return QRect(grid.left(), place.top(), grid.width(), bottom - place.top() + 1);
+    // And up to the grid's notes, the explanation's heading included.
+    const int top = std::min(place.top(), notesBottom + panelGap);
+    return QRect(grid.left(), top, grid.width(), bottom - top + 1);
 }
 
 void Exercise::setActive(bool active)

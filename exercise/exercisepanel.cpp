@@ -46,13 +46,13 @@ ExercisePanel::ExercisePanel(QWidget *window)
     delays_->setRange(-1, 99);
     delays_->setSpecialValueText(QStringLiteral("?"));
     auto *delaysLabel = new QLabel(tr("Gate delays until it settles:"), delaysRow_);
+    delaysLabel->setWordWrap(true);
     delaysLabel->setBuddy(delays_);
     delays_->setAccessibleName(delaysLabel->text());
     auto *delaysLayout = new QHBoxLayout(delaysRow_);
     delaysLayout->setContentsMargins(0, 0, 0, 0);
-    delaysLayout->addWidget(delaysLabel);
+    delaysLayout->addWidget(delaysLabel, 1);
     delaysLayout->addWidget(delays_);
-    delaysLayout->addStretch();
     delaysRow_->hide();
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(check_);
@@ -78,18 +78,18 @@ void ExercisePanel::ask(const QString &hint)
 {
     message_->setText(hint);
     check_->setEnabled(true);
-    delays_->setEnabled(true);
 }
 
 void ExercisePanel::askDelays(bool asked)
 {
+    delaysAsked_ = asked;
     delaysRow_->setVisible(asked);
     delays_->setValue(-1);
 }
 
 bool ExercisePanel::delaysAsked() const
 {
-    return !delaysRow_->isHidden();
+    return delaysAsked_;
 }
 
 std::optional<int> ExercisePanel::delays() const
@@ -101,7 +101,8 @@ void ExercisePanel::tell(const QString &verdict, const QString &explanation)
 {
     message_->setText(explanation.isEmpty() ? verdict : verdict + u' ' + explanation);
     check_->setEnabled(false);
-    delays_->setEnabled(false);
+    // The verdict says the count; the room is the explanation's.
+    delaysRow_->hide();
 }
 
 void ExercisePanel::setScore(int right, int tasks)

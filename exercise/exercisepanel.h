@@ -37,6 +37,7 @@ private:
     QLabel *message_; // what to do, then the verdict
     QWidget *delaysRow_;
     QSpinBox *delays_;
+    bool delaysAsked_ = false;
     QPushButton *check_;
     QPushButton *next_;
     QLabel *score_;

@@ -9,17 +9,21 @@
 #include "levels/signalview.h"
 #include "pictures/worksheet.h"
 #include "schematic/netlist.h"
+#include "widgets/image.h"
 #include "widgets/stringgrid.h"
 #include "widgets/wiring.h"
 #include "windowing/preferences.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -165,6 +169,7 @@ private slots:
     void coveredWindowTellsNothing();
     void leavingRestoresTheWindow_data() { harness::everyCircuit(); }
     void leavingRestoresTheWindow();
+    void readByAScreenReader();
 };
 
 // From every input state, every single-switch change as a task set by a click: the right
@@ -446,6 +451,22 @@ void TestExercise::coveredWindowTellsNothing()
                                       (text.endsWith(u", lit") || text.endsWith(u", dark"));
                 QVERIFY2(!ledLevel && !text.contains(u"(now)"), qPrintable(text));
             }
+            // Each gate's truth table, hovered, marks no present row.
+            int hovered = 0;
+            for (widgets::Image *gate : window->findChildren<widgets::Image *>()) {
+                if (!gate->accessibleName().endsWith(u"gate") &&
+                    !gate->accessibleName().startsWith(u"Full adder")) {
+                    continue;
+                }
+                const QPoint at = gate->rect().center();
+                QHelpEvent hover(QEvent::ToolTip, at, gate->mapToGlobal(at));
+                QApplication::sendEvent(gate, &hover);
+                QTRY_VERIFY2(QToolTip::isVisible(), qPrintable(gate->objectName()));
+                QVERIFY2(!QToolTip::text().contains(u"▶"), qPrintable(QToolTip::text()));
+                QToolTip::hideText();
+                ++hovered;
+            }
+            QVERIFY(hovered >= 4);
             auto *grid = window->findChild<widgets::StringGrid *>();
             for (int column = 1; column < grid->columnCount(); ++column) {
                 QCOMPARE(grid->shownCell(column, grid->rowCount() - 1).trimmed(), u"?");
@@ -497,6 +518,45 @@ void TestExercise::leavingRestoresTheWindow()
         QTest::keyClick(window, Qt::Key_L);
     });
     windowing::Preferences::instance().setLevelsShown(false);
+}
+
+// What a screen reader reads of it: the task, each covered output and its answer, the marks
+// and the verdict, each a text of its own control.
+void TestExercise::readByAScreenReader()
+{
+    harness::adder4f.whileShown([&] {
+        QWidget *window = harness::adder4f.window();
+        Model model(harness::adder4f);
+        model.show();
+        QTest::keyClick(window, Qt::Key_E);
+        follow(model, window);
+        model.set(2);
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        model.click(0);
+        const auto read = [](QWidget *control) {
+            return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        };
+        QCOMPARE(read(window->findChild<QLabel *>(QStringLiteral("exerciseTask"))),
+                 QStringLiteral("Task 1: A 0010 → 0011"));
+        exercise::OutputCover *s2 = coversOf(window)[2];
+        QCOMPARE(read(s2), QStringLiteral("S₂: covered, not answered"));
+        QTest::mouseClick(s2, Qt::LeftButton);
+        QCOMPARE(read(s2), QStringLiteral("S₂: covered, answered lit"));
+        QTest::mouseClick(s2, Qt::LeftButton);
+        QCOMPARE(read(s2), QStringLiteral("S₂: covered, answered dark"));
+        QList<bool> given = expectedOutputs(model);
+        given[2] = !given[2];
+        answer(window, given);
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(read(s2), QStringLiteral("S₂: wrong, it is 1"));
+        QCOMPARE(read(coversOf(window)[0]), QStringLiteral("S₀: right, it is 0"));
+        const QString verdict =
+            read(window->findChild<QLabel *>(QStringLiteral("exerciseMessage")));
+        QVERIFY2(verdict.startsWith(u"1 answer wrong. S₂ is 1:"), qPrintable(verdict));
+        QCOMPARE(read(window->findChild<QLabel *>(QStringLiteral("exerciseScore"))),
+                 QStringLiteral("0 of 1 right"));
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
 }
 
 QTEST_MAIN(TestExercise)

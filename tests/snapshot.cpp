@@ -4,11 +4,13 @@
 #include "app/keysheet.h"
 #include "app/startup.h"
 #include "display/board.h"
+#include "exercise/outputcover.h"
 #include "levels/signalview.h"
 #include "levels/timingdiagram.h"
 #include "pictures/worksheet.h"
 #include "widgets/image.h"
 #include "widgets/scale.h"
+#include "widgets/shape.h"
 #include "windowing/application.h"
 #include "windowing/zoom.h"
 
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QSpinBox>
 #include <QTest>
 
 #include <array>
@@ -134,6 +137,41 @@ void save(QWidget *window, const QString &path)
     }
 }
 
+// The exercise with the levels shown, as a class meets it: A goes from 0110 to 0111, and the
+// student answers S = 0000, Cout 0 and 5 gate delays; then the check.
+void saveExercise(QWidget *incrementer, const QString &task, const QString &checked)
+{
+    incrementer->show();
+    QApplication::setActiveWindow(incrementer);
+    QCoreApplication::processEvents();
+    QTest::keyClick(incrementer, Qt::Key_L);
+    QTest::keyClick(incrementer, Qt::Key_E);
+    // The program's first task, then the teacher's: A = 0110, then A₀.
+    for (int bit = 0; bit < 4; ++bit) {
+        const bool lit =
+            incrementer->findChild<widgets::Shape *>(QStringLiteral("shLedA%1").arg(bit))
+                ->brushStyle() == Qt::SolidPattern;
+        if (lit != (bit == 1 || bit == 2)) {
+            click(incrementer, {qPrintable(QStringLiteral("imSwitchA%1").arg(bit))});
+        }
+    }
+    click(incrementer, {"imSwitchA0"});
+    // Each cover once for lit, twice for dark: S₀…S₃ and Cout all dark.
+    for (exercise::OutputCover *cover : incrementer->findChildren<exercise::OutputCover *>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+        QTest::mouseClick(cover, Qt::LeftButton);
+        QTest::mouseClick(cover, Qt::LeftButton);
+    }
+    auto *delays = incrementer->findChild<QSpinBox *>(QStringLiteral("exerciseDelays"));
+    delays->setValue(5);
+    save(incrementer, task);
+    QTest::keyClick(incrementer, Qt::Key_Return);
+    save(incrementer, checked);
+    QTest::keyClick(incrementer, Qt::Key_Escape);
+    QTest::keyClick(incrementer, Qt::Key_L);
+    incrementer->hide();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -215,6 +253,8 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
         saveRipple(incrementer, out.filePath(QStringLiteral("adder4f-ripple.png")));
         incrementer->hide();
+        saveExercise(incrementer, out.filePath(QStringLiteral("adder4f-exercise.png")),
+                     out.filePath(QStringLiteral("adder4f-exercise-checked.png")));
     }
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QLatin1String("TfAdder4f")) {

@@ -5,6 +5,7 @@
 
 #include "exercise/exercise.h"
 #include "exercise/outputcover.h"
+#include "exercise/taskdeck.h"
 #include "levels/drawingof.h"
 #include "levels/signalview.h"
 #include "pictures/worksheet.h"
@@ -170,6 +171,8 @@ private slots:
     void leavingRestoresTheWindow_data() { harness::everyCircuit(); }
     void leavingRestoresTheWindow();
     void readByAScreenReader();
+    void tasksCoverEveryChange_data();
+    void tasksCoverEveryChange();
 };
 
 // From every input state, every single-switch change as a task set by a click: the right
@@ -557,6 +560,43 @@ void TestExercise::readByAScreenReader()
                  QStringLiteral("0 of 1 right"));
         QTest::keyClick(window, Qt::Key_Escape);
     });
+}
+
+void TestExercise::tasksCoverEveryChange_data()
+{
+    QTest::addColumn<int>("switches");
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : {1u, 2u, 77u}) {
+        QTest::addRow("A₀…A₃, seed %u", seed) << 4 << seed;
+        QTest::addRow("A₀…A₃ and M, seed %u", seed) << 5 << seed;
+    }
+}
+
+// The program's tasks: every input state in each round of them, every single-switch change
+// (the longest ripples among them) once the rounds have taken every switch, and never the
+// same task twice in a row, across rounds too.
+void TestExercise::tasksCoverEveryChange()
+{
+    QFETCH(int, switches);
+    QFETCH(quint32, seed);
+    exercise::TaskDeck deck(switches, seed);
+    const int states = 1 << switches;
+    QSet<std::pair<int, int>> changes;
+    std::optional<exercise::TaskDeck::Task> last;
+    for (int round = 0; round < switches; ++round) {
+        QSet<int> seen;
+        for (int i = 0; i < states; ++i) {
+            const exercise::TaskDeck::Task task = deck.next();
+            QVERIFY(task.state >= 0 && task.state < states);
+            QVERIFY(task.flipped >= 0 && task.flipped < switches);
+            QVERIFY2(last != task, qPrintable(QStringLiteral("round %1, task %2").arg(round).arg(i)));
+            last = task;
+            seen.insert(task.state);
+            changes.insert({task.state, task.flipped});
+        }
+        QCOMPARE(seen.size(), states);
+    }
+    QCOMPARE(changes.size(), states * switches);
 }
 
 QTEST_MAIN(TestExercise)

@@ -173,6 +173,8 @@ private slots:
     void readByAScreenReader();
     void tasksCoverEveryChange_data();
     void tasksCoverEveryChange();
+    void followsTheWindowsSize_data() { harness::everyCircuit(); }
+    void followsTheWindowsSize();
 };
 
 // From every input state, every single-switch change as a task set by a click: the right
@@ -589,7 +591,8 @@ void TestExercise::tasksCoverEveryChange()
             const exercise::TaskDeck::Task task = deck.next();
             QVERIFY(task.state >= 0 && task.state < states);
             QVERIFY(task.flipped >= 0 && task.flipped < switches);
-            QVERIFY2(last != task, qPrintable(QStringLiteral("round %1, task %2").arg(round).arg(i)));
+            QVERIFY2(last != task,
+                     qPrintable(QStringLiteral("round %1, task %2").arg(round).arg(i)));
             last = task;
             seen.insert(task.state);
             changes.insert({task.state, task.flipped});
@@ -597,6 +600,73 @@ void TestExercise::tasksCoverEveryChange()
         QCOMPARE(seen.size(), states);
     }
     QCOMPARE(changes.size(), states * switches);
+}
+
+// Whatever the exercise adds, at the window's fit, a step smaller and full screen: each disc
+// on its LED, each mark beside it, the panel in the window, none of them over a switch, an
+// input LED or the grid, and the panel's text as high as the window's captions.
+void TestExercise::followsTheWindowsSize()
+{
+    QFETCH(const Circuit *, circuit);
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        QTest::keyClick(window, Qt::Key_E);
+        auto *panel = window->findChild<QWidget *>(QStringLiteral("ExercisePanel"));
+        QVERIFY(panel != nullptr);
+        const auto clear = [&](const QWidget *added, const QString &when) {
+            QVERIFY2(window->rect().contains(added->geometry()), qPrintable(when));
+            for (const QWidget *control : window->findChildren<QWidget *>()) {
+                const QString name = control->objectName();
+                const bool input = name.startsWith(u"imSwitch") || name.startsWith(u"shLedA") ||
+                                   name.startsWith(u"shLedB") || name == u"shLedM" ||
+                                   control->inherits("widgets::StringGrid");
+                QVERIFY2(
+                    !input || control->isHidden() ||
+                        !control->geometry().intersects(added->geometry()),
+                    qPrintable(
+                        QStringLiteral("%1: %2 over %3").arg(when, added->objectName(), name)));
+            }
+        };
+        const auto check = [&](const QString &when) {
+            for (const exercise::OutputCover *cover : coversOf(window)) {
+                const QString led =
+                    cover->signal() == u"Cout"
+                        ? circuit->carryLed
+                        : QStringLiteral("shLedS%1").arg(cover->signal().back().unicode() - 0x2080);
+                const QWidget *shape = harness::control<QWidget>(window, led);
+                QVERIFY2(shape != nullptr, qPrintable(led));
+                if (cover->marked()) {
+                    QVERIFY2(cover->geometry().intersects(shape->geometry()),
+                             qPrintable(when + QStringLiteral(": a mark away from ") + led));
+                } else {
+                    QCOMPARE(cover->geometry(), shape->geometry());
+                }
+                clear(cover, when);
+            }
+            clear(panel, when);
+            // The grid's heading.
+            const QLabel *caption = window->findChild<QLabel *>(QStringLiteral("Label1"));
+            caption = caption != nullptr
+                          ? caption
+                          : window->findChild<QLabel *>(QStringLiteral("laOperation"));
+            QVERIFY(caption != nullptr);
+            const QLabel *message = window->findChild<QLabel *>(QStringLiteral("exerciseMessage"));
+            QCOMPARE(message->font().pixelSize(), caption->font().pixelSize());
+        };
+        check(QStringLiteral("at its fit"));
+        QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
+        check(QStringLiteral("a step smaller"));
+        answer(window, QList<bool>(coversOf(window).size(), true));
+        QTest::keyClick(window, Qt::Key_Return);
+        check(QStringLiteral("checked, a step smaller"));
+        QTest::keyClick(window, Qt::Key_F11);
+        QTRY_VERIFY(window->isFullScreen());
+        check(QStringLiteral("checked, full screen"));
+        QTest::keyClick(window, Qt::Key_F11);
+        QTRY_VERIFY(!window->isFullScreen());
+        QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
 }
 
 QTEST_MAIN(TestExercise)

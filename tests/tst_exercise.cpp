@@ -662,10 +662,14 @@ void TestExercise::followsTheWindowsSize()
         QTest::keyClick(window, Qt::Key_F11);
         QTRY_VERIFY(window->isFullScreen());
         check(QStringLiteral("checked, full screen"));
-        QTest::keyClick(window, Qt::Key_F11);
+        // Escape ends the exercise before full screen.
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(panel->isHidden());
+        QVERIFY(coversOf(window).constFirst()->isHidden());
+        QVERIFY(window->isFullScreen());
+        QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!window->isFullScreen());
         QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
-        QTest::keyClick(window, Qt::Key_Escape);
     });
 }
 

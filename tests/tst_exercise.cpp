@@ -2,6 +2,7 @@
 // arithmetic (A + 1, A − 1 and their carries), the explanations worked out by hand from the
 // drawn gates, and the covered window telling nothing of the answer.
 #include "harness/harness.h"
+#include "harness/svgrenderers.h"
 
 #include "exercise/exercise.h"
 #include "exercise/outputcover.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
@@ -436,6 +438,8 @@ void TestExercise::coveredWindowTellsNothing()
         QList<QImage> shots;
         QList<QImage> copies;
         QList<QList<bool>> answers;
+        QList<QImage> saved;
+        QTemporaryDir dir;
         for (const int before : {0, 6}) {
             model.set(before);
             harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
@@ -449,6 +453,11 @@ void TestExercise::coveredWindowTellsNothing()
             QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
             copies.append(QGuiApplication::clipboard()->image());
             QVERIFY(!copies.back().isNull());
+            // Saved as SVG and drawn by librsvg, at the picture's size.
+            const QString svg = dir.filePath(QStringLiteral("task%1.svg").arg(before));
+            QVERIFY(sheet->save(svg, "svg"));
+            saved.append(harness::drawnBy(QStringLiteral("rsvg"), svg, copies.back().size()));
+            QVERIFY(!saved.back().isNull());
             const QStringList texts =
                 accessibleTexts(QAccessible::queryAccessibleInterface(window));
             for (const QString &text : texts) {
@@ -490,6 +499,12 @@ void TestExercise::coveredWindowTellsNothing()
             QVERIFY2(copies[0].copy(copied) == copies[1].copy(copied),
                      qPrintable(
                          QStringLiteral("in the picture at %1,%2").arg(place.x()).arg(place.y())));
+            const QRect drawn(place.translated(-origin).topLeft() * saved[0].devicePixelRatio(),
+                              place.size() * saved[0].devicePixelRatio());
+            QVERIFY2(saved[0].copy(drawn) == saved[1].copy(drawn),
+                     qPrintable(QStringLiteral("in the saved SVG at %1,%2")
+                                    .arg(place.x())
+                                    .arg(place.y())));
         }
         QTest::keyClick(window, Qt::Key_Escape);
         QTest::keyClick(window, Qt::Key_R);

@@ -501,10 +501,10 @@ void TestExercise::coveredWindowTellsNothing()
                          QStringLiteral("in the picture at %1,%2").arg(place.x()).arg(place.y())));
             const QRect drawn(place.translated(-origin).topLeft() * saved[0].devicePixelRatio(),
                               place.size() * saved[0].devicePixelRatio());
-            QVERIFY2(saved[0].copy(drawn) == saved[1].copy(drawn),
-                     qPrintable(QStringLiteral("in the saved SVG at %1,%2")
-                                    .arg(place.x())
-                                    .arg(place.y())));
+            QVERIFY2(
+                saved[0].copy(drawn) == saved[1].copy(drawn),
+                qPrintable(
+                    QStringLiteral("in the saved SVG at %1,%2").arg(place.x()).arg(place.y())));
         }
         QTest::keyClick(window, Qt::Key_Escape);
         QTest::keyClick(window, Qt::Key_R);

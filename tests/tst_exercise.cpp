@@ -582,39 +582,41 @@ void TestExercise::readByAScreenReader()
 void TestExercise::tasksCoverEveryChange_data()
 {
     QTest::addColumn<int>("switches");
-    QTest::addColumn<quint32>("seed");
-    for (const quint32 seed : {1u, 2u, 77u}) {
-        QTest::addRow("A₀…A₃, seed %u", seed) << 4 << seed;
-        QTest::addRow("A₀…A₃ and M, seed %u", seed) << 5 << seed;
-    }
+    QTest::newRow("A₀…A₃") << 4;
+    QTest::newRow("A₀…A₃ and M") << 5;
 }
 
-// The program's tasks: every input state in each round of them, every single-switch change
-// (the longest ripples among them) once the rounds have taken every switch, and never the
-// same task twice in a row, across rounds too.
+// The program's tasks, for many sessions: every input state in each round of them, every
+// single-switch change (the longest ripples among them) once the rounds have taken every
+// switch, and never the same task twice in a row, across rounds too.
 void TestExercise::tasksCoverEveryChange()
 {
     QFETCH(int, switches);
-    QFETCH(quint32, seed);
-    exercise::TaskDeck deck(switches, seed);
     const int states = 1 << switches;
-    QSet<std::pair<int, int>> changes;
-    std::optional<exercise::TaskDeck::Task> last;
-    for (int round = 0; round < switches; ++round) {
-        QSet<int> seen;
-        for (int i = 0; i < states; ++i) {
-            const exercise::TaskDeck::Task task = deck.next();
-            QVERIFY(task.state >= 0 && task.state < states);
-            QVERIFY(task.flipped >= 0 && task.flipped < switches);
-            QVERIFY2(last != task,
-                     qPrintable(QStringLiteral("round %1, task %2").arg(round).arg(i)));
-            last = task;
-            seen.insert(task.state);
-            changes.insert({task.state, task.flipped});
+    for (quint32 seed = 1; seed <= 64; ++seed) {
+        exercise::TaskDeck deck(switches, seed);
+        QSet<std::pair<int, int>> changes;
+        std::optional<exercise::TaskDeck::Task> last;
+        for (int round = 0; round < 3 * switches; ++round) {
+            QSet<int> seen;
+            for (int i = 0; i < states; ++i) {
+                const exercise::TaskDeck::Task task = deck.next();
+                QVERIFY(task.state >= 0 && task.state < states);
+                QVERIFY(task.flipped >= 0 && task.flipped < switches);
+                QVERIFY2(
+                    last != task,
+                    qPrintable(
+                        QStringLiteral("seed %1, round %2, task %3").arg(seed).arg(round).arg(i)));
+                last = task;
+                seen.insert(task.state);
+                if (round < switches) {
+                    changes.insert({task.state, task.flipped});
+                }
+            }
+            QCOMPARE(seen.size(), states);
         }
-        QCOMPARE(seen.size(), states);
+        QCOMPARE(changes.size(), states * switches);
     }
-    QCOMPARE(changes.size(), states * switches);
 }
 
 // Whatever the exercise adds, at the window's fit, a step smaller and full screen: each disc

@@ -32,8 +32,8 @@ void TaskDeck::deal()
         dealt_.append({state, flips_[state][round_ % switches_]});
     }
     shuffle(dealt_, random_);
-    // A round that would begin where the last one ended begins with its next task.
-    if (last_ && dealt_.size() > 1 && dealt_.last() == *last_) {
+    // A round that would begin at the state the last one ended at begins with another.
+    if (last_ && dealt_.size() > 1 && dealt_.last().state == last_->state) {
         std::swap(dealt_.first(), dealt_.last());
     }
     ++round_;

@@ -9,14 +9,13 @@ namespace exercise {
 
 // The tasks the program sets, as changes of one switch: in each round every input state is a
 // task once, reached by another switch than in the rounds before, so that a few rounds cover
-// every single-switch change, the longest ripples among them. No task follows itself, not
-// even across rounds.
+// every single-switch change, the longest ripples among them. No task ends at the state the
+// one before it ended at, not even across rounds.
 class TaskDeck {
 public:
     struct Task {
         int state;   // the switches after the change, bit i for switch i
         int flipped; // the switch that changes
-        bool operator==(const Task &) const = default;
     };
 
     TaskDeck(int switches, quint32 seed);

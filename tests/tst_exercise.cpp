@@ -588,7 +588,7 @@ void TestExercise::tasksCoverEveryChange_data()
 
 // The program's tasks, for many sessions: every input state in each round of them, every
 // single-switch change (the longest ripples among them) once the rounds have taken every
-// switch, and never the same task twice in a row, across rounds too.
+// switch, and never the same state twice in a row, across rounds too.
 void TestExercise::tasksCoverEveryChange()
 {
     QFETCH(int, switches);
@@ -604,7 +604,7 @@ void TestExercise::tasksCoverEveryChange()
                 QVERIFY(task.state >= 0 && task.state < states);
                 QVERIFY(task.flipped >= 0 && task.flipped < switches);
                 QVERIFY2(
-                    last != task,
+                    !last || last->state != task.state,
                     qPrintable(
                         QStringLiteral("seed %1, round %2, task %3").arg(seed).arg(round).arg(i)));
                 last = task;

@@ -16,7 +16,10 @@ CommandLine CommandLine::read(const QStringList &arguments)
                                       QStringLiteral("CODE"));
     const QCommandLineOption platform(QStringLiteral("platform"), QString(),
                                       QStringLiteral("NAME"));
-    parser.addOptions({help, version, reset, language, platform});
+    const QCommandLineOption verilog(QStringLiteral("export-verilog"), QString(),
+                                     QStringLiteral("WINDOW"));
+    const QCommandLineOption vcd(QStringLiteral("export-vcd"), QString(), QStringLiteral("WINDOW"));
+    parser.addOptions({help, version, reset, language, platform, verilog, vcd});
     // Options it does not know are Qt's or nobody's; the program ignores them.
     parser.parse(arguments);
     CommandLine line;
@@ -25,6 +28,9 @@ CommandLine CommandLine::read(const QStringList &arguments)
     line.resetSettings = parser.isSet(reset);
     line.platformGiven = parser.isSet(platform);
     line.language = parser.value(language);
+    line.exportVerilog = parser.value(verilog);
+    line.exportVcd = parser.value(vcd);
+    line.exportFile = parser.positionalArguments().value(0);
     return line;
 }
 

@@ -13,6 +13,11 @@ struct CommandLine {
     bool resetSettings = false; // --reset-settings
     bool platformGiven = false; // -platform NAME, Qt's own
     QString language;           // --language CODE or --language=CODE; empty where none is
+    // --export-verilog WINDOW FILE, --export-vcd WINDOW FILE: a circuit window's circuit
+    // written without showing a window ("incrementer", …).
+    QString exportVerilog;
+    QString exportVcd;
+    QString exportFile;
 
     static CommandLine read(const QStringList &arguments);
 };

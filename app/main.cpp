@@ -1,3 +1,4 @@
+#include "app/exportcommand.h"
 #include "app/language.h"
 #include "app/preferences.h"
 #include "app/startup.h"
@@ -53,6 +54,15 @@ int main(int argc, char **argv)
         language::install(commandLine.language);
         std::fputs(qPrintable(*startup::informationRequested(commandLine)), stdout);
         return EXIT_SUCCESS;
+    }
+    if (!commandLine.exportVerilog.isEmpty() || !commandLine.exportVcd.isEmpty()) {
+        // Written without a window to show: the offscreen platform, unless one is given.
+        if (!commandLine.platformGiven) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        QApplication platform(argc, argv);
+        windowing::Application application;
+        return startup::exportCircuit(application, commandLine);
     }
     if (!displayAvailable(commandLine)) {
         std::fputs("vexilon: no display to show the windows on (DISPLAY is not set)\n", stderr);

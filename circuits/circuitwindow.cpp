@@ -4,6 +4,7 @@
 
 #include "common/places.h"
 #include "exercise/exercise.h"
+#include "levels/circuitexport.h"
 #include "levels/signalview.h"
 #include "widgets/stringgrid.h"
 
@@ -124,6 +125,12 @@ void CircuitWindow::setUp(widgets::StringGrid *grid, QLabel *heading)
             control->setAccessibleName(tr("LED %1").arg(name.section(u' ', 1)));
         }
     }
+}
+
+levels::CircuitExport CircuitWindow::circuitExport() const
+{
+    return levels::CircuitExport(signalView_->circuit(), circuit_, taskSwitches(hasMode_),
+                                 SwitchStatus);
 }
 
 QString CircuitWindow::inputBits() const

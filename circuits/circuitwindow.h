@@ -13,8 +13,9 @@ namespace widgets {
 class StringGrid;
 }
 namespace levels {
+class CircuitExport;
 class SignalView;
-}
+} // namespace levels
 namespace exercise {
 class Exercise;
 }
@@ -28,6 +29,11 @@ class CircuitWindow : public windowing::Dialog {
 public:
     using Toggle = void (*)(std::span<const display::TSwitchData>, const display::TSwitches &,
                             common::TStatus &, const display::TLeds &, common::TStatus &, qint32);
+
+    // What pictures of it are called, in English: "incrementer".
+    const QString &circuit() const { return circuit_; }
+    // Its drawn circuit for the tools of the next course: Verilog and waveforms.
+    levels::CircuitExport circuitExport() const;
 
     // The grid ToggleSwitch writes through the window's global instance.
     widgets::StringGrid *resultGrid() const { return resultGrid_; }

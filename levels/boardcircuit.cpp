@@ -73,13 +73,18 @@ Simulation &BoardCircuit::simulation()
     return *simulation_;
 }
 
-QList<bool> BoardCircuit::closedSwitches() const
+QList<bool> BoardCircuit::closedFor(const common::TStatus &status) const
 {
     QList<bool> closed;
     for (const qsizetype place : switchPlaces_) {
-        closed.append(switchStatus_.value(place, false));
+        closed.append(status.value(place, false));
     }
     return closed;
+}
+
+schematic::Verilog BoardCircuit::verilog()
+{
+    return schematic::Verilog(drawing_, netlist_, names(), gateParts_, traceSignals());
 }
 
 int BoardCircuit::partOf(const widgets::Image *gate) const

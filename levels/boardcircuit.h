@@ -8,6 +8,7 @@
 #include "schematic/simulation.h"
 #include "schematic/trace.h"
 #include "schematic/truthtable.h"
+#include "schematic/verilog.h"
 
 #include <QList>
 
@@ -38,8 +39,12 @@ public:
     schematic::Simulation &simulation();
     // Where the levels are painted; none until the simulation is first made.
     LevelPainter *painter() { return painter_ ? &*painter_ : nullptr; }
-    // Each switch of the netlist closed or not, as the window's status has it.
-    QList<bool> closedSwitches() const;
+    // Each switch of the netlist closed or not, as the window's status has it, or another
+    // status array laid out as the window's.
+    QList<bool> closedSwitches() const { return closedFor(switchStatus_); }
+    QList<bool> closedFor(const common::TStatus &status) const;
+    // The drawn circuit as Verilog; the simulation made first.
+    schematic::Verilog verilog();
     const QList<schematic::Trace::Signal> &traceSignals();
     // Which row of a gate's table is marked: the one of the instant the board shows, the
     // settled circuit's, or none (while a student predicts what it gives).

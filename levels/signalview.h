@@ -65,6 +65,8 @@ public:
     {
         return circuit_.drivingTable(signal);
     }
+    // The window's circuit as its board draws it.
+    BoardCircuit &circuit() { return circuit_; }
     // The way the last change went through the gates, and the gate delays it took.
     BoardCircuit::Path lastPath() { return circuit_.pathOf(recording_.instants()); }
 

@@ -50,15 +50,16 @@ int exportCircuit(windowing::Application &application, const CommandLine &comman
     const QString what = QStringLiteral("every single-switch change from every input state");
     QSaveFile file(commandLine.exportFile);
     if (!file.open(QIODevice::WriteOnly)) {
-        return failure(QStringLiteral("cannot write %1: %2")
-                           .arg(commandLine.exportFile, file.errorString()));
+        return failure(
+            QStringLiteral("cannot write %1: %2").arg(commandLine.exportFile, file.errorString()));
     }
-    const QString vcd = QFileInfo(commandLine.exportFile).completeBaseName() + QStringLiteral(".vcd");
+    const QString vcd =
+        QFileInfo(commandLine.exportFile).completeBaseName() + QStringLiteral(".vcd");
     file.write(verilog ? circuit.verilog(stimulus, what, vcd).toUtf8()
                        : circuit.vcd(stimulus, what, QDateTime::currentDateTimeUtc()));
     if (!file.commit()) {
-        return failure(QStringLiteral("cannot write %1: %2")
-                           .arg(commandLine.exportFile, file.errorString()));
+        return failure(
+            QStringLiteral("cannot write %1: %2").arg(commandLine.exportFile, file.errorString()));
     }
     return EXIT_SUCCESS;
 }

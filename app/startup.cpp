@@ -47,6 +47,14 @@ std::optional<QString> informationRequested(const CommandLine &commandLine)
                    "                     the system's\n"
                    "  --reset-settings   forget the zoom and the signal levels kept from the\n"
                    "                     last run, and start as the program first did\n"
+                   "  --export-verilog WINDOW FILE\n"
+                   "                     write the circuit of WINDOW as Verilog, with a\n"
+                   "                     testbench of every single-switch change\n"
+                   "  --export-vcd WINDOW FILE\n"
+                   "                     write the program's own waveforms of those changes\n"
+                   "                     as a VCD; WINDOW is one of incrementer,\n"
+                   "                     incrementer-contraction, decrementer and\n"
+                   "                     incrementer-decrementer\n"
                    "Qt's own options (-platform, -style, ...) work as in every Qt program.\n")
                    .arg(language::available().join(QStringLiteral(", ")));
     }

@@ -60,8 +60,7 @@ QString CircuitExport::verilog(const schematic::Verilog::Stimulus &stimulus, con
             .arg(verilog.inputs().join(QStringLiteral(", "))),
         QStringLiteral("The testbench replays %1 and writes %2:").arg(what, vcd),
         QStringLiteral("    iverilog -o %1.vvp FILE && vvp %1.vvp && gtkwave %2").arg(name, vcd)};
-    return verilog.module(name, header) +
-           verilog.testbench(name, stimulus, vcd);
+    return verilog.module(name, header) + verilog.testbench(name, stimulus, vcd);
 }
 
 QByteArray CircuitExport::vcd(const schematic::Verilog::Stimulus &stimulus, const QString &what,
@@ -69,10 +68,9 @@ QByteArray CircuitExport::vcd(const schematic::Verilog::Stimulus &stimulus, cons
 {
     const schematic::Vcd::Timeline timeline =
         schematic::Vcd::run(circuit_.simulation(), circuit_.traceSignals(), stimulus);
-    return schematic::Vcd::write(timeline, QString(module_).replace(u'-', u'_'),
-                                 QStringLiteral("The %1 as Vexilon simulates it: %2")
-                                     .arg(module_, what),
-                                 date);
+    return schematic::Vcd::write(
+        timeline, QString(module_).replace(u'-', u'_'),
+        QStringLiteral("The %1 as Vexilon simulates it: %2").arg(module_, what), date);
 }
 
 } // namespace levels

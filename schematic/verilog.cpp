@@ -110,8 +110,8 @@ QStringList Verilog::kindModules() const
             continue;
         }
         written.insert(moduleOf(kind));
-        QString text = QStringLiteral("// %1, as its gates: each takes one gate delay.\n")
-                           .arg(kind.title);
+        QString text =
+            QStringLiteral("// %1, as its gates: each takes one gate delay.\n").arg(kind.title);
         text += QStringLiteral("module %1(input %2, output %3);\n")
                     .arg(moduleOf(kind), kind.inputs.join(QStringLiteral(", ")),
                          kind.outputs.join(QStringLiteral(", ")));

@@ -676,7 +676,8 @@ void TestLanguage::fileDialogColumnsWhole()
 void TestLanguage::commandLineRead_data()
 {
     QTest::addColumn<QStringList>("arguments"); // after the program's name
-    // What it read: "help", "version", "reset", "platform" as set, and "language=CODE".
+    // What it read: "help", "version", "reset", "platform" as set, "language=CODE", and
+    // "verilog=WINDOW file=FILE" or "vcd=WINDOW file=FILE".
     QTest::addColumn<QString>("read");
     const QString none;
     QTest::newRow("nothing") << QStringList{} << none;
@@ -694,6 +695,11 @@ void TestLanguage::commandLineRead_data()
     QTest::newRow("version and reset")
         << QStringList{"--version", "--reset-settings"} << QStringLiteral("version reset");
     QTest::newRow("letters run together are no short options") << QStringList{"-hv"} << none;
+    QTest::newRow("export Verilog") << QStringList{"--export-verilog", "incrementer", "inc.v"}
+                                    << QStringLiteral("verilog=incrementer file=inc.v");
+    QTest::newRow("export VCD among Qt's options")
+        << QStringList{"-platform", "offscreen", "--export-vcd", "decrementer", "dec.vcd"}
+        << QStringLiteral("platform vcd=decrementer file=dec.vcd");
 }
 
 void TestLanguage::commandLineRead()
@@ -715,6 +721,13 @@ void TestLanguage::commandLineRead()
     }
     if (!line.language.isEmpty()) {
         set.append(QStringLiteral("language=") + line.language);
+    }
+    for (const auto &[name, value] :
+         {std::pair{"verilog", line.exportVerilog}, std::pair{"vcd", line.exportVcd}}) {
+        if (!value.isEmpty()) {
+            set.append(QLatin1String(name) + u'=' + value + QStringLiteral(" file=") +
+                       line.exportFile);
+        }
     }
     QCOMPARE(set.join(u' '), read);
 }

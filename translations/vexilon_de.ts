@@ -977,28 +977,6 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
 <context>
     <name>startup</name>
     <message>
-        <source>
-Options:
-  -h, --help         print this help and exit
-  -v, --version      print the version and exit
-  --language CODE    speak the language CODE (%1) instead of
-                     the system&apos;s
-  --reset-settings   forget the zoom and the signal levels kept from the
-                     last run, and start as the program first did
-Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
-</source>
-        <translation>
-Optionen:
-  -h, --help         diese Hilfe ausgeben und beenden
-  -v, --version      die Version ausgeben und beenden
-  --language CODE    in der Sprache CODE (%1) statt in der des
-                     Systems sprechen
-  --reset-settings   den vom letzten Lauf gemerkten Zoom und die Signalpegel
-                     vergessen und wie beim ersten Start beginnen
-Qts eigene Optionen (-platform, -style, ...) wirken wie in jedem Qt-Programm.
-</translation>
-    </message>
-    <message>
         <source>Usage: vexilon [options] [Qt options]
 Teaches how binary incrementers and decrementers are built from logic gates:
 four 4-bit circuits drawn as schematics and evaluated at gate level on every
@@ -1010,6 +988,44 @@ Zeigt, wie binäre Inkrementierer und Dekrementierer aus Logikgattern aufgebaut
 sind: vier 4-Bit-Schaltungen als Schaltpläne, bei jedem Klick auf Gatterebene
 ausgewertet.
 
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  -h, --help         print this help and exit
+  -v, --version      print the version and exit
+  --language CODE    speak the language CODE (%1) instead of
+                     the system&apos;s
+  --reset-settings   forget the zoom and the signal levels kept from the
+                     last run, and start as the program first did
+  --export-verilog WINDOW FILE
+                     write the circuit of WINDOW as Verilog, with a
+                     testbench of every single-switch change
+  --export-vcd WINDOW FILE
+                     write the program&apos;s own waveforms of those changes
+                     as a VCD; WINDOW is one of incrementer,
+                     incrementer-contraction, decrementer and
+                     incrementer-decrementer
+Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
+</source>
+        <translation>
+Optionen:
+  -h, --help         diese Hilfe ausgeben und beenden
+  -v, --version      die Version ausgeben und beenden
+  --language CODE    in der Sprache CODE (%1) statt in der des
+                     Systems sprechen
+  --reset-settings   den vom letzten Lauf gemerkten Zoom und die Signalpegel
+                     vergessen und wie beim ersten Start beginnen
+  --export-verilog WINDOW FILE
+                     die Schaltung von WINDOW als Verilog schreiben, mit
+                     einer Testbench jeder Änderung eines einzelnen Schalters
+  --export-vcd WINDOW FILE
+                     die eigenen Signalverläufe des Programms für diese
+                     Änderungen als VCD schreiben; WINDOW ist incrementer,
+                     incrementer-contraction, decrementer oder
+                     incrementer-decrementer
+Qts eigene Optionen (-platform, -style, ...) wirken wie in jedem Qt-Programm.
 </translation>
     </message>
 </context>

@@ -977,29 +977,6 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
 <context>
     <name>startup</name>
     <message>
-        <source>
-Options:
-  -h, --help         print this help and exit
-  -v, --version      print the version and exit
-  --language CODE    speak the language CODE (%1) instead of
-                     the system&apos;s
-  --reset-settings   forget the zoom and the signal levels kept from the
-                     last run, and start as the program first did
-Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
-</source>
-        <translation>
-Opciones:
-  -h, --help         muestra esta ayuda y sale
-  -v, --version      muestra la versión y sale
-  --language CODE    habla el idioma CODE (%1) en lugar del
-                     idioma del sistema
-  --reset-settings   olvida el zoom y los niveles de señal guardados de la
-                     última sesión, y empieza como la primera vez
-Las opciones propias de Qt (-platform, -style, ...) funcionan como en todo
-programa Qt.
-</translation>
-    </message>
-    <message>
         <source>Usage: vexilon [options] [Qt options]
 Teaches how binary incrementers and decrementers are built from logic gates:
 four 4-bit circuits drawn as schematics and evaluated at gate level on every
@@ -1011,6 +988,45 @@ Enseña cómo se construyen incrementadores y decrementadores binarios con puert
 lógicas: cuatro circuitos de 4 bits dibujados como esquemas y evaluados a nivel
 de puerta en cada clic.
 
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  -h, --help         print this help and exit
+  -v, --version      print the version and exit
+  --language CODE    speak the language CODE (%1) instead of
+                     the system&apos;s
+  --reset-settings   forget the zoom and the signal levels kept from the
+                     last run, and start as the program first did
+  --export-verilog WINDOW FILE
+                     write the circuit of WINDOW as Verilog, with a
+                     testbench of every single-switch change
+  --export-vcd WINDOW FILE
+                     write the program&apos;s own waveforms of those changes
+                     as a VCD; WINDOW is one of incrementer,
+                     incrementer-contraction, decrementer and
+                     incrementer-decrementer
+Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
+</source>
+        <translation>
+Opciones:
+  -h, --help         muestra esta ayuda y sale
+  -v, --version      muestra la versión y sale
+  --language CODE    habla el idioma CODE (%1) en lugar del
+                     idioma del sistema
+  --reset-settings   olvida el zoom y los niveles de señal guardados de la
+                     última sesión, y empieza como la primera vez
+  --export-verilog WINDOW FILE
+                     escribe el circuito de WINDOW en Verilog, con un banco
+                     de pruebas de cada cambio de un solo interruptor
+  --export-vcd WINDOW FILE
+                     escribe las formas de onda del propio programa para
+                     esos cambios como VCD; WINDOW es incrementer,
+                     incrementer-contraction, decrementer o
+                     incrementer-decrementer
+Las opciones propias de Qt (-platform, -style, ...) funcionan como en todo
+programa Qt.
 </translation>
     </message>
 </context>

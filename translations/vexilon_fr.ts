@@ -977,29 +977,6 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
 <context>
     <name>startup</name>
     <message>
-        <source>
-Options:
-  -h, --help         print this help and exit
-  -v, --version      print the version and exit
-  --language CODE    speak the language CODE (%1) instead of
-                     the system&apos;s
-  --reset-settings   forget the zoom and the signal levels kept from the
-                     last run, and start as the program first did
-Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
-</source>
-        <translation>
-Options&#xa0;:
-  -h, --help         affiche cette aide et quitte
-  -v, --version      affiche la version et quitte
-  --language CODE    parle la langue CODE (%1) au lieu de celle
-                     du système
-  --reset-settings   oublie le zoom et les niveaux logiques gardés de la
-                     dernière séance, et démarre comme la première fois
-Les options propres à Qt (-platform, -style, ...) agissent comme dans tout
-programme Qt.
-</translation>
-    </message>
-    <message>
         <source>Usage: vexilon [options] [Qt options]
 Teaches how binary incrementers and decrementers are built from logic gates:
 four 4-bit circuits drawn as schematics and evaluated at gate level on every
@@ -1011,6 +988,45 @@ Montre comment les incrémenteurs et décrémenteurs binaires se construisent av
 des portes logiques&#xa0;: quatre circuits de 4 bits dessinés en schémas et évalués
 au niveau des portes à chaque clic.
 
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  -h, --help         print this help and exit
+  -v, --version      print the version and exit
+  --language CODE    speak the language CODE (%1) instead of
+                     the system&apos;s
+  --reset-settings   forget the zoom and the signal levels kept from the
+                     last run, and start as the program first did
+  --export-verilog WINDOW FILE
+                     write the circuit of WINDOW as Verilog, with a
+                     testbench of every single-switch change
+  --export-vcd WINDOW FILE
+                     write the program&apos;s own waveforms of those changes
+                     as a VCD; WINDOW is one of incrementer,
+                     incrementer-contraction, decrementer and
+                     incrementer-decrementer
+Qt&apos;s own options (-platform, -style, ...) work as in every Qt program.
+</source>
+        <translation>
+Options&#xa0;:
+  -h, --help         affiche cette aide et quitte
+  -v, --version      affiche la version et quitte
+  --language CODE    parle la langue CODE (%1) au lieu de celle
+                     du système
+  --reset-settings   oublie le zoom et les niveaux logiques gardés de la
+                     dernière séance, et démarre comme la première fois
+  --export-verilog WINDOW FILE
+                     écrit le circuit de WINDOW en Verilog, avec un banc
+                     de test de chaque changement d’un seul interrupteur
+  --export-vcd WINDOW FILE
+                     écrit les chronogrammes du programme pour ces
+                     changements en VCD&#x202f;; WINDOW est incrementer,
+                     incrementer-contraction, decrementer ou
+                     incrementer-decrementer
+Les options propres à Qt (-platform, -style, ...) agissent comme dans tout
+programme Qt.
 </translation>
     </message>
 </context>

@@ -10,7 +10,7 @@ namespace {
 
 // Marked for the translations; key names that read the same in every language ("F1", "M")
 // are not. The README's table takes them as written.
-constexpr std::array<Key, 21> keys{{
+constexpr std::array<Key, 22> keys{{
     {QT_TRANSLATE_NOOP("keys", "Opening a circuit"), QT_TRANSLATE_NOOP("keys", "Tab, Shift+Tab"),
      QT_TRANSLATE_NOOP("keys", "move between the main window's four buttons"), Where::MainWindow},
     {QT_TRANSLATE_NOOP("keys", "Opening a circuit"), QT_TRANSLATE_NOOP("keys", "Space"),
@@ -58,6 +58,9 @@ constexpr std::array<Key, 21> keys{{
      Where::CircuitWindows},
     {QT_TRANSLATE_NOOP("keys", "Stepping"), QT_TRANSLATE_NOOP("keys", "Home, End"),
      QT_TRANSLATE_NOOP("keys", "with the levels shown, to the change and to the settled circuit"),
+     Where::CircuitWindows},
+    {QT_TRANSLATE_NOOP("keys", "Export"), QT_TRANSLATE_NOOP("keys", "Ctrl+E"),
+     QT_TRANSLATE_NOOP("keys", "writes the circuit as Verilog, with a testbench of the last change"),
      Where::CircuitWindows},
     {QT_TRANSLATE_NOOP("keys", "Exercise"), "E",
      QT_TRANSLATE_NOOP("keys",

@@ -5,6 +5,7 @@
 #include "common/places.h"
 #include "exercise/exercise.h"
 #include "levels/circuitexport.h"
+#include "levels/exportmenu.h"
 #include "levels/signalview.h"
 #include "widgets/stringgrid.h"
 
@@ -78,6 +79,7 @@ CircuitWindow::CircuitWindow(std::span<const display::TSwitchData> switchPositio
                                        taskSwitches(hasMode),
                                        [this](qint32 Index) { this->toggle(Index); }))
 {
+    new levels::ExportMenu(this, signalView_, [this] { return circuitExport(); });
     connect(signalView_, &levels::SignalView::settled, this, [this] {
         // Covered for an exercise, the grid shows its result when the answers are checked.
         if (!exercise_->covering()) {

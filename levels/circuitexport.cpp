@@ -25,6 +25,11 @@ common::TStatus CircuitExport::statusOf(int state) const
     return status;
 }
 
+QString CircuitExport::moduleName() const
+{
+    return schematic::Verilog::ascii(QString(module_).replace(u'-', u'_'));
+}
+
 schematic::Verilog::Stimulus CircuitExport::everyChange() const
 {
     schematic::Verilog::Stimulus stimulus;
@@ -42,17 +47,17 @@ schematic::Verilog::Stimulus CircuitExport::everyChange() const
     return stimulus;
 }
 
-schematic::Verilog::Stimulus CircuitExport::change(const common::TStatus &before,
-                                                   const common::TStatus &after) const
+schematic::Verilog::Stimulus CircuitExport::change(const QList<bool> &before,
+                                                   const QList<bool> &after)
 {
-    return {{0, slot / 2}, {circuit_.closedFor(before), circuit_.closedFor(after)}, slot};
+    return {{0, slot / 2}, {before, after}, slot};
 }
 
 QString CircuitExport::verilog(const schematic::Verilog::Stimulus &stimulus, const QString &what,
                                const QString &vcd) const
 {
     const schematic::Verilog verilog = circuit_.verilog();
-    const QString name = schematic::Verilog::ascii(QString(module_).replace(u'-', u'_'));
+    const QString name = moduleName();
     const QStringList header{
         QStringLiteral("The %1 as Vexilon draws it: every gate takes one gate delay, 1 ns.")
             .arg(module_),

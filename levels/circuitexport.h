@@ -22,14 +22,18 @@ public:
     CircuitExport(BoardCircuit &circuit, QString module, QList<qsizetype> places,
                   common::TStatus status);
 
+    // The module's name in the Verilog and the VCD: "incrementer_decrementer".
+    QString moduleName() const;
+
     // A change's slot: the inputs set at its start, settled by its middle, when the one
     // switch changes, and settled again by its end.
     static constexpr int slot = 64;
     // Every single-switch change from every input state, a slot each.
     schematic::Verilog::Stimulus everyChange() const;
-    // One change, from the inputs before it to the ones after, in one slot.
-    schematic::Verilog::Stimulus change(const common::TStatus &before,
-                                        const common::TStatus &after) const;
+    // One change, from the switches before it to the ones after (closed or open in the
+    // netlist's order), in one slot.
+    static schematic::Verilog::Stimulus change(const QList<bool> &before,
+                                               const QList<bool> &after);
 
     // The module and a testbench of the stimulus writing the VCD named. what: what the
     // testbench replays, for the header.

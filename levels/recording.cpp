@@ -2,6 +2,8 @@
 
 #include "levels/timingdiagram.h"
 
+#include <algorithm>
+
 namespace levels {
 
 void Recording::record(schematic::Simulation from, const QList<bool> &closed, const QString &change)
@@ -45,6 +47,13 @@ void Recording::showIn(TimingDiagram *diagram)
         diagram_->add(*trace);
     }
     undrawn_.clear();
+}
+
+QList<schematic::Trace> Recording::kept() const
+{
+    QList<schematic::Trace> changes = diagram_ != nullptr ? diagram_->traces() : undrawn_;
+    std::reverse(changes.begin(), changes.end());
+    return changes;
 }
 
 } // namespace levels

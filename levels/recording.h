@@ -34,6 +34,8 @@ public:
     void dropNewest();
     // The diagram takes the changes kept so far, the oldest first, and each one to come.
     void showIn(TimingDiagram *diagram);
+    // The showing's changes the diagram shows or keeps for it, the oldest first.
+    QList<schematic::Trace> kept() const;
     // A new showing: the changes not drawn yet go.
     void forgetUndrawn() { undrawn_.clear(); }
 

@@ -182,7 +182,9 @@ void SignalView::record(const QString &change)
 {
     // Made before the last change settled, it starts from the levels of the gate delay shown.
     const bool interrupted = !change.isEmpty() && recording_.drawn() && stepper_->running();
-    recording_.record(circuit_.simulation(), circuit_.closedSwitches(), change);
+    closedBefore_ = change.isEmpty() ? circuit_.closedSwitches() : closedNow_;
+    closedNow_ = circuit_.closedSwitches();
+    recording_.record(circuit_.simulation(), closedNow_, change);
     if (recording_.drawn()) {
         recording_.keep(schematic::Trace(change, circuit_.traceSignals(), recording_.instants()));
     } else if (interrupted) {

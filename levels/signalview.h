@@ -67,6 +67,11 @@ public:
     }
     // The window's circuit as its board draws it.
     BoardCircuit &circuit() { return circuit_; }
+    // The switches before the last change and after it, in the netlist's order; the same
+    // twice before the showing's first change.
+    std::pair<QList<bool>, QList<bool>> lastChange() const { return {closedBefore_, closedNow_}; }
+    // The showing's changes the diagram shows or keeps for it, the oldest first.
+    QList<schematic::Trace> keptChanges() const { return recording_.kept(); }
     // The way the last change went through the gates, and the gate delays it took.
     BoardCircuit::Path lastPath() { return circuit_.pathOf(recording_.instants()); }
 
@@ -107,6 +112,8 @@ private:
     TimingDiagram *diagram_ = nullptr;
     Recording recording_;
     QString description_; // the window's own accessible description
+    QList<bool> closedBefore_; // the switches before the last change
+    QList<bool> closedNow_;
     bool covered_ = false;
     bool diagramBefore_ = false; // shown when the outputs were covered
 };

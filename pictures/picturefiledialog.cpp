@@ -20,13 +20,6 @@ namespace pictures {
 
 namespace {
 
-const QStringList suffixes{QStringLiteral("png"), QStringLiteral("svg")};
-
-bool known(const QString &suffix)
-{
-    return suffixes.contains(suffix.toLower());
-}
-
 // Where the file name's own suffix begins (its last dot), or -1.
 qsizetype suffixDot(const QString &name)
 {
@@ -38,13 +31,28 @@ qsizetype suffixDot(const QString &name)
 } // namespace
 
 PictureFileDialog::PictureFileDialog(QWidget *parent, const QString &proposedName)
-    : QFileDialog(parent, tr("Save picture"))
+    : PictureFileDialog(parent, tr("Save picture"),
+                        {{QStringLiteral("png"), tr("PNG image (*.png)")},
+                         {QStringLiteral("svg"), tr("SVG drawing (*.svg)")}},
+                        proposedName)
 {
+    pictures_ = true;
+}
+
+PictureFileDialog::PictureFileDialog(QWidget *parent, const QString &title,
+                                     const QList<Format> &formats, const QString &proposedName)
+    : QFileDialog(parent, title), pictures_(false)
+{
+    QStringList filters;
+    for (const Format &format : formats) {
+        suffixes_.append(format.suffix);
+        filters.append(format.filter);
+    }
     // The same dialog on every desktop, and one the tests can drive.
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
-    setNameFilters({tr("PNG image (*.png)"), tr("SVG drawing (*.svg)")});
-    setDefaultSuffix(suffixes.front());
+    setNameFilters(filters);
+    setDefaultSuffix(suffixes_.front());
     setProxyModel(new FilesInLanguage(this));
     selectFile(proposedName);
     connect(this, &QFileDialog::filterSelected, this, &PictureFileDialog::followFilter);
@@ -111,7 +119,12 @@ QString PictureFileDialog::fileWord(const QString &words)
     return word;
 }
 
-QString PictureFileDialog::settled(const QString &name, const QString &filterSuffix)
+bool PictureFileDialog::known(const QString &suffix) const
+{
+    return suffixes_.contains(suffix.toLower());
+}
+
+QString PictureFileDialog::settled(const QString &name, const QString &filterSuffix) const
 {
     const qsizetype dot = suffixDot(name);
     if (dot >= 0 && known(name.mid(dot + 1))) {
@@ -123,7 +136,7 @@ QString PictureFileDialog::settled(const QString &name, const QString &filterSuf
 QString PictureFileDialog::filterSuffix() const
 {
     const qsizetype at = nameFilters().indexOf(selectedNameFilter());
-    return suffixes.value(at, suffixes.front());
+    return suffixes_.value(at, suffixes_.front());
 }
 
 QByteArray PictureFileDialog::format() const
@@ -133,11 +146,12 @@ QByteArray PictureFileDialog::format() const
     return known(suffix) ? suffix.toLower().toLatin1() : filterSuffix().toLatin1();
 }
 
-QString PictureFileDialog::refusal(const QString &path)
+QString PictureFileDialog::refusal(const QString &path, bool picture)
 {
     const QFileInfo file(path);
     if (file.isSymLink()) {
-        return tr("it is a link to \"%1\", and pictures are not saved through links")
+        return (picture ? tr("it is a link to \"%1\", and pictures are not saved through links")
+                        : tr("it is a link to \"%1\", and files are not saved through links"))
             .arg(QDir::toNativeSeparators(file.symLinkTarget()));
     }
     if (file.exists() && !file.isFile()) {
@@ -165,11 +179,13 @@ void PictureFileDialog::accept()
         }
         // Before Qt asks whether to replace it: what is there is not written through.
         const QString path = directory().filePath(fixed);
-        if (const QString why = refusal(path); !why.isEmpty()) {
-            QMessageBox::warning(this, windowTitle(),
-                                 tr("The picture cannot be saved as \"%1\": %2. Choose another "
-                                    "name.")
-                                     .arg(QDir::toNativeSeparators(path), why));
+        if (const QString why = refusal(path, pictures_); !why.isEmpty()) {
+            QMessageBox::warning(
+                this, windowTitle(),
+                (pictures_ ? tr("The picture cannot be saved as \"%1\": %2. Choose another "
+                                "name.")
+                           : tr("The file cannot be saved as \"%1\": %2. Choose another name."))
+                    .arg(QDir::toNativeSeparators(path), why));
             return;
         }
     }

@@ -506,14 +506,14 @@ void TestZoom::contextMenu()
                                  "Step the ripple  (Step the ripple — turn the "
                                  "signal levels on first)",
                                  "Next gate's truth table T", "Previous gate's truth table Shift+T",
-                                 "Timing diagram D", "Exercise: predict the outputs E"}));
+                                 "Timing diagram D", "Exercise: predict the outputs E", "Export "}));
         QTest::keyClick(window, Qt::Key_L);
         readMenu(items);
         QCOMPARE(
             items,
             plain + QStringList({"Signal levels L ✓", "Carry ripple R", "Step the ripple ",
                                  "Next gate's truth table T", "Previous gate's truth table Shift+T",
-                                 "Timing diagram D", "Exercise: predict the outputs E"}));
+                                 "Timing diagram D", "Exercise: predict the outputs E", "Export "}));
         QTest::keyClick(window, Qt::Key_L);
     });
 }

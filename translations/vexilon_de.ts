@@ -744,6 +744,61 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
         <source>in the exercise, checks the outputs clicked lit or dark, and explains</source>
         <translation>in der Übung: prüft die als leuchtend oder dunkel angeklickten Ausgänge und erklärt</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Strg+E</translation>
+    </message>
+    <message>
+        <source>writes the circuit as Verilog, with a testbench of the last change</source>
+        <translation>schreibt die Schaltung als Verilog, mit einer Testbench der letzten Änderung</translation>
+    </message>
+</context>
+<context>
+    <name>levels::ExportMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Verilog of the last change…</source>
+        <translation>Verilog der letzten Änderung…</translation>
+    </message>
+    <message>
+        <source>Verilog of every change…</source>
+        <translation>Verilog aller Änderungen…</translation>
+    </message>
+    <message>
+        <source>Waveforms (VCD)…</source>
+        <translation>Signalverläufe (VCD)…</translation>
+    </message>
+    <message>
+        <source>Export Verilog</source>
+        <translation>Verilog exportieren</translation>
+    </message>
+    <message>
+        <source>Verilog source (*.v)</source>
+        <translation>Verilog-Quelltext (*.v)</translation>
+    </message>
+    <message>
+        <source>Export waveforms</source>
+        <translation>Signalverläufe exportieren</translation>
+    </message>
+    <message>
+        <source>There is no change to write yet: click a switch first.</source>
+        <translation>Noch keine Änderung zum Schreiben: Klicken Sie zuerst auf einen Schalter.</translation>
+    </message>
+    <message>
+        <source>Value change dump (*.vcd)</source>
+        <translation>Value Change Dump (*.vcd)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Die Datei konnte nicht unter „%1“ gespeichert werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>levels::GateTables</name>
@@ -930,6 +985,14 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
     <message>
         <source>The picture cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
         <translation>Das Bild kann nicht als „%1“ gespeichert werden: %2. Bitte einen anderen Namen wählen.</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, and files are not saved through links</source>
+        <translation>es ist eine Verknüpfung auf „%1“, und Dateien werden nicht über Verknüpfungen gespeichert</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
+        <translation>Die Datei kann nicht als „%1“ gespeichert werden: %2. Wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,61 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
         <source>in the exercise, checks the outputs clicked lit or dark, and explains</source>
         <translation>en el ejercicio, comprueba las salidas marcadas encendidas o apagadas y explica</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>writes the circuit as Verilog, with a testbench of the last change</source>
+        <translation>escribe el circuito en Verilog, con un banco de pruebas del último cambio</translation>
+    </message>
+</context>
+<context>
+    <name>levels::ExportMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Verilog of the last change…</source>
+        <translation>Verilog del último cambio…</translation>
+    </message>
+    <message>
+        <source>Verilog of every change…</source>
+        <translation>Verilog de todos los cambios…</translation>
+    </message>
+    <message>
+        <source>Waveforms (VCD)…</source>
+        <translation>Formas de onda (VCD)…</translation>
+    </message>
+    <message>
+        <source>Export Verilog</source>
+        <translation>Exportar Verilog</translation>
+    </message>
+    <message>
+        <source>Verilog source (*.v)</source>
+        <translation>Código Verilog (*.v)</translation>
+    </message>
+    <message>
+        <source>Export waveforms</source>
+        <translation>Exportar formas de onda</translation>
+    </message>
+    <message>
+        <source>There is no change to write yet: click a switch first.</source>
+        <translation>Aún no hay ningún cambio que escribir: haga clic primero en un interruptor.</translation>
+    </message>
+    <message>
+        <source>Value change dump (*.vcd)</source>
+        <translation>Value Change Dump (*.vcd)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar el archivo en «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>levels::GateTables</name>
@@ -930,6 +985,14 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
     <message>
         <source>The picture cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
         <translation>No se puede guardar la imagen como «%1»: %2. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, and files are not saved through links</source>
+        <translation>es un enlace a «%1», y los archivos no se guardan a través de enlaces</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
+        <translation>No se puede guardar el archivo como «%1»: %2. Elija otro nombre.</translation>
     </message>
 </context>
 <context>

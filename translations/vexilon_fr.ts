@@ -744,6 +744,61 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
         <source>in the exercise, checks the outputs clicked lit or dark, and explains</source>
         <translation>dans l’exercice, vérifie les sorties cliquées allumées ou éteintes, et explique</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>writes the circuit as Verilog, with a testbench of the last change</source>
+        <translation>écrit le circuit en Verilog, avec un banc de test du dernier changement</translation>
+    </message>
+</context>
+<context>
+    <name>levels::ExportMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Verilog of the last change…</source>
+        <translation>Verilog du dernier changement…</translation>
+    </message>
+    <message>
+        <source>Verilog of every change…</source>
+        <translation>Verilog de tous les changements…</translation>
+    </message>
+    <message>
+        <source>Waveforms (VCD)…</source>
+        <translation>Chronogrammes (VCD)…</translation>
+    </message>
+    <message>
+        <source>Export Verilog</source>
+        <translation>Exporter en Verilog</translation>
+    </message>
+    <message>
+        <source>Verilog source (*.v)</source>
+        <translation>Source Verilog (*.v)</translation>
+    </message>
+    <message>
+        <source>Export waveforms</source>
+        <translation>Exporter les chronogrammes</translation>
+    </message>
+    <message>
+        <source>There is no change to write yet: click a switch first.</source>
+        <translation>Aucun changement à écrire pour l’instant&#xa0;: cliquez d’abord sur un interrupteur.</translation>
+    </message>
+    <message>
+        <source>Value change dump (*.vcd)</source>
+        <translation>Value Change Dump (*.vcd)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Le fichier n’a pas pu être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>levels::GateTables</name>
@@ -930,6 +985,14 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
     <message>
         <source>The picture cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
         <translation>L’image ne peut pas être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;: %2. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, and files are not saved through links</source>
+        <translation>c’est un lien vers «&#xa0;%1&#xa0;», et les fichiers ne sont pas enregistrés à travers des liens</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
+        <translation>Le fichier ne peut pas être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2. Choisissez un autre nom.</translation>
     </message>
 </context>
 <context>

@@ -32,8 +32,7 @@ public:
     schematic::Verilog::Stimulus everyChange() const;
     // One change, from the switches before it to the ones after (closed or open in the
     // netlist's order), in one slot.
-    static schematic::Verilog::Stimulus change(const QList<bool> &before,
-                                               const QList<bool> &after);
+    static schematic::Verilog::Stimulus change(const QList<bool> &before, const QList<bool> &after);
 
     // The module and a testbench of the stimulus writing the VCD named. what: what the
     // testbench replays, for the header.

@@ -58,8 +58,7 @@ ExportMenu::ExportMenu(windowing::Dialog *window, SignalView *view,
 QString ExportMenu::ask(const QString &title, const QString &suffix, const QString &filter,
                         const QString &name)
 {
-    pictures::PictureFileDialog dialog(window_, title, {{suffix, filter}},
-                                       name + u'.' + suffix);
+    pictures::PictureFileDialog dialog(window_, title, {{suffix, filter}}, name + u'.' + suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -71,10 +70,10 @@ void ExportMenu::saveVerilog(bool everyChange)
     const CircuitExport circuit = circuit_();
     const auto [before, after] = view_->lastChange();
     const bool last = !everyChange && before != after;
-    const QString name = last ? window_->pictureName()
-                              : window_->pictureName().section(QStringLiteral("-A"), 0, 0);
-    const QString path = ask(tr("Export Verilog"), QStringLiteral("v"),
-                             tr("Verilog source (*.v)"), name);
+    const QString name =
+        last ? window_->pictureName() : window_->pictureName().section(QStringLiteral("-A"), 0, 0);
+    const QString path =
+        ask(tr("Export Verilog"), QStringLiteral("v"), tr("Verilog source (*.v)"), name);
     if (path.isEmpty()) {
         return;
     }

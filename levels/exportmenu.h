@@ -24,8 +24,7 @@ class SignalView;
 class ExportMenu : public QObject {
     Q_OBJECT
 public:
-    ExportMenu(windowing::Dialog *window, SignalView *view,
-               std::function<CircuitExport()> circuit);
+    ExportMenu(windowing::Dialog *window, SignalView *view, std::function<CircuitExport()> circuit);
 
     QAction *menu() const { return menu_; }
 

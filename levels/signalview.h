@@ -111,7 +111,7 @@ private:
     GateTables *tables_;
     TimingDiagram *diagram_ = nullptr;
     Recording recording_;
-    QString description_; // the window's own accessible description
+    QString description_;      // the window's own accessible description
     QList<bool> closedBefore_; // the switches before the last change
     QList<bool> closedNow_;
     bool covered_ = false;

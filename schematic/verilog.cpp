@@ -164,9 +164,13 @@ QString Verilog::module(const QString &name, const QStringList &header) const
     if (!wires.isEmpty()) {
         text += QStringLiteral("    wire %1;\n").arg(wires.join(QStringLiteral(", ")));
     }
+    // Two gates of a kind in one stage, as a faulty drawing may have, keep names apart.
+    QHash<QString, int> places;
     for (const int gate : gates_) {
         const common::GateKind &kind = *Simulation::kind(drawing_.parts[gate].kind);
-        const QString instance = ascii(names_.of(gate).place);
+        const QString place = ascii(names_.of(gate).place);
+        const int seen = places[place]++;
+        const QString instance = seen == 0 ? place : place + QStringLiteral("_%1").arg(seen + 1);
         const auto pinNet = [&](const QString &pin) {
             for (const Netlist::Pin &p : netlist_.pins()) {
                 if (p.part == gate && p.name == pin && p.net >= 0) {

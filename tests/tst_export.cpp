@@ -108,8 +108,8 @@ void TestExport::exportsReadBack()
         QCOMPARE(run(folder.path(), QStringLiteral("iverilog"),
                      {QStringLiteral("-o"), QStringLiteral("last.vvp"), QStringLiteral("last.v")}),
                  0);
-        QCOMPARE(run(folder.path(), QStringLiteral("vvp"), {QStringLiteral("-n"),
-                                                             QStringLiteral("last.vvp")}),
+        QCOMPARE(run(folder.path(), QStringLiteral("vvp"),
+                     {QStringLiteral("-n"), QStringLiteral("last.vvp")}),
                  0);
         QCOMPARE(run(folder.path(), QStringLiteral("python3"),
                      {reader, QStringLiteral("check"), QStringLiteral("last.vcd")}),
@@ -118,10 +118,10 @@ void TestExport::exportsReadBack()
         QAction *every = exportAction(window, QStringLiteral("Verilog of every change…"));
         QVERIFY(every != nullptr);
         QVERIFY(saveAs([&] { every->trigger(); }, folder.path(), QStringLiteral("every.v")));
-        QCOMPARE(run(folder.path(), QStringLiteral("iverilog"),
-                     {QStringLiteral("-o"), QStringLiteral("every.vvp"),
-                      QStringLiteral("every.v")}),
-                 0);
+        QCOMPARE(
+            run(folder.path(), QStringLiteral("iverilog"),
+                {QStringLiteral("-o"), QStringLiteral("every.vvp"), QStringLiteral("every.v")}),
+            0);
         // The changes the diagram keeps, as the program simulated them.
         QAction *waves = exportAction(window, QStringLiteral("Waveforms (VCD)…"));
         QVERIFY(waves != nullptr);

@@ -29,12 +29,19 @@ void startCreation()
     }
 }
 
-// Runs the pending creation once a widget of the window has painted, after the frame.
+// A main window that never paints (started minimised, say) does not hold the rest back
+// for longer than this.
+constexpr auto creationAtLatest = std::chrono::seconds(3);
+
+// Runs the pending creation once a widget of the window has painted, after the frame, or
+// at the latest after a while; gone then, its timer with it, so that an idle program has
+// no timer of its own left to wake it.
 class AfterFirstPaint : public QObject {
 public:
     explicit AfterFirstPaint(QWidget *window) : QObject(window), window_(window)
     {
         qApp->installEventFilter(this);
+        QTimer::singleShot(creationAtLatest, this, &AfterFirstPaint::begin);
     }
 
 protected:
@@ -42,20 +49,21 @@ protected:
     {
         if (event->type() == QEvent::Paint && object->isWidgetType() &&
             static_cast<QWidget *>(object)->window() == window_) {
-            qApp->removeEventFilter(this);
-            startCreation();
-            deleteLater();
+            begin();
         }
         return false;
     }
 
 private:
+    void begin()
+    {
+        qApp->removeEventFilter(this);
+        startCreation();
+        deleteLater();
+    }
+
     QWidget *window_;
 };
-
-// A main window that never paints (started minimised, say) does not hold the rest back
-// for longer than this.
-constexpr auto creationAtLatest = std::chrono::seconds(3);
 
 } // namespace
 
@@ -104,7 +112,6 @@ void Application::deferCreation(QList<std::function<void()>> steps)
 {
     pendingCreation = std::move(steps);
     new AfterFirstPaint(mainForm());
-    QTimer::singleShot(creationAtLatest, &startCreation);
 }
 
 Application *Application::instance()

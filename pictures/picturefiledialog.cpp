@@ -33,7 +33,8 @@ qsizetype suffixDot(const QString &name)
 PictureFileDialog::PictureFileDialog(QWidget *parent, const QString &proposedName)
     : PictureFileDialog(parent, tr("Save picture"),
                         {{QStringLiteral("png"), tr("PNG image (*.png)")},
-                         {QStringLiteral("svg"), tr("SVG drawing (*.svg)")}},
+                         {QStringLiteral("svg"), tr("SVG drawing (*.svg)")},
+                         {QStringLiteral("pdf"), tr("PDF handout (*.pdf)")}},
                         proposedName)
 {
     pictures_ = true;

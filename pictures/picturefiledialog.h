@@ -4,12 +4,12 @@
 
 namespace pictures {
 
-// Asks where to save a picture, as PNG or SVG. The name's suffix is settled before the
-// dialog decides, so that the question whether to replace a file is asked about the file
-// that will be written: a typed .png or .svg is kept, anything else (no suffix, a bare dot,
-// another format's) becomes the chosen filter's. A name that is a link or not a file, and
-// one with a double quote, is refused with the reason, and the dialog stays.
-// The program's other files (Verilog, waveforms) are asked for alike, with their own formats.
+// Asks where to save a picture, as PNG, SVG or a PDF handout. The name's suffix is settled before
+// the dialog decides, so that the question whether to replace a file is asked about the file that
+// will be written: a typed .png or .svg is kept, anything else (no suffix, a bare dot, another
+// format's) becomes the chosen filter's. A name that is a link or not a file, and one with a double
+// quote, is refused with the reason, and the dialog stays. The program's other files (Verilog,
+// waveforms) are asked for alike, with their own formats.
 class PictureFileDialog : public QFileDialog {
     Q_OBJECT
 public:
@@ -24,7 +24,7 @@ public:
     PictureFileDialog(QWidget *parent, const QString &title, const QList<Format> &formats,
                       const QString &proposedName);
 
-    // The format the accepted file is written in, by its settled suffix: "png" or "svg".
+    // The format the accepted file is written in, by its settled suffix: "png", "svg", "pdf".
     QByteArray format() const;
     // The name the file will be written under, for what was typed with a filter's suffix.
     QString settled(const QString &name, const QString &filterSuffix) const;

@@ -15,8 +15,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QWidget>
 
@@ -110,6 +113,8 @@ bool Worksheet::save(const QString &path, const QByteArray &format)
     QString failure = PictureFileDialog::refusal(path);
     if (failure.isEmpty() && !file.open(QIODevice::WriteOnly)) {
         failure = file.errorString();
+    } else if (failure.isEmpty() && format == "pdf") {
+        file.write(handout());
     } else if (failure.isEmpty() && format == "svg") {
         // The page is the picture's design size at the design resolution, whatever the zoom.
         const QRect source = area();
@@ -149,6 +154,50 @@ bool Worksheet::save(const QString &path, const QByteArray &format)
         return false;
     }
     return true;
+}
+
+QPageSize Worksheet::handoutPage()
+{
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                : QPageSize::A4);
+}
+
+QByteArray Worksheet::handout() const
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    const QRect source = area();
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(window_->windowTitle());
+        writer.setCreator(QStringLiteral("Vexilon"));
+        writer.setResolution(300);
+        // Across the page for a picture wider than tall, as a circuit window is.
+        writer.setPageLayout(QPageLayout(
+            handoutPage(),
+            source.width() >= source.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+            QMarginsF(handoutMargin, handoutMargin, handoutMargin, handoutMargin),
+            QPageLayout::Millimeter));
+        QPainter painter(&writer);
+        const QRect page = painter.viewport();
+        QFont title = window_->font();
+        title.setBold(true);
+        title.setPointSizeF(14);
+        painter.setFont(title);
+        const QRect heading =
+            painter.boundingRect(page, Qt::AlignLeft | Qt::AlignTop, window_->windowTitle());
+        painter.drawText(heading, Qt::AlignLeft | Qt::AlignTop, window_->windowTitle());
+        // The picture under it, as large as fits: the window's own painting, scaled.
+        const QRect room = page.adjusted(0, heading.height() * 2, 0, 0);
+        const double scale = std::min(double(room.width()) / source.width(),
+                                      double(room.height()) / source.height());
+        painter.translate(room.topLeft());
+        painter.scale(scale, scale);
+        painter.fillRect(QRect(QPoint(), source.size()),
+                         window_->palette().color(QPalette::Window));
+        window_->render(&painter, QPoint(), QRegion(source));
+    }
+    return pdf.data();
 }
 
 } // namespace pictures

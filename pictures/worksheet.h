@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QPageSize>
 #include <QRect>
 #include <QString>
 
@@ -16,6 +18,7 @@ namespace pictures {
 // switches and LEDs included. Ctrl+C copies one to the clipboard; Ctrl+S saves one, as a
 // PNG at twice the design size or as an SVG drawing. A window without controls that draws
 // itself is pictured whole, and so is a panel docked in a window, which has no keys of its own.
+// Saved as PDF, the picture is a page to hand out.
 class Worksheet : public QObject {
     Q_OBJECT
 public:
@@ -30,11 +33,19 @@ public:
     void copy() const;
     // Asks for a file, then saves; a cancelled dialog does nothing.
     void saveAs();
-    // PNG or SVG, written whole or not at all; a failure is told in a message box naming the
-    // file and the reason.
+    // PNG, SVG or PDF, written whole or not at all; a failure is told in a message box naming
+    // the file and the reason.
     bool save(const QString &path, const QByteArray &format);
+    // The handout's page: A4, or Letter where the locale measures in inches.
+    static QPageSize handoutPage();
+    // Around what the handout prints, in millimetres.
+    static constexpr double handoutMargin = 15;
 
 private:
+    // A page to hand out: the window's title, and under it the picture as large as fits
+    // within the margins, drawn as vectors with its texts as text.
+    QByteArray handout() const;
+
     // What the picture shows, in the window's pixels or in design pixels.
     QRect collect(bool design) const;
 

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSvgRenderer>
@@ -569,6 +570,9 @@ void TestZoom::savePicture_data()
     QTest::newRow("svg by the filter chosen") << "board"
                                               << "SVG drawing (*.svg)"
                                               << "board.svg";
+    QTest::newRow("pdf by the filter chosen") << "board"
+                                              << "PDF handout (*.pdf)"
+                                              << "board.pdf";
 }
 
 void TestZoom::savePicture()
@@ -590,6 +594,16 @@ void TestZoom::savePicture()
         const QString path = dir.filePath(written);
         QTRY_VERIFY(QFile::exists(path));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+        if (written.endsWith(u".pdf")) {
+            // A handout: a PDF whose text poppler reads, the window's title first.
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(30000) && text.exitCode() == 0);
+            QVERIFY(QString::fromUtf8(text.readAllStandardOutput())
+                        .trimmed()
+                        .startsWith(window->windowTitle()));
+            return;
+        }
         QImage image;
         if (written.endsWith(u".svg")) {
             QSvgRenderer svg(path);

@@ -994,6 +994,10 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
         <source>The file cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
         <translation>Die Datei kann nicht als „%1“ gespeichert werden: %2. Wählen Sie einen anderen Namen.</translation>
     </message>
+    <message>
+        <source>PDF handout (*.pdf)</source>
+        <translation>PDF-Arbeitsblatt (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>pictures::Worksheet</name>

@@ -994,6 +994,10 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
         <source>The file cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
         <translation>No se puede guardar el archivo como «%1»: %2. Elija otro nombre.</translation>
     </message>
+    <message>
+        <source>PDF handout (*.pdf)</source>
+        <translation>Hoja PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>pictures::Worksheet</name>

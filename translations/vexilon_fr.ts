@@ -994,6 +994,10 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
         <source>The file cannot be saved as &quot;%1&quot;: %2. Choose another name.</source>
         <translation>Le fichier ne peut pas être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2. Choisissez un autre nom.</translation>
     </message>
+    <message>
+        <source>PDF handout (*.pdf)</source>
+        <translation>Fiche PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>pictures::Worksheet</name>

@@ -10,7 +10,7 @@ namespace {
 
 // Marked for the translations; key names that read the same in every language ("F1", "M")
 // are not. The README's table takes them as written.
-constexpr std::array<Key, 22> keys{{
+constexpr std::array<Key, 23> keys{{
     {QT_TRANSLATE_NOOP("keys", "Opening a circuit"), QT_TRANSLATE_NOOP("keys", "Tab, Shift+Tab"),
      QT_TRANSLATE_NOOP("keys", "move between the main window's four buttons"), Where::MainWindow},
     {QT_TRANSLATE_NOOP("keys", "Opening a circuit"), QT_TRANSLATE_NOOP("keys", "Space"),
@@ -37,7 +37,10 @@ constexpr std::array<Key, 22> keys{{
     {QT_TRANSLATE_NOOP("keys", "Pictures"), QT_TRANSLATE_NOOP("keys", "Ctrl+C"),
      QT_TRANSLATE_NOOP("keys", "copies a picture of the circuit"), Where::CircuitWindows},
     {QT_TRANSLATE_NOOP("keys", "Pictures"), QT_TRANSLATE_NOOP("keys", "Ctrl+S"),
-     QT_TRANSLATE_NOOP("keys", "saves a picture of the circuit as PNG or SVG"),
+     QT_TRANSLATE_NOOP("keys", "saves a picture of the circuit as PNG or SVG, or a PDF handout"),
+     Where::CircuitWindows},
+    {QT_TRANSLATE_NOOP("keys", "Pictures"), QT_TRANSLATE_NOOP("keys", "Ctrl+P"),
+     QT_TRANSLATE_NOOP("keys", "prints the circuit as a handout, with a preview"),
      Where::CircuitWindows},
     {QT_TRANSLATE_NOOP("keys", "Signals"), "L",
      QT_TRANSLATE_NOOP("keys", "shows the signal level of every wire"), Where::CircuitWindows},

@@ -20,6 +20,8 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QWidget>
 
@@ -28,9 +30,9 @@ namespace pictures {
 Worksheet::Worksheet(QWidget *window, std::function<QString()> name)
     : QObject(window), window_(window), name_(std::move(name)),
       copy_(new QAction(tr("Copy picture"), window)),
-      save_(new QAction(tr("Save picture…"), window))
+      save_(new QAction(tr("Save picture…"), window)), print_(new QAction(tr("Print…"), window))
 {
-    for (QAction *action : {copy_, save_}) {
+    for (QAction *action : {copy_, save_, print_}) {
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
     }
@@ -38,9 +40,11 @@ Worksheet::Worksheet(QWidget *window, std::function<QString()> name)
     if (window->isWindow()) {
         copy_->setShortcut(QKeySequence::Copy);
         save_->setShortcut(QKeySequence::Save);
+        print_->setShortcut(QKeySequence::Print);
     }
     connect(copy_, &QAction::triggered, this, &Worksheet::copy);
     connect(save_, &QAction::triggered, this, &Worksheet::saveAs);
+    connect(print_, &QAction::triggered, this, &Worksheet::print);
 }
 
 QRect Worksheet::area() const
@@ -162,42 +166,63 @@ QPageSize Worksheet::handoutPage()
                                                                                 : QPageSize::A4);
 }
 
+QPageLayout Worksheet::handoutLayout() const
+{
+    const QRect source = area();
+    return QPageLayout(handoutPage(),
+                       source.width() >= source.height() ? QPageLayout::Landscape
+                                                         : QPageLayout::Portrait,
+                       QMarginsF(handoutMargin, handoutMargin, handoutMargin, handoutMargin),
+                       QPageLayout::Millimeter);
+}
+
+void Worksheet::paintHandout(QPaintDevice *page) const
+{
+    const QRect source = area();
+    QPainter painter(page);
+    const QRect room = painter.viewport();
+    QFont title = window_->font();
+    title.setBold(true);
+    title.setPointSizeF(14);
+    painter.setFont(title);
+    const QRect heading =
+        painter.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, window_->windowTitle());
+    painter.drawText(heading, Qt::AlignLeft | Qt::AlignTop, window_->windowTitle());
+    // The picture under it, as large as fits: the window's own painting, scaled.
+    const QRect below = room.adjusted(0, heading.height() * 2, 0, 0);
+    const double scale =
+        std::min(double(below.width()) / source.width(), double(below.height()) / source.height());
+    painter.translate(below.topLeft());
+    painter.scale(scale, scale);
+    painter.fillRect(QRect(QPoint(), source.size()), window_->palette().color(QPalette::Window));
+    window_->render(&painter, QPoint(), QRegion(source));
+}
+
 QByteArray Worksheet::handout() const
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    const QRect source = area();
     {
         QPdfWriter writer(&pdf);
         writer.setTitle(window_->windowTitle());
         writer.setCreator(QStringLiteral("Vexilon"));
         writer.setResolution(300);
-        // Across the page for a picture wider than tall, as a circuit window is.
-        writer.setPageLayout(QPageLayout(
-            handoutPage(),
-            source.width() >= source.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
-            QMarginsF(handoutMargin, handoutMargin, handoutMargin, handoutMargin),
-            QPageLayout::Millimeter));
-        QPainter painter(&writer);
-        const QRect page = painter.viewport();
-        QFont title = window_->font();
-        title.setBold(true);
-        title.setPointSizeF(14);
-        painter.setFont(title);
-        const QRect heading =
-            painter.boundingRect(page, Qt::AlignLeft | Qt::AlignTop, window_->windowTitle());
-        painter.drawText(heading, Qt::AlignLeft | Qt::AlignTop, window_->windowTitle());
-        // The picture under it, as large as fits: the window's own painting, scaled.
-        const QRect room = page.adjusted(0, heading.height() * 2, 0, 0);
-        const double scale = std::min(double(room.width()) / source.width(),
-                                      double(room.height()) / source.height());
-        painter.translate(room.topLeft());
-        painter.scale(scale, scale);
-        painter.fillRect(QRect(QPoint(), source.size()),
-                         window_->palette().color(QPalette::Window));
-        window_->render(&painter, QPoint(), QRegion(source));
+        writer.setPageLayout(handoutLayout());
+        paintHandout(&writer);
     }
     return pdf.data();
+}
+
+void Worksheet::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(window_->windowTitle());
+    printer.setPageLayout(handoutLayout());
+    QPrintPreviewDialog preview(&printer, window_);
+    preview.setWindowTitle(tr("Print — %1").arg(window_->windowTitle()));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter *to) { paintHandout(to); });
+    preview.exec();
 }
 
 } // namespace pictures

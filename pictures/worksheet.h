@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QRect>
 #include <QString>
@@ -10,6 +11,7 @@
 
 class QAction;
 class QImage;
+class QPaintDevice;
 class QWidget;
 
 namespace pictures {
@@ -18,7 +20,7 @@ namespace pictures {
 // switches and LEDs included. Ctrl+C copies one to the clipboard; Ctrl+S saves one, as a
 // PNG at twice the design size or as an SVG drawing. A window without controls that draws
 // itself is pictured whole, and so is a panel docked in a window, which has no keys of its own.
-// Saved as PDF, the picture is a page to hand out.
+// Saved as PDF, the picture is a page to hand out, which Ctrl+P prints.
 class Worksheet : public QObject {
     Q_OBJECT
 public:
@@ -40,10 +42,16 @@ public:
     static QPageSize handoutPage();
     // Around what the handout prints, in millimetres.
     static constexpr double handoutMargin = 15;
+    // Asks for a printer, showing the handout as it will print; a cancelled dialog prints
+    // nothing.
+    void print();
 
 private:
+    // The handout's page, across it for a picture wider than tall, within its margins.
+    QPageLayout handoutLayout() const;
     // A page to hand out: the window's title, and under it the picture as large as fits
     // within the margins, drawn as vectors with its texts as text.
+    void paintHandout(QPaintDevice *page) const;
     QByteArray handout() const;
 
     // What the picture shows, in the window's pixels or in design pixels.
@@ -53,6 +61,7 @@ private:
     std::function<QString()> name_;
     QAction *copy_;
     QAction *save_;
+    QAction *print_;
 };
 
 } // namespace pictures

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +50,7 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void handoutReadBack_data();
     void handoutReadBack();
+    void printShowsThePage();
 };
 
 void TestHandout::handoutReadBack_data()
@@ -55,10 +58,14 @@ void TestHandout::handoutReadBack_data()
     QTest::addColumn<const Circuit *>("circuit");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("page");
-    QTest::newRow("incrementer, de_DE") << &harness::adder4f << "de_DE" << "(A4)";
-    QTest::newRow("contraction, fr_FR") << &harness::adder4fct << "fr_FR" << "(A4)";
-    QTest::newRow("decrementer, en_US") << &harness::subtractor4f << "en_US" << "(letter)";
-    QTest::newRow("incrementer-decrementer, en_GB") << &harness::addsub4f << "en_GB" << "(A4)";
+    QTest::newRow("incrementer, de_DE") << &harness::adder4f << "de_DE"
+                                        << "(A4)";
+    QTest::newRow("contraction, fr_FR") << &harness::adder4fct << "fr_FR"
+                                        << "(A4)";
+    QTest::newRow("decrementer, en_US") << &harness::subtractor4f << "en_US"
+                                        << "(letter)";
+    QTest::newRow("incrementer-decrementer, en_GB") << &harness::addsub4f << "en_GB"
+                                                    << "(A4)";
 }
 
 void TestHandout::handoutReadBack()
@@ -122,13 +129,39 @@ void TestHandout::handoutReadBack()
     const int edge = int(10 / 25.4 * 150);
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
-            const bool near = x < edge || y < edge || x >= shot.width() - edge ||
-                              y >= shot.height() - edge;
+            const bool near =
+                x < edge || y < edge || x >= shot.width() - edge || y >= shot.height() - edge;
             if (near && shot.pixel(x, y) != qRgb(255, 255, 255)) {
                 QFAIL(qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
             }
         }
     }
+}
+
+// Ctrl+P: Qt's print dialog with its preview of the same page, across it.
+void TestHandout::printShowsThePage()
+{
+    harness::adder4f.whileShown([&] {
+        QWidget *window = harness::adder4f.window();
+        QString title;
+        int pages = -1;
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        harness::whenModal([&](QWidget *modal) {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
+            QVERIFY2(preview != nullptr, "Ctrl+P showed no print preview");
+            title = preview->windowTitle();
+            auto *pagesShown = preview->findChild<QPrintPreviewWidget *>();
+            QVERIFY(pagesShown != nullptr);
+            QTRY_VERIFY(pagesShown->pageCount() > 0);
+            pages = pagesShown->pageCount();
+            orientation = pagesShown->orientation();
+            preview->reject();
+        });
+        QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(title, QStringLiteral("Print — 4-bit incrementer"));
+        QCOMPARE(pages, 1);
+        QCOMPARE(orientation, QPageLayout::Landscape);
+    });
 }
 
 QTEST_MAIN(TestHandout)

@@ -492,8 +492,8 @@ void TestZoom::contextMenu()
                               board->geometry().center());
             QTRY_VERIFY(!items.isEmpty());
         };
-        QStringList plain{"Zoom out Ctrl+-", "Full screen F11", "Copy picture Ctrl+C",
-                          "Save picture… Ctrl+S", "Keys and views… F1"};
+        QStringList plain{"Zoom out Ctrl+-",      "Full screen F11", "Copy picture Ctrl+C",
+                          "Save picture… Ctrl+S", "Print… Ctrl+P",   "Keys and views… F1"};
         if (roomAbove(window)) {
             plain.prepend(QStringLiteral("Zoom in Ctrl++"));
         }

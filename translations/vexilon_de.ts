@@ -665,10 +665,6 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
         <translation>Strg+S</translation>
     </message>
     <message>
-        <source>saves a picture of the circuit as PNG or SVG</source>
-        <translation>speichert ein Bild der Schaltung als PNG oder SVG</translation>
-    </message>
-    <message>
         <source>Signals</source>
         <translation>Signale</translation>
     </message>
@@ -755,6 +751,18 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
     <message>
         <source>writes the circuit as Verilog, with a testbench of the last change</source>
         <translation>schreibt die Schaltung als Verilog, mit einer Testbench der letzten Änderung</translation>
+    </message>
+    <message>
+        <source>saves a picture of the circuit as PNG or SVG, or a PDF handout</source>
+        <translation>speichert ein Bild der Schaltung als PNG oder SVG, oder ein PDF-Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Strg+P</translation>
+    </message>
+    <message>
+        <source>prints the circuit as a handout, with a preview</source>
+        <translation>druckt die Schaltung als Arbeitsblatt, mit Vorschau</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1024,14 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
     <message>
         <source>The picture could not be saved to &quot;%1&quot;: %2.</source>
         <translation>Das Bild konnte nicht unter „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Print — %1</source>
+        <translation>Drucken — %1</translation>
     </message>
 </context>
 <context>

@@ -665,10 +665,6 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <source>saves a picture of the circuit as PNG or SVG</source>
-        <translation>guarda una imagen del circuito como PNG o SVG</translation>
-    </message>
-    <message>
         <source>Signals</source>
         <translation>Señales</translation>
     </message>
@@ -755,6 +751,18 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
     <message>
         <source>writes the circuit as Verilog, with a testbench of the last change</source>
         <translation>escribe el circuito en Verilog, con un banco de pruebas del último cambio</translation>
+    </message>
+    <message>
+        <source>saves a picture of the circuit as PNG or SVG, or a PDF handout</source>
+        <translation>guarda una imagen del circuito como PNG o SVG, o una hoja PDF</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>prints the circuit as a handout, with a preview</source>
+        <translation>imprime el circuito como hoja, con vista previa</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1024,14 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
     <message>
         <source>The picture could not be saved to &quot;%1&quot;: %2.</source>
         <translation>No se pudo guardar la imagen en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print — %1</source>
+        <translation>Imprimir — %1</translation>
     </message>
 </context>
 <context>

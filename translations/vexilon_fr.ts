@@ -665,10 +665,6 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <source>saves a picture of the circuit as PNG or SVG</source>
-        <translation>enregistre une image du circuit en PNG ou SVG</translation>
-    </message>
-    <message>
         <source>Signals</source>
         <translation>Signaux</translation>
     </message>
@@ -755,6 +751,18 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
     <message>
         <source>writes the circuit as Verilog, with a testbench of the last change</source>
         <translation>écrit le circuit en Verilog, avec un banc de test du dernier changement</translation>
+    </message>
+    <message>
+        <source>saves a picture of the circuit as PNG or SVG, or a PDF handout</source>
+        <translation>enregistre une image du circuit en PNG ou SVG, ou une fiche PDF</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>prints the circuit as a handout, with a preview</source>
+        <translation>imprime le circuit en fiche, avec un aperçu</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1024,14 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
     <message>
         <source>The picture could not be saved to &quot;%1&quot;: %2.</source>
         <translation>L’image n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print — %1</source>
+        <translation>Imprimer — %1</translation>
     </message>
 </context>
 <context>

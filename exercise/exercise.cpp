@@ -5,6 +5,8 @@
 #include "exercise/outputcover.h"
 
 #include "levels/signalview.h"
+#include "pictures/picturefiledialog.h"
+#include "pictures/worksheet.h"
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
 #include "windowing/design.h"
@@ -47,10 +49,12 @@ Exercise::Exercise(windowing::Dialog *window, levels::SignalView *signalView,
       deck_(int(switches_.size()), QRandomGenerator::global()->generate()),
       start_(newAction(window, tr("Exercise: predict the outputs"), {QKeySequence(Qt::Key_E)})),
       next_(newAction(window, tr("Next task"), {QKeySequence(Qt::Key_N)})),
+      worksheet_(new QAction(tr("Worksheet (PDF)…"), window)),
       check_(newAction(window, tr("Check the answers"),
                        {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)}))
 {
     start_->setCheckable(true);
+    connect(worksheet_, &QAction::triggered, this, &Exercise::saveWorksheet);
     next_->setEnabled(false);
     check_->setEnabled(false);
     connect(start_, &QAction::toggled, this, &Exercise::setActive);
@@ -61,7 +65,7 @@ Exercise::Exercise(windowing::Dialog *window, levels::SignalView *signalView,
 
 void Exercise::attach()
 {
-    window_->addAction(start_);
+    window_->addActions({start_, worksheet_});
     window_->installEventFilter(this);
 }
 
@@ -109,6 +113,61 @@ QRect Exercise::panelPlace()
     return QRect(grid.left(), top, grid.width(), bottom - top + 1);
 }
 
+void Exercise::makeCovers()
+{
+    if (!covers_.isEmpty()) {
+        return;
+    }
+    // The outputs by the signals their LEDs show: the sums, then the carry out.
+    for (qsizetype place = 0; place < leds_.size(); ++place) {
+        const QString signal = leds_[place]->property("signal").toString();
+        if (signal.startsWith(u'S') || signal == u"Cout") {
+            outputs_.append(place);
+        }
+    }
+    for (const qsizetype place : outputs_) {
+        auto *cover = new OutputCover(window_, leds_[place]->property("signal").toString(),
+                                      designGeometry(leds_[place]));
+        cover->hide();
+        covers_.append(cover);
+    }
+}
+
+void Exercise::saveWorksheet()
+{
+    auto *sheet = window_->findChild<pictures::Worksheet *>(QString(), Qt::FindDirectChildrenOnly);
+    if (sheet == nullptr) {
+        return;
+    }
+    pictures::PictureFileDialog dialog(
+        window_, tr("Save worksheet"), {{QStringLiteral("pdf"), tr("PDF worksheet (*.pdf)")}},
+        window_->pictureName() + u'-' + pictures::PictureFileDialog::fileWord(tr("worksheet")) +
+            QStringLiteral(".pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    // The window as it stands, its outputs covered as for a task, for the class to fill in.
+    makeCovers();
+    signalView_->coverForPicture(true);
+    for (const qsizetype place : outputs_) {
+        leds_[place]->hide();
+    }
+    for (OutputCover *cover : covers_) {
+        cover->ask();
+        cover->show();
+    }
+    coverGrid();
+    sheet->save(dialog.selectedFiles().constFirst(), "pdf");
+    for (OutputCover *cover : covers_) {
+        cover->hide();
+    }
+    for (const qsizetype place : outputs_) {
+        leds_[place]->show();
+    }
+    grid_->setHeld(false);
+    signalView_->coverForPicture(false);
+}
+
 void Exercise::setActive(bool active)
 {
     if (active == active_) {
@@ -116,6 +175,8 @@ void Exercise::setActive(bool active)
     }
     active_ = active;
     next_->setEnabled(active);
+    // A worksheet is made of the window outside an exercise.
+    worksheet_->setEnabled(!active);
     if (active) {
         if (panel_ == nullptr) {
             panel_ = new ExercisePanel(window_);
@@ -124,18 +185,8 @@ void Exercise::setActive(bool active)
             windowing::Design::placeAdded(panel_, panelPlace(), panelTextHeight);
             connect(panel_, &ExercisePanel::checkClicked, this, &Exercise::check);
             connect(panel_, &ExercisePanel::nextClicked, this, &Exercise::nextTask);
-            // The outputs by the signals their LEDs show: the sums, then the carry out.
-            for (qsizetype place = 0; place < leds_.size(); ++place) {
-                const QString signal = leds_[place]->property("signal").toString();
-                if (signal.startsWith(u'S') || signal == u"Cout") {
-                    outputs_.append(place);
-                }
-            }
-            for (const qsizetype place : outputs_) {
-                covers_.append(new OutputCover(window_, leds_[place]->property("signal").toString(),
-                                               designGeometry(leds_[place])));
-            }
         }
+        makeCovers();
         for (QWidget *explanation : explanation_) {
             explanation->hide();
         }

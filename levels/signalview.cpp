@@ -115,6 +115,16 @@ void SignalView::setCovered(bool covered)
     }
 }
 
+void SignalView::coverForPicture(bool covered)
+{
+    pictureCovered_ = covered;
+    if (covered) {
+        settleNow();
+        caption_.hide();
+    }
+    showInstant();
+}
+
 void SignalView::setLevelsShown(bool shown)
 {
     windowing::Preferences::instance().setLevelsShown(shown);
@@ -202,9 +212,10 @@ void SignalView::showInstant()
     }
     if (levelsShown()) {
         circuit_.painter()->paint(simulation, circuit_.closedSwitches(), stepper_->running(),
-                                  ledStatus_, covered_);
+                                  ledStatus_, covered_ || pictureCovered_);
         // Its count of gate delays would tell a covered change's answer.
-        if (!covered_ && (stepper_->running() || rippleOn() || caption_.isVisible())) {
+        if (!covered_ && !pictureCovered_ &&
+            (stepper_->running() || rippleOn() || caption_.isVisible())) {
             caption_.show();
         }
         tables_->refreshTip();

@@ -59,6 +59,9 @@ public:
     // rows, and their keys. Uncovered, they are as before, the change played where the
     // levels and the ripple are on.
     void setCovered(bool covered);
+    // For a picture of the covered board alone: the gate-driven nets drawn held back and the
+    // ripple's caption gone, the rest as it is.
+    void coverForPicture(bool covered);
     bool covered() const { return covered_; }
     // The table of the gate whose output a signal is ("S₂"), at the settled circuit.
     std::optional<schematic::TruthTable> drivingTable(const QString &signal)
@@ -115,6 +118,7 @@ private:
     QList<bool> closedBefore_; // the switches before the last change
     QList<bool> closedNow_;
     bool covered_ = false;
+    bool pictureCovered_ = false;
     bool diagramBefore_ = false; // shown when the outputs were covered
 };
 

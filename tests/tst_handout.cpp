@@ -6,6 +6,8 @@
 #include "pictures/worksheet.h"
 #include "widgets/stringgrid.h"
 
+#include <QAction>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -51,6 +53,7 @@ private slots:
     void handoutReadBack_data();
     void handoutReadBack();
     void printShowsThePage();
+    void worksheetLeavesTheOutputsBlank();
 };
 
 void TestHandout::handoutReadBack_data()
@@ -162,6 +165,40 @@ void TestHandout::printShowsThePage()
         QCOMPARE(pages, 1);
         QCOMPARE(orientation, QPageLayout::Landscape);
     });
+}
+
+// The worksheet variant: the inputs and the operands there, the outputs and the result left
+// for the class ("?"); the window as it was after.
+void TestHandout::worksheetLeavesTheOutputsBlank()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    harness::adder4f.whileShown([&] {
+        QWidget *window = harness::adder4f.window();
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        harness::clickSwitch(window, QStringLiteral("imSwitchA2"));
+        const QImage before = window->grab().toImage();
+        QAction *worksheet = nullptr;
+        for (QAction *action : window->actions()) {
+            worksheet = action->text() == u"Worksheet (PDF)…" ? action : worksheet;
+        }
+        QVERIFY(worksheet != nullptr);
+        harness::whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog != nullptr);
+            QCOMPARE(dialog->selectedFiles().value(0).section(u'/', -1),
+                     QStringLiteral("incrementer-A0101-worksheet.pdf"));
+            dialog->selectFile(pdf);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        worksheet->trigger();
+        QVERIFY(window->grab().toImage() == before);
+    });
+    const QString read = words(poppler(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    QVERIFY2(read.contains(u"Number 1 0 1 0 1 5"), qPrintable(read));
+    QVERIFY2(read.contains(u"Result ? ? ? ? ? ?"), qPrintable(read));
+    QVERIFY2(!read.contains(u"0 1 1 0 6"), qPrintable(read));
 }
 
 QTEST_MAIN(TestHandout)

@@ -499,22 +499,22 @@ void TestZoom::contextMenu()
         }
         QStringList items;
         readMenu(items);
-        QCOMPARE(items,
-                 plain + QStringList({"Signal levels L",
-                                      "Carry ripple R (Carry ripple — turn the signal "
-                                      "levels on first)",
-                                      "Step the ripple  (Step the ripple — turn the "
-                                      "signal levels on first)",
-                                      "Next gate's truth table T",
-                                      "Previous gate's truth table Shift+T", "Timing diagram D",
-                                      "Exercise: predict the outputs E", "Export "}));
+        QCOMPARE(items, plain + QStringList({"Signal levels L",
+                                             "Carry ripple R (Carry ripple — turn the signal "
+                                             "levels on first)",
+                                             "Step the ripple  (Step the ripple — turn the "
+                                             "signal levels on first)",
+                                             "Next gate's truth table T",
+                                             "Previous gate's truth table Shift+T",
+                                             "Timing diagram D", "Exercise: predict the outputs E",
+                                             "Worksheet (PDF)… ", "Export "}));
         QTest::keyClick(window, Qt::Key_L);
         readMenu(items);
-        QCOMPARE(items,
-                 plain + QStringList({"Signal levels L ✓", "Carry ripple R", "Step the ripple ",
-                                      "Next gate's truth table T",
-                                      "Previous gate's truth table Shift+T", "Timing diagram D",
-                                      "Exercise: predict the outputs E", "Export "}));
+        QCOMPARE(items, plain + QStringList({"Signal levels L ✓", "Carry ripple R",
+                                             "Step the ripple ", "Next gate's truth table T",
+                                             "Previous gate's truth table Shift+T",
+                                             "Timing diagram D", "Exercise: predict the outputs E",
+                                             "Worksheet (PDF)… ", "Export "}));
         QTest::keyClick(window, Qt::Key_L);
     });
 }

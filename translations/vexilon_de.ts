@@ -477,6 +477,22 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
         <source>Click each ? to answer lit (1) or dark (0), then check (Enter).</source>
         <translation>Klicken Sie auf jedes ?, um leuchtend (1) oder dunkel (0) anzugeben, und prüfen Sie dann (Eingabe).</translation>
     </message>
+    <message>
+        <source>Worksheet (PDF)…</source>
+        <translation>Arbeitsblatt (PDF)…</translation>
+    </message>
+    <message>
+        <source>Save worksheet</source>
+        <translation>Arbeitsblatt speichern</translation>
+    </message>
+    <message>
+        <source>PDF worksheet (*.pdf)</source>
+        <translation>PDF-Arbeitsblatt (*.pdf)</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
 </context>
 <context>
     <name>exercise::ExercisePanel</name>
@@ -754,7 +770,7 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
     </message>
     <message>
         <source>saves a picture of the circuit as PNG or SVG, or a PDF handout</source>
-        <translation>speichert ein Bild der Schaltung als PNG oder SVG, oder ein PDF-Arbeitsblatt</translation>
+        <translation>speichert ein Bild der Schaltung als PNG oder SVG, oder ein PDF-Handout</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
@@ -762,7 +778,7 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
     </message>
     <message>
         <source>prints the circuit as a handout, with a preview</source>
-        <translation>druckt die Schaltung als Arbeitsblatt, mit Vorschau</translation>
+        <translation>druckt die Schaltung als Handout, mit Vorschau</translation>
     </message>
 </context>
 <context>
@@ -1004,7 +1020,7 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
     </message>
     <message>
         <source>PDF handout (*.pdf)</source>
-        <translation>PDF-Arbeitsblatt (*.pdf)</translation>
+        <translation>PDF-Handout (*.pdf)</translation>
     </message>
 </context>
 <context>

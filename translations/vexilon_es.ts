@@ -477,6 +477,22 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
         <source>Click each ? to answer lit (1) or dark (0), then check (Enter).</source>
         <translation>Haga clic en cada ? para responder encendida (1) o apagada (0) y luego compruebe (Intro).</translation>
     </message>
+    <message>
+        <source>Worksheet (PDF)…</source>
+        <translation>Hoja de ejercicios (PDF)…</translation>
+    </message>
+    <message>
+        <source>Save worksheet</source>
+        <translation>Guardar la hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>PDF worksheet (*.pdf)</source>
+        <translation>Hoja de ejercicios PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>hoja de ejercicios</translation>
+    </message>
 </context>
 <context>
     <name>exercise::ExercisePanel</name>

@@ -477,6 +477,22 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
         <source>Click each ? to answer lit (1) or dark (0), then check (Enter).</source>
         <translation>Cliquez sur chaque ? pour répondre allumée (1) ou éteinte (0), puis vérifiez (Entrée).</translation>
     </message>
+    <message>
+        <source>Worksheet (PDF)…</source>
+        <translation>Fiche d’exercices (PDF)…</translation>
+    </message>
+    <message>
+        <source>Save worksheet</source>
+        <translation>Enregistrer la fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>PDF worksheet (*.pdf)</source>
+        <translation>Fiche d’exercices PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>fiche d’exercices</translation>
+    </message>
 </context>
 <context>
     <name>exercise::ExercisePanel</name>

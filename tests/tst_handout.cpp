@@ -1,6 +1,7 @@
 // The PDF handout of each circuit window, read back by poppler's tools: its texts (the title,
-// the captions, the labels and the grid's values) found by pdftotext, its fonts embedded, its
-// page A4 or Letter as the locale measures, and no ink within 10 mm of any edge.
+// the captions, the labels and the grid's values) found by pdftotext in the run's language,
+// its fonts embedded, its page A4 or Letter as the locale measures, and no ink within 10 mm
+// of any edge.
 #include "harness/harness.h"
 
 #include "pictures/worksheet.h"
@@ -35,10 +36,11 @@ QString poppler(const QString &tool, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The words of a text, whitespace of any kind between them.
+// The words of a text, whitespace of any kind between them, compared by their letters: a
+// PDF's text keeps a ligature ("ﬁ") where the page draws one.
 QString words(const QString &text)
 {
-    return text.simplified();
+    return text.normalized(QString::NormalizationForm_KC).simplified();
 }
 
 } // namespace

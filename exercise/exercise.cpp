@@ -11,6 +11,7 @@
 #include "widgets/stringgrid.h"
 #include "windowing/design.h"
 #include "windowing/dialog.h"
+#include "windowing/keyaction.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -23,15 +24,6 @@ namespace exercise {
 namespace {
 
 using windowing::Design::designGeometry;
-
-QAction *newAction(QWidget *window, const QString &text, const QList<QKeySequence> &keys)
-{
-    auto *action = new QAction(text, window);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setAutoRepeat(false);
-    return action;
-}
 
 // The panel's text as high as the window's captions, and its distance from what
 // stands below it.
@@ -47,11 +39,12 @@ Exercise::Exercise(windowing::Dialog *window, levels::SignalView *signalView,
     : QObject(window), window_(window), signalView_(signalView), leds_(leds), ledStatus_(ledStatus),
       switchStatus_(switchStatus), switches_(std::move(switches)), toggle_(std::move(toggle)),
       deck_(int(switches_.size()), QRandomGenerator::global()->generate()),
-      start_(newAction(window, tr("Exercise: predict the outputs"), {QKeySequence(Qt::Key_E)})),
-      next_(newAction(window, tr("Next task"), {QKeySequence(Qt::Key_N)})),
+      start_(windowing::keyAction(window, tr("Exercise: predict the outputs"),
+                                  {QKeySequence(Qt::Key_E)})),
+      next_(windowing::keyAction(window, tr("Next task"), {QKeySequence(Qt::Key_N)})),
       worksheet_(new QAction(tr("Worksheet (PDF)…"), window)),
-      check_(newAction(window, tr("Check the answers"),
-                       {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)}))
+      check_(windowing::keyAction(window, tr("Check the answers"),
+                                  {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)}))
 {
     start_->setCheckable(true);
     connect(worksheet_, &QAction::triggered, this, &Exercise::saveWorksheet);
@@ -149,14 +142,7 @@ void Exercise::saveWorksheet()
     // The window as it stands, its outputs covered as for a task, for the class to fill in.
     makeCovers();
     signalView_->coverForPicture(true);
-    for (const qsizetype place : outputs_) {
-        leds_[place]->hide();
-    }
-    for (OutputCover *cover : covers_) {
-        cover->ask();
-        cover->show();
-    }
-    coverGrid();
+    coverOutputs();
     sheet->save(dialog.selectedFiles().constFirst(), "pdf");
     for (OutputCover *cover : covers_) {
         cover->hide();
@@ -257,14 +243,7 @@ void Exercise::cover(const QString &change)
 {
     checked_ = false;
     signalView_->setCovered(true);
-    for (const qsizetype place : outputs_) {
-        leds_[place]->hide();
-    }
-    for (OutputCover *cover : covers_) {
-        cover->ask();
-        cover->show();
-    }
-    coverGrid();
+    coverOutputs();
     panel_->setTask(tr("Task %1: %2").arg(tasks_ + 1).arg(change));
     // With the levels shown, how long the change takes is part of the task.
     panel_->askDelays(signalView_->levelsShown());
@@ -273,6 +252,18 @@ void Exercise::cover(const QString &change)
                          "then check (Enter).")
                     : tr("Click each ? to answer lit (1) or dark (0), then check (Enter)."));
     check_->setEnabled(true);
+}
+
+void Exercise::coverOutputs()
+{
+    for (const qsizetype place : outputs_) {
+        leds_[place]->hide();
+    }
+    for (OutputCover *cover : covers_) {
+        cover->ask();
+        cover->show();
+    }
+    coverGrid();
 }
 
 void Exercise::coverGrid()

@@ -71,6 +71,8 @@ private:
     int inputs() const;
     void setInputs(int state);
     void cover(const QString &change);
+    // The output LEDs under their discs, asking, and the grid's result rows as "?".
+    void coverOutputs();
     void coverGrid();
     void check();
     void uncover();

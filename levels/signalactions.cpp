@@ -1,6 +1,7 @@
 #include "levels/signalactions.h"
 
 #include "levels/ripple.h"
+#include "windowing/keyaction.h"
 #include "windowing/preferences.h"
 
 #include <QAction>
@@ -10,15 +11,6 @@
 namespace levels {
 
 namespace {
-
-QAction *newAction(QWidget *window, const QString &text, const QList<QKeySequence> &keys)
-{
-    auto *action = new QAction(text, window);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setAutoRepeat(false);
-    return action;
-}
 
 // Enabled with the levels shown; the menu shows it all the same, with what it needs.
 void enableWithLevels(QAction *action, bool shown)
@@ -35,16 +27,20 @@ void enableWithLevels(QAction *action, bool shown)
 
 SignalActions::SignalActions(QWidget *window, Ripple *ripple)
     : QObject(window),
-      levels_(newAction(window, tr("Signal levels"),
-                        {QKeySequence(Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::Key_L)})),
-      ripple_(newAction(window, tr("Carry ripple"),
-                        {QKeySequence(Qt::Key_R), QKeySequence(Qt::SHIFT | Qt::Key_R)})),
-      diagram_(newAction(window, tr("Timing diagram"), {QKeySequence(Qt::Key_D)})),
-      pause_(newAction(window, tr("Pause or replay the ripple"), {QKeySequence(Qt::Key_P)})),
-      stepBack_(newAction(window, tr("One gate delay back"), {QKeySequence(Qt::Key_Left)})),
-      stepForward_(newAction(window, tr("One gate delay forward"), {QKeySequence(Qt::Key_Right)})),
-      toChange_(newAction(window, tr("To the change"), {QKeySequence(Qt::Key_Home)})),
-      toSettled_(newAction(window, tr("To the settled circuit"), {QKeySequence(Qt::Key_End)})),
+      levels_(windowing::keyAction(window, tr("Signal levels"),
+                                   {QKeySequence(Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::Key_L)})),
+      ripple_(windowing::keyAction(window, tr("Carry ripple"),
+                                   {QKeySequence(Qt::Key_R), QKeySequence(Qt::SHIFT | Qt::Key_R)})),
+      diagram_(windowing::keyAction(window, tr("Timing diagram"), {QKeySequence(Qt::Key_D)})),
+      pause_(windowing::keyAction(window, tr("Pause or replay the ripple"),
+                                  {QKeySequence(Qt::Key_P)})),
+      stepBack_(
+          windowing::keyAction(window, tr("One gate delay back"), {QKeySequence(Qt::Key_Left)})),
+      stepForward_(windowing::keyAction(window, tr("One gate delay forward"),
+                                        {QKeySequence(Qt::Key_Right)})),
+      toChange_(windowing::keyAction(window, tr("To the change"), {QKeySequence(Qt::Key_Home)})),
+      toSettled_(
+          windowing::keyAction(window, tr("To the settled circuit"), {QKeySequence(Qt::Key_End)})),
       steps_(newSteps(window, ripple))
 {
     levels_->setCheckable(true);

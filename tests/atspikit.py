@@ -29,6 +29,16 @@ def application():
     return None
 
 
+def act(accessible, action):
+    """Does the accessible's action of that name, as a reader's user would."""
+    actions = accessible.queryAction()
+    for index in range(actions.nActions):
+        if actions.getName(index) == action:
+            actions.doAction(index)
+            return
+    fail(f"{accessible.name!r} has no {action} action")
+
+
 def descendant(root, role, name):
     return pyatspi.findDescendant(
         root, lambda acc: acc.getRole() == role and acc.name == name)

@@ -14,18 +14,9 @@ import tempfile
 
 import pyatspi
 
-from atspikit import application, descendant, fail, wait_for
+from atspikit import act, application, descendant, fail, wait_for
 
 OUTPUTS = ["S\u2080", "S\u2081", "S\u2082", "S\u2083", "Cout"]
-
-
-def act(accessible, action):
-    actions = accessible.queryAction()
-    for index in range(actions.nActions):
-        if actions.getName(index) == action:
-            actions.doAction(index)
-            return
-    fail(f"{accessible.name!r} has no {action} action")
 
 
 def names(root):

@@ -14,16 +14,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspikit import application, descendant, fail, row, wait_for
-
-
-def act(accessible, action):
-    actions = accessible.queryAction()
-    for index in range(actions.nActions):
-        if actions.getName(index) == action:
-            actions.doAction(index)
-            return
-    fail(f"{accessible.name!r} has no {action} action")
+from atspikit import act, application, descendant, fail, row, wait_for
 
 
 heard = []

@@ -57,6 +57,16 @@ void follow(Model &model, QWidget *window)
     model.m = model.circuit->hasM && harness::lit(window, QStringLiteral("shLedM"));
 }
 
+// E in the circuit's window, shown: the model follows the inputs of the program's first task.
+Model startExercise(const Circuit &circuit)
+{
+    Model model(circuit);
+    model.show();
+    QTest::keyClick(circuit.window(), Qt::Key_E);
+    follow(model, circuit.window());
+    return model;
+}
+
 // The outputs the arithmetic gives, S₀…S₃ then the carry LED.
 QList<bool> expectedOutputs(const Model &model)
 {
@@ -187,10 +197,7 @@ void TestExercise::verdictsFollowTheArithmetic()
     QFETCH(const Circuit *, circuit);
     circuit->whileShown([&] {
         QWidget *window = circuit->window();
-        Model model(*circuit);
-        model.show();
-        QTest::keyClick(window, Qt::Key_E);
-        follow(model, window);
+        Model model = startExercise(*circuit);
         const int switches = circuit->hasM ? 5 : 4;
         int checks = 0;
         int right = 0;
@@ -300,10 +307,7 @@ void TestExercise::firstWrongOutputExplained()
     }
     circuit->whileShown([&] {
         QWidget *window = circuit->window();
-        Model model(*circuit);
-        model.show();
-        QTest::keyClick(window, Qt::Key_E);
-        follow(model, window);
+        Model model = startExercise(*circuit);
         model.set(before & 15, before > 15);
         harness::clickSwitch(window, flipped);
         model.click(flipped == u"imSwitchM" ? 4 : flipped.back().digitValue());
@@ -330,10 +334,7 @@ void TestExercise::settlingIsAskedWithTheLevels()
         QWidget *window = circuit->window();
         levels::SignalView *view = window->findChild<levels::SignalView *>();
         QTest::keyClick(window, Qt::Key_L);
-        Model model(*circuit);
-        model.show();
-        QTest::keyClick(window, Qt::Key_E);
-        follow(model, window);
+        Model model = startExercise(*circuit);
         for (int state = 0; state < (circuit->hasM ? 32 : 16); ++state) {
             model.set(state & 15, state > 15);
             for (int flipped = 0; flipped < (circuit->hasM ? 5 : 4); ++flipped) {
@@ -399,10 +400,7 @@ void TestExercise::settlingExplained()
     circuit->whileShown([&] {
         QWidget *window = circuit->window();
         QTest::keyClick(window, Qt::Key_L);
-        Model model(*circuit);
-        model.show();
-        QTest::keyClick(window, Qt::Key_E);
-        follow(model, window);
+        Model model = startExercise(*circuit);
         model.set(before & 15, before > 15);
         harness::clickSwitch(window, flipped);
         model.click(flipped == u"imSwitchM" ? 4 : flipped.back().digitValue());
@@ -428,10 +426,7 @@ void TestExercise::coveredWindowTellsNothing()
         // The levels shown and the carry rippling, as a class may have them.
         QTest::keyClick(window, Qt::Key_L);
         QTest::keyClick(window, Qt::Key_R);
-        Model model(*circuit);
-        model.show();
-        QTest::keyClick(window, Qt::Key_E);
-        follow(model, window);
+        Model model = startExercise(*circuit);
         auto *sheet =
             window->findChild<pictures::Worksheet *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(sheet != nullptr);
@@ -546,10 +541,7 @@ void TestExercise::readByAScreenReader()
 {
     harness::adder4f.whileShown([&] {
         QWidget *window = harness::adder4f.window();
-        Model model(harness::adder4f);
-        model.show();
-        QTest::keyClick(window, Qt::Key_E);
-        follow(model, window);
+        Model model = startExercise(harness::adder4f);
         model.set(2);
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
         model.click(0);

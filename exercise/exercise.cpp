@@ -5,7 +5,6 @@
 #include "exercise/outputcover.h"
 
 #include "levels/signalview.h"
-#include "pictures/picturefiledialog.h"
 #include "pictures/worksheet.h"
 #include "widgets/shape.h"
 #include "widgets/stringgrid.h"
@@ -42,12 +41,10 @@ Exercise::Exercise(windowing::Dialog *window, levels::SignalView *signalView,
       start_(windowing::keyAction(window, tr("Exercise: predict the outputs"),
                                   {QKeySequence(Qt::Key_E)})),
       next_(windowing::keyAction(window, tr("Next task"), {QKeySequence(Qt::Key_N)})),
-      worksheet_(new QAction(tr("Worksheet (PDF)…"), window)),
       check_(windowing::keyAction(window, tr("Check the answers"),
                                   {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)}))
 {
     start_->setCheckable(true);
-    connect(worksheet_, &QAction::triggered, this, &Exercise::saveWorksheet);
     next_->setEnabled(false);
     check_->setEnabled(false);
     connect(start_, &QAction::toggled, this, &Exercise::setActive);
@@ -58,8 +55,14 @@ Exercise::Exercise(windowing::Dialog *window, levels::SignalView *signalView,
 
 void Exercise::attach()
 {
-    window_->addActions({start_, worksheet_});
+    window_->addAction(start_);
     window_->installEventFilter(this);
+    // A worksheet is made of the window outside an exercise.
+    if (auto *sheet =
+            window_->findChild<pictures::Worksheet *>(QString(), Qt::FindDirectChildrenOnly)) {
+        sheet->setWorksheetCover([this](bool covered) { coverForWorksheet(covered); },
+                                 [this] { return !active_; });
+    }
 }
 
 QRect Exercise::panelPlace()
@@ -126,24 +129,15 @@ void Exercise::makeCovers()
     }
 }
 
-void Exercise::saveWorksheet()
+void Exercise::coverForWorksheet(bool covered)
 {
-    auto *sheet = window_->findChild<pictures::Worksheet *>(QString(), Qt::FindDirectChildrenOnly);
-    if (sheet == nullptr) {
-        return;
-    }
-    pictures::PictureFileDialog dialog(
-        window_, tr("Save worksheet"), {{QStringLiteral("pdf"), tr("PDF worksheet (*.pdf)")}},
-        window_->pictureName() + u'-' + pictures::PictureFileDialog::fileWord(tr("worksheet")) +
-            QStringLiteral(".pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
-    }
     // The window as it stands, its outputs covered as for a task, for the class to fill in.
-    makeCovers();
-    signalView_->coverForPicture(true);
-    coverOutputs();
-    sheet->save(dialog.selectedFiles().constFirst(), "pdf");
+    if (covered) {
+        makeCovers();
+        signalView_->coverForPicture(true);
+        coverOutputs();
+        return;
+    }
     for (OutputCover *cover : covers_) {
         cover->hide();
     }
@@ -161,8 +155,6 @@ void Exercise::setActive(bool active)
     }
     active_ = active;
     next_->setEnabled(active);
-    // A worksheet is made of the window outside an exercise.
-    worksheet_->setEnabled(!active);
     if (active) {
         if (panel_ == nullptr) {
             panel_ = new ExercisePanel(window_);

@@ -62,9 +62,9 @@ protected:
 private:
     void attach();
     void makeCovers();
-    // A PDF handout of the window with its outputs and the grid's result left for the class
-    // to fill in, as a task covers them; the window as it was after.
-    void saveWorksheet();
+    // For a handout's worksheet: the window's outputs and the grid's result covered, as a
+    // task covers them; uncovered, the window as it was.
+    void coverForWorksheet(bool covered);
     void setActive(bool active);
     void nextTask();
     // The switches a task may change, bit i for switches_[i]; set by the window's clicks.
@@ -91,7 +91,6 @@ private:
     TaskDeck deck_;
     QAction *start_;
     QAction *next_;
-    QAction *worksheet_;
     QAction *check_;
     ExercisePanel *panel_ = nullptr;
     QList<QWidget *> explanation_; // what the panel stands in for

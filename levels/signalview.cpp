@@ -1,9 +1,12 @@
 #include "levels/signalview.h"
 
+#include "levels/handoutpages.h"
+
 #include "levels/drawingof.h"
 #include "levels/gatetables.h"
 #include "levels/signalactions.h"
 #include "levels/timingdiagram.h"
+#include "pictures/worksheet.h"
 
 #include "widgets/image.h"
 #include "widgets/shape.h"
@@ -71,6 +74,10 @@ void SignalView::attach()
     // LEDs follow are read when the simulation is first made.
     tables_->attach(circuit_.gates());
     window_->installEventFilter(this);
+    if (auto *sheet =
+            window_->findChild<pictures::Worksheet *>(QString(), Qt::FindDirectChildrenOnly)) {
+        offerHandoutPages(sheet, this);
+    }
 }
 
 BoardCircuit::Row SignalView::rowShown() const
@@ -248,14 +255,8 @@ void SignalView::pauseOrReplay()
     }
 }
 
-void SignalView::setDiagramShown(bool shown)
+TimingDiagram *SignalView::madeDiagram()
 {
-    if (!shown) {
-        if (diagram_ != nullptr) {
-            diagram_->undock();
-        }
-        return;
-    }
     if (diagram_ == nullptr) {
         diagram_ = new TimingDiagram(window_, int(circuit_.traceSignals().size()));
         recording_.showIn(diagram_);
@@ -268,7 +269,18 @@ void SignalView::setDiagramShown(bool shown)
             }
         });
     }
-    diagram_->setShown(levelsShown() && recording_.drawn() ? stepper_->delays() : -1);
+    return diagram_;
+}
+
+void SignalView::setDiagramShown(bool shown)
+{
+    if (!shown) {
+        if (diagram_ != nullptr) {
+            diagram_->undock();
+        }
+        return;
+    }
+    madeDiagram()->setShown(levelsShown() && recording_.drawn() ? stepper_->delays() : -1);
     diagram_->dock();
 }
 

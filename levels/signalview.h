@@ -51,6 +51,8 @@ public:
     void followClick(const QString &change);
     // Once D has been pressed; it shows every change of the showing, made before or after.
     TimingDiagram *diagram() const { return diagram_; }
+    // The diagram, made if it was not, shown or not.
+    TimingDiagram *madeDiagram();
     // A new showing: the ripple off, the levels as last chosen in any window (off, the plain
     // look, until they are chosen).
     void reset();

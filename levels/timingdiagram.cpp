@@ -91,7 +91,7 @@ void TimingDiagram::add(schematic::Trace trace)
     shown_ = -1;
     keepShown();
     // A change longer than the room kept for one: docked again, wider.
-    if (dock_->docked() && fullDesignSize(dock_->changes(), dock_->columns()).width() >
+    if (dock_->docked() && fullDesignSize(dock_->changes(), columns()).width() >
                                windowing::Design::designGeometry(this).width()) {
         dock();
     }
@@ -158,9 +158,9 @@ QSize TimingDiagram::designSize() const
     if (changes == 0) {
         return {blockWidth(delaysDrawn()) + margin, 2 * margin + emptyHeight};
     }
-    const int columns = std::min(dock_->columns(), changes);
-    const int rows = (changes + dock_->columns() - 1) / dock_->columns();
-    return {columns * blockWidth(delaysDrawn()) + margin,
+    const int across = std::min(columns(), changes);
+    const int rows = (changes + columns() - 1) / columns();
+    return {across * blockWidth(delaysDrawn()) + margin,
             margin + rows * blockHeight() + axisHeight + margin};
 }
 
@@ -174,12 +174,12 @@ QSize TimingDiagram::fullDesignSize(int changes, int columns) const
 
 int TimingDiagram::blockLeft(int change) const
 {
-    return (change % dock_->columns()) * blockWidth(delaysDrawn());
+    return (change % columns()) * blockWidth(delaysDrawn());
 }
 
 int TimingDiagram::blockTop(int change) const
 {
-    return margin + (change / dock_->columns()) * blockHeight();
+    return margin + (change / columns()) * blockHeight();
 }
 
 QRect TimingDiagram::designLevelRect(int change, int signal, int delay) const
@@ -195,7 +195,7 @@ QRect TimingDiagram::levelRect(int change, int signal, int delay) const
 
 QRect TimingDiagram::axisLabel(int column, int delay) const
 {
-    const int rows = (int(traces_.size()) + dock_->columns() - 1) / dock_->columns();
+    const int rows = (int(traces_.size()) + columns() - 1) / columns();
     const int axisTop = margin + rows * blockHeight() - blockGap + 2;
     return {column * blockWidth(delaysDrawn()) + margin + nameWidth + delay * delayWidth -
                 delayWidth / 2,
@@ -281,6 +281,41 @@ void TimingDiagram::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const double factor = widgets::Scale::of(this).factor();
     painter.scale(factor, factor);
+    drawChanges(painter, shown_);
+}
+
+int TimingDiagram::columns() const
+{
+    return pageColumns_ > 0 ? pageColumns_ : dock_->columns();
+}
+
+void TimingDiagram::paintPage(QPainter &painter, const QRectF &room)
+{
+    // In as many columns as draw the changes largest.
+    double scale = 0;
+    for (int across = 1; across <= std::max<qsizetype>(1, traces_.size()); ++across) {
+        pageColumns_ = across;
+        const QSizeF size = designSize();
+        const double fits = std::min(room.width() / size.width(), room.height() / size.height());
+        if (fits > scale) {
+            scale = fits;
+        } else {
+            pageColumns_ = across - 1;
+            break;
+        }
+    }
+    painter.save();
+    painter.translate(room.topLeft());
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRect(QPoint(), designSize()), paper);
+    drawChanges(painter, -1);
+    painter.restore();
+    pageColumns_ = 0;
+}
+
+void TimingDiagram::drawChanges(QPainter &painter, int shown) const
+{
     painter.setPen(ink);
     if (traces_.isEmpty()) {
         painter.setFont(textFont(false));
@@ -306,9 +341,9 @@ void TimingDiagram::paintEvent(QPaintEvent *)
         painter.drawText(QRect(names, top, block.right() - names, titleHeight),
                          Qt::AlignLeft | Qt::AlignVCenter,
                          tr("%1 · %2").arg(trace.change(), settledText(c)));
-        if (c == 0 && shown_ >= 0) {
+        if (c == 0 && shown >= 0) {
             painter.fillRect(
-                designLevelRect(0, 0, shown_).united(designLevelRect(0, rows - 1, shown_)),
+                designLevelRect(0, 0, shown).united(designLevelRect(0, rows - 1, shown)),
                 shownDelay);
         }
         painter.setPen(QPen(gridLine, 1));
@@ -344,7 +379,7 @@ void TimingDiagram::paintEvent(QPaintEvent *)
     }
     painter.setPen(ink);
     painter.setFont(textFont(false));
-    for (int column = 0; column < std::min(dock_->columns(), int(traces_.size())); ++column) {
+    for (int column = 0; column < std::min(columns(), int(traces_.size())); ++column) {
         painter.drawText(axisName(column), Qt::AlignLeft | Qt::AlignVCenter, tr("gate delay"));
         // At the ticks where the levels change.
         for (int t = 0; t < delays; ++t) {

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+class QPainter;
+
 namespace windowing {
 class Dialog;
 }
@@ -53,6 +55,8 @@ public:
     int keptBlockWidth() const;
     // Shown in its window at the design's place, with the changes it has room for.
     void placeIn(const QRect &design);
+    // On a handout's page: the changes it keeps, as large as fit in the room.
+    void paintPage(QPainter &painter, const QRectF &room);
     // Around the diagram and its blocks, in design pixels.
     static constexpr int margin = 12;
 
@@ -90,11 +94,16 @@ private:
     // The oldest changes beyond the ones it shows go.
     void keepShown();
     void changed();
+    // The columns of changes: the dock's, or a page's while it is drawn.
+    int columns() const;
+    // Every change in design pixels, the gate delay shown marked, or none (-1).
+    void drawChanges(QPainter &painter, int shown) const;
 
     DiagramDock *dock_;
     QList<schematic::Trace> traces_; // the newest first
     int shown_ = -1;
     int signalCount_;
+    int pageColumns_ = 0;
 };
 
 } // namespace levels

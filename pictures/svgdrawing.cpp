@@ -23,13 +23,17 @@ QByteArray SvgDrawing::document() const
     const auto mm = [](qreal value) {
         return QString::number(value, 'f', 2) + QStringLiteral("mm");
     };
+    // The margin in the drawing's units, which the page's width maps to its pixels.
+    const qreal around = margin * size_.width() / page_.width();
+    const auto units = [](qreal value) { return QString::number(value, 'f', 2); };
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<svg xmlns=\"http://www.w3.org/2000/svg\" "
                           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" "
-                          "width=\"%1\" height=\"%2\" viewBox=\"0 0 %3 %4\">\n"
-                          "<title>%5</title>\n%6</svg>\n")
-        .arg(mm(page_.width()), mm(page_.height()), QString::number(size_.width()),
-             QString::number(size_.height()), title_.toHtmlEscaped(), engine_->body())
+                          "width=\"%1\" height=\"%2\" viewBox=\"%3 %3 %4 %5\">\n"
+                          "<title>%6</title>\n%7</svg>\n")
+        .arg(mm(page_.width() + 2 * margin), mm(page_.height() + 2 * margin), units(-around),
+             units(size_.width() + 2 * around), units(size_.height() + 2 * around),
+             title_.toHtmlEscaped(), engine_->body())
         .toUtf8();
 }
 

@@ -21,6 +21,9 @@ class SvgDrawing : public QPaintDevice {
 public:
     // size: the painted area in device pixels; page: the page it is printed on, in mm.
     SvgDrawing(QSize size, QSizeF page, const QString &title);
+    // Left blank around the painted area, in mm, so that a printer's or a converter's page
+    // keeps what is drawn at its edges (a caption whose font draws wider there than here).
+    static constexpr double margin = 12;
     ~SvgDrawing() override;
 
     QPaintEngine *paintEngine() const override;

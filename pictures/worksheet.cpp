@@ -1,5 +1,6 @@
 #include "pictures/worksheet.h"
 
+#include "pictures/handoutdialog.h"
 #include "pictures/picturefiledialog.h"
 #include "pictures/svgdrawing.h"
 #include "widgets/scale.h"
@@ -20,8 +21,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QWidget>
 
@@ -96,13 +95,22 @@ void Worksheet::copy() const
     QGuiApplication::clipboard()->setImage(image(window_->devicePixelRatioF()));
 }
 
-void Worksheet::saveAs()
+QString Worksheet::pictureName() const
 {
     const auto *circuit = qobject_cast<const windowing::Dialog *>(window_);
-    const QString name = name_                ? name_()
-                         : circuit != nullptr ? circuit->pictureName()
-                                              : window_->windowTitle();
-    PictureFileDialog dialog(window_, name + QStringLiteral(".png"));
+    return name_ ? name_() : circuit != nullptr ? circuit->pictureName() : window_->windowTitle();
+}
+
+QString Worksheet::handoutName() const
+{
+    return worksheet_ && available(worksheetChoice())
+               ? pictureName() + u'-' + PictureFileDialog::fileWord(tr("worksheet"))
+               : pictureName();
+}
+
+void Worksheet::saveAs()
+{
+    PictureFileDialog dialog(window_, pictureName() + QStringLiteral(".png"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         save(dialog.selectedFiles().constFirst(), dialog.format());
     }
@@ -176,26 +184,120 @@ QPageLayout Worksheet::handoutLayout() const
                        QPageLayout::Millimeter);
 }
 
-void Worksheet::paintHandout(QPaintDevice *page) const
+namespace {
+
+// The page's heading, the window's title and what the page holds under it; the room left.
+QRect paintHeading(QPainter &painter, const QRect &room, const QFont &font, const QString &title,
+                   const QString &holds)
+{
+    QFont heading = font;
+    heading.setBold(true);
+    heading.setPointSizeF(14);
+    painter.setFont(heading);
+    QRect taken = painter.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, title);
+    painter.drawText(taken, Qt::AlignLeft | Qt::AlignTop, title);
+    if (!holds.isEmpty()) {
+        heading.setBold(false);
+        heading.setPointSizeF(11);
+        painter.setFont(heading);
+        const QRect under = painter.boundingRect(room.adjusted(0, taken.height(), 0, 0),
+                                                 Qt::AlignLeft | Qt::AlignTop, holds);
+        painter.drawText(under, Qt::AlignLeft | Qt::AlignTop, holds);
+        taken |= under;
+    }
+    return room.adjusted(0, taken.height() + taken.height() / 2, 0, 0);
+}
+
+} // namespace
+
+void Worksheet::paintHandout(QPagedPaintDevice *device) const
 {
     const QRect source = area();
-    QPainter painter(page);
+    QPainter painter(device);
     const QRect room = painter.viewport();
-    QFont title = window_->font();
-    title.setBold(true);
-    title.setPointSizeF(14);
-    painter.setFont(title);
-    const QRect heading =
-        painter.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, window_->windowTitle());
-    painter.drawText(heading, Qt::AlignLeft | Qt::AlignTop, window_->windowTitle());
+    const bool covered = worksheet_ && available(worksheetChoice());
+    const QRect below = paintHeading(painter, room, window_->font(), window_->windowTitle(),
+                                     covered ? worksheetChoice() : QString());
     // The picture under it, as large as fits: the window's own painting, scaled.
-    const QRect below = room.adjusted(0, heading.height() * 2, 0, 0);
     const double scale =
         std::min(double(below.width()) / source.width(), double(below.height()) / source.height());
+    painter.save();
     painter.translate(below.topLeft());
     painter.scale(scale, scale);
     painter.fillRect(QRect(QPoint(), source.size()), window_->palette().color(QPalette::Window));
+    if (covered) {
+        cover_(true);
+    }
     window_->render(&painter, QPoint(), QRegion(source));
+    if (covered) {
+        cover_(false);
+    }
+    painter.restore();
+    for (const Offered &offered : pages_) {
+        if (offered.chosen && offered.page.available()) {
+            device->newPage();
+            offered.page.paint(painter, paintHeading(painter, room, window_->font(),
+                                                     window_->windowTitle(), offered.page.choice));
+        }
+    }
+}
+
+QString Worksheet::worksheetChoice()
+{
+    return tr("Worksheet: the outputs and the result left blank");
+}
+
+QStringList Worksheet::choices() const
+{
+    QStringList offered;
+    for (const Offered &page : pages_) {
+        offered.append(page.page.choice);
+    }
+    if (cover_) {
+        offered.append(worksheetChoice());
+    }
+    return offered;
+}
+
+bool Worksheet::available(const QString &choice) const
+{
+    if (choice == worksheetChoice()) {
+        return cover_ && coverAvailable_();
+    }
+    for (const Offered &page : pages_) {
+        if (page.page.choice == choice) {
+            return page.page.available();
+        }
+    }
+    return false;
+}
+
+QStringList Worksheet::chosen() const
+{
+    QStringList taken;
+    for (const QString &choice : choices()) {
+        const bool on = choice == worksheetChoice()
+                            ? worksheet_
+                            : std::any_of(pages_.cbegin(), pages_.cend(), [&](const Offered &page) {
+                                  return page.chosen && page.page.choice == choice;
+                              });
+        if (on && available(choice)) {
+            taken.append(choice);
+        }
+    }
+    return taken;
+}
+
+void Worksheet::choose(const QString &choice, bool chosen)
+{
+    if (choice == worksheetChoice()) {
+        worksheet_ = chosen;
+    }
+    for (Offered &page : pages_) {
+        if (page.page.choice == choice) {
+            page.chosen = chosen;
+        }
+    }
 }
 
 QByteArray Worksheet::handout() const
@@ -215,14 +317,8 @@ QByteArray Worksheet::handout() const
 
 void Worksheet::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(window_->windowTitle());
-    printer.setPageLayout(handoutLayout());
-    QPrintPreviewDialog preview(&printer, window_);
-    preview.setWindowTitle(tr("Print — %1").arg(window_->windowTitle()));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter *to) { paintHandout(to); });
-    preview.exec();
+    HandoutDialog dialog(this, window_);
+    dialog.exec();
 }
 
 } // namespace pictures

@@ -11,7 +11,8 @@
 
 class QAction;
 class QImage;
-class QPaintDevice;
+class QPagedPaintDevice;
+class QPainter;
 class QWidget;
 
 namespace pictures {
@@ -20,7 +21,8 @@ namespace pictures {
 // switches and LEDs included. Ctrl+C copies one to the clipboard; Ctrl+S saves one, as a
 // PNG at twice the design size or as an SVG drawing. A window without controls that draws
 // itself is pictured whole, and so is a panel docked in a window, which has no keys of its own.
-// Saved as PDF, the picture is a page to hand out, which Ctrl+P prints.
+// Saved as PDF, the picture is a page to hand out, which Ctrl+P prints; further pages and a
+// worksheet variant are chosen in the print dialog.
 class Worksheet : public QObject {
     Q_OBJECT
 public:
@@ -42,16 +44,44 @@ public:
     static QPageSize handoutPage();
     // Around what the handout prints, in millimetres.
     static constexpr double handoutMargin = 15;
-    // Asks for a printer, showing the handout as it will print; a cancelled dialog prints
-    // nothing.
+    // Shows the handout as it will print, with the choice of its pages; from there it is
+    // printed or saved as PDF.
     void print();
 
-private:
+    // A further page a handout may carry, offered as a choice: the part of the program that
+    // has what it shows paints it, within the room under the page's heading.
+    struct Page {
+        QString choice; // its heading too
+        std::function<bool()> available;
+        std::function<void(QPainter &painter, const QRectF &room)> paint;
+    };
+    void addPage(Page page) { pages_.append({std::move(page), false}); }
+    // The worksheet variant: the outputs covered for the class to fill in while the window's
+    // page is painted (cover(true)), as they were after (cover(false)); available() says when.
+    void setWorksheetCover(std::function<void(bool)> cover, std::function<bool()> available)
+    {
+        cover_ = std::move(cover);
+        coverAvailable_ = std::move(available);
+    }
+    // What a handout holds, as last chosen: by each further page's choice, and "worksheet".
+    QStringList choices() const;
+    // Chosen pages that are not available are left out.
+    QStringList chosen() const;
+    void choose(const QString &choice, bool chosen);
+    bool available(const QString &choice) const;
+    static QString worksheetChoice();
+
     // The handout's page, across it for a picture wider than tall, within its margins.
     QPageLayout handoutLayout() const;
-    // A page to hand out: the window's title, and under it the picture as large as fits
-    // within the margins, drawn as vectors with its texts as text.
-    void paintHandout(QPaintDevice *page) const;
+    // The pages to hand out: the window's title, and under it the picture as large as fits
+    // within the margins, drawn as vectors with its texts as text; then the further pages
+    // chosen.
+    void paintHandout(QPagedPaintDevice *device) const;
+    // What a saved handout is proposed to be called, without its suffix.
+    QString handoutName() const;
+
+private:
+    QString pictureName() const;
     QByteArray handout() const;
 
     // What the picture shows, in the window's pixels or in design pixels.
@@ -62,6 +92,14 @@ private:
     QAction *copy_;
     QAction *save_;
     QAction *print_;
+    struct Offered {
+        Page page;
+        bool chosen;
+    };
+    QList<Offered> pages_;
+    std::function<void(bool)> cover_;
+    std::function<bool()> coverAvailable_;
+    bool worksheet_ = false;
 };
 
 } // namespace pictures

@@ -8,19 +8,22 @@
 #include "widgets/stringgrid.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
-#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 using harness::Circuit;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -54,7 +57,9 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void handoutReadBack_data();
     void handoutReadBack();
-    void printShowsThePage();
+    void handoutDialogChoosesItsPages();
+    void furtherPagesReadBack_data();
+    void furtherPagesReadBack();
     void worksheetLeavesTheOutputsBlank();
 };
 
@@ -143,34 +148,158 @@ void TestHandout::handoutReadBack()
     }
 }
 
-// Ctrl+P: Qt's print dialog with its preview of the same page, across it.
-void TestHandout::printShowsThePage()
+namespace {
+
+// The handout dialog's choice of that text.
+QCheckBox *choice(QWidget *dialog, const QString &text)
+{
+    for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+        if (box->text() == text) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+QPushButton *button(QWidget *dialog, const QString &text)
+{
+    for (QPushButton *push : dialog->findChildren<QPushButton *>()) {
+        if (push->text() == text) {
+            return push;
+        }
+    }
+    return nullptr;
+}
+
+// Ctrl+P in the window, and its handout dialog, once it is up, handed to answer.
+void inHandoutDialog(QWidget *window, const std::function<void(QDialog *)> &answer)
+{
+    // Offscreen, the window is not active again by itself once a dialog of it has closed.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    bool shown = false;
+    harness::whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        QVERIFY2(dialog != nullptr && dialog->findChild<QPrintPreviewWidget *>() != nullptr,
+                 "Ctrl+P showed no print preview");
+        shown = true;
+        answer(dialog);
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+    QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(shown, "Ctrl+P showed no dialog");
+}
+
+// The pages the preview shows, once it has laid them out; 0 if it never does.
+int pagesShown(QDialog *dialog)
+{
+    auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+    return QTest::qWaitFor([preview] { return preview->pageCount() > 0; }) ? preview->pageCount()
+                                                                           : 0;
+}
+
+} // namespace
+
+// Ctrl+P: the page as it will print, across it, beside the choice of what the handout holds;
+// each further page chosen is one more page, the diagram's once there is a change.
+void TestHandout::handoutDialogChoosesItsPages()
 {
     harness::adder4f.whileShown([&] {
         QWidget *window = harness::adder4f.window();
-        QString title;
-        int pages = -1;
-        QPageLayout::Orientation orientation = QPageLayout::Portrait;
-        harness::whenModal([&](QWidget *modal) {
-            auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
-            QVERIFY2(preview != nullptr, "Ctrl+P showed no print preview");
-            title = preview->windowTitle();
-            auto *pagesShown = preview->findChild<QPrintPreviewWidget *>();
-            QVERIFY(pagesShown != nullptr);
-            QTRY_VERIFY(pagesShown->pageCount() > 0);
-            pages = pagesShown->pageCount();
-            orientation = pagesShown->orientation();
-            preview->reject();
+        inHandoutDialog(window, [&](QDialog *dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Print — 4-bit incrementer"));
+            QCOMPARE(pagesShown(dialog), 1);
+            QCOMPARE(dialog->findChild<QPrintPreviewWidget *>()->orientation(),
+                     QPageLayout::Landscape);
+            QCheckBox *circuit = choice(dialog, QStringLiteral("The circuit as it stands"));
+            QVERIFY(circuit != nullptr && circuit->isChecked() && !circuit->isEnabled());
+            QCheckBox *diagram =
+                choice(dialog, QStringLiteral("Timing diagram of the last changes"));
+            QVERIFY(diagram != nullptr && !diagram->isEnabled());
+            QCheckBox *tables = choice(dialog, QStringLiteral("Truth tables of its gates"));
+            QVERIFY(tables != nullptr && tables->isEnabled() && !tables->isChecked());
+            QTest::mouseClick(tables, Qt::LeftButton);
+            QTRY_COMPARE(pagesShown(dialog), 2);
         });
-        QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(title, QStringLiteral("Print — 4-bit incrementer"));
-        QCOMPARE(pages, 1);
-        QCOMPARE(orientation, QPageLayout::Landscape);
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        // The choice kept; the diagram there to choose now.
+        inHandoutDialog(window, [&](QDialog *dialog) {
+            QCOMPARE(pagesShown(dialog), 2);
+            QCheckBox *diagram =
+                choice(dialog, QStringLiteral("Timing diagram of the last changes"));
+            QVERIFY(diagram->isEnabled());
+            QTest::mouseClick(diagram, Qt::LeftButton);
+            QTRY_COMPARE(pagesShown(dialog), 3);
+            QTest::mouseClick(diagram, Qt::LeftButton);
+            QTest::mouseClick(choice(dialog, QStringLiteral("Truth tables of its gates")),
+                              Qt::LeftButton);
+            QTRY_COMPARE(pagesShown(dialog), 1);
+        });
     });
 }
 
-// The worksheet variant: the inputs and the operands there, the outputs and the result left
-// for the class ("?"); the window as it was after.
+void TestHandout::furtherPagesReadBack_data()
+{
+    QTest::addColumn<const Circuit *>("circuit");
+    QTest::addColumn<QStringList>("tables");
+    QTest::newRow("incrementer") << &harness::adder4f
+                                 << QStringList{u"Full adder FA₀"_s, u"A₀ B₀ Cin S₀ C₁"_s,
+                                                u"1 1 1 → 1 1"_s};
+    QTest::newRow("contraction") << &harness::adder4fct
+                                 << QStringList{u"NOT₀ gate"_s, u"A₀ S₀"_s,     u"XOR₁ gate"_s,
+                                                u"A₁ A₀ S₁"_s,  u"AND₁ gate"_s, u"A₁ A₀ C₂"_s};
+    QTest::newRow("incrementer-decrementer")
+        << &harness::addsub4f
+        << QStringList{u"XOR₀ gate"_s, u"B₀ M B₀′"_s, u"Full adder FA₀"_s, u"A₀ B₀′ M S₀ C₁"_s};
+}
+
+// The truth tables' page and the diagram's, read back: every kind of gate's table, named by
+// its signals, and the diagram's change with its axis.
+void TestHandout::furtherPagesReadBack()
+{
+    QFETCH(const Circuit *, circuit);
+    QFETCH(QStringList, tables);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("pages.pdf"));
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
+        auto *sheet =
+            window->findChild<pictures::Worksheet *>(QString(), Qt::FindDirectChildrenOnly);
+        const QStringList offered = sheet->choices();
+        for (const QString &page : offered) {
+            sheet->choose(page, page != pictures::Worksheet::worksheetChoice());
+        }
+        QVERIFY(sheet->save(pdf, "pdf"));
+        for (const QString &page : offered) {
+            sheet->choose(page, false);
+        }
+    });
+    QVERIFY2(poppler(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(u"Pages: +3"_s)),
+             qPrintable(poppler(QStringLiteral("pdfinfo"), {pdf})));
+    const auto page = [&](int number) {
+        return poppler(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(number),
+                        QStringLiteral("-l"), QString::number(number), pdf, QStringLiteral("-")})
+            .simplified();
+    };
+    const QString tablesPage = page(2);
+    tables.prepend(u"Truth tables of its gates"_s);
+    for (const QString &text : tables) {
+        QVERIFY2(tablesPage.contains(text), qPrintable(text + u" not in: "_s + tablesPage));
+    }
+    const QString diagramPage = page(3);
+    for (const QString &text :
+         {u"Timing diagram of the last changes"_s, u"A 0000 → 0001"_s, u"gate delay 0 1 2 3"_s}) {
+        QVERIFY2(diagramPage.contains(text), qPrintable(text + u" not in: "_s + diagramPage));
+    }
+}
+
+// The worksheet variant, chosen in the dialog and saved from there: the inputs and the
+// operands there, the outputs and the result left for the class ("?"); the window as it was
+// after.
 void TestHandout::worksheetLeavesTheOutputsBlank()
 {
     QTemporaryDir folder;
@@ -180,24 +309,30 @@ void TestHandout::worksheetLeavesTheOutputsBlank()
         harness::clickSwitch(window, QStringLiteral("imSwitchA0"));
         harness::clickSwitch(window, QStringLiteral("imSwitchA2"));
         const QImage before = window->grab().toImage();
-        QAction *worksheet = nullptr;
-        for (QAction *action : window->actions()) {
-            worksheet = action->text() == u"Worksheet (PDF)…" ? action : worksheet;
-        }
-        QVERIFY(worksheet != nullptr);
-        harness::whenModal([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            QVERIFY(dialog != nullptr);
-            QCOMPARE(dialog->selectedFiles().value(0).section(u'/', -1),
-                     QStringLiteral("incrementer-A0101-worksheet.pdf"));
-            dialog->selectFile(pdf);
-            static_cast<QDialog *>(dialog)->accept();
+        QString proposed;
+        inHandoutDialog(window, [&](QDialog *dialog) {
+            QCheckBox *worksheet = choice(dialog, pictures::Worksheet::worksheetChoice());
+            QVERIFY(worksheet != nullptr && worksheet->isEnabled());
+            QTest::mouseClick(worksheet, Qt::LeftButton);
+            harness::whenModal([&](QWidget *modal) {
+                auto *files = qobject_cast<QFileDialog *>(modal);
+                QVERIFY(files != nullptr);
+                proposed = files->selectedFiles().value(0).section(u'/', -1);
+                files->selectFile(pdf);
+                static_cast<QDialog *>(files)->accept();
+            });
+            QTest::mouseClick(button(dialog, QStringLiteral("&Save as PDF…")), Qt::LeftButton);
+            QVERIFY(!dialog->isVisible());
         });
-        worksheet->trigger();
+        QCOMPARE(proposed, QStringLiteral("incrementer-A0101-worksheet.pdf"));
         QVERIFY(window->grab().toImage() == before);
+        auto *sheet =
+            window->findChild<pictures::Worksheet *>(QString(), Qt::FindDirectChildrenOnly);
+        sheet->choose(pictures::Worksheet::worksheetChoice(), false);
     });
     const QString read = words(poppler(QStringLiteral("pdftotext"),
                                        {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    QVERIFY2(read.contains(pictures::Worksheet::worksheetChoice()), qPrintable(read));
     QVERIFY2(read.contains(u"Number 1 0 1 0 1 5"), qPrintable(read));
     QVERIFY2(read.contains(u"Result ? ? ? ? ? ?"), qPrintable(read));
     QVERIFY2(!read.contains(u"0 1 1 0 6"), qPrintable(read));

@@ -2,6 +2,7 @@
 // by the real keys, menus and dialogs, on the screen this run is given (1920 x 1080 or
 // 1024 x 600), windows at the factor start-up picks for it.
 #include "harness/harness.h"
+#include "harness/svgrenderers.h"
 
 #include "pictures/worksheet.h"
 #include "widgets/control.h"
@@ -499,22 +500,22 @@ void TestZoom::contextMenu()
         }
         QStringList items;
         readMenu(items);
-        QCOMPARE(items, plain + QStringList({"Signal levels L",
-                                             "Carry ripple R (Carry ripple — turn the signal "
-                                             "levels on first)",
-                                             "Step the ripple  (Step the ripple — turn the "
-                                             "signal levels on first)",
-                                             "Next gate's truth table T",
-                                             "Previous gate's truth table Shift+T",
-                                             "Timing diagram D", "Exercise: predict the outputs E",
-                                             "Worksheet (PDF)… ", "Export "}));
+        QCOMPARE(items,
+                 plain + QStringList({"Signal levels L",
+                                      "Carry ripple R (Carry ripple — turn the signal "
+                                      "levels on first)",
+                                      "Step the ripple  (Step the ripple — turn the "
+                                      "signal levels on first)",
+                                      "Next gate's truth table T",
+                                      "Previous gate's truth table Shift+T", "Timing diagram D",
+                                      "Exercise: predict the outputs E", "Export "}));
         QTest::keyClick(window, Qt::Key_L);
         readMenu(items);
-        QCOMPARE(items, plain + QStringList({"Signal levels L ✓", "Carry ripple R",
-                                             "Step the ripple ", "Next gate's truth table T",
-                                             "Previous gate's truth table Shift+T",
-                                             "Timing diagram D", "Exercise: predict the outputs E",
-                                             "Worksheet (PDF)… ", "Export "}));
+        QCOMPARE(items,
+                 plain + QStringList({"Signal levels L ✓", "Carry ripple R", "Step the ripple ",
+                                      "Next gate's truth table T",
+                                      "Previous gate's truth table Shift+T", "Timing diagram D",
+                                      "Exercise: predict the outputs E", "Export "}));
         QTest::keyClick(window, Qt::Key_L);
     });
 }
@@ -606,12 +607,9 @@ void TestZoom::savePicture()
         }
         QImage image;
         if (written.endsWith(u".svg")) {
-            QSvgRenderer svg(path);
-            QVERIFY(svg.isValid());
-            image = QImage(svg.defaultSize(), QImage::Format_ARGB32);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            svg.render(&painter);
+            image = harness::drawnBy(QStringLiteral("qt svg"), path,
+                                     harness::drawingBox(path).size().toSize());
+            QVERIFY(!image.isNull());
         } else {
             QVERIFY(image.load(path));
             // Twice the design size of what it shows.

@@ -477,22 +477,6 @@ S₃ S₂ S₁ S₀ sind bei M = 0 das Ergebnis der Inkrementierung (A+1), bei M
         <source>Click each ? to answer lit (1) or dark (0), then check (Enter).</source>
         <translation>Klicken Sie auf jedes ?, um leuchtend (1) oder dunkel (0) anzugeben, und prüfen Sie dann (Eingabe).</translation>
     </message>
-    <message>
-        <source>Worksheet (PDF)…</source>
-        <translation>Arbeitsblatt (PDF)…</translation>
-    </message>
-    <message>
-        <source>Save worksheet</source>
-        <translation>Arbeitsblatt speichern</translation>
-    </message>
-    <message>
-        <source>PDF worksheet (*.pdf)</source>
-        <translation>PDF-Arbeitsblatt (*.pdf)</translation>
-    </message>
-    <message>
-        <source>worksheet</source>
-        <translation>Arbeitsblatt</translation>
-    </message>
 </context>
 <context>
     <name>exercise::ExercisePanel</name>
@@ -836,6 +820,17 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
     </message>
 </context>
 <context>
+    <name>levels::HandoutPages</name>
+    <message>
+        <source>Truth tables of its gates</source>
+        <translation>Wahrheitstabellen seiner Gatter</translation>
+    </message>
+    <message>
+        <source>Timing diagram of the last changes</source>
+        <translation>Impulsdiagramm der letzten Änderungen</translation>
+    </message>
+</context>
+<context>
     <name>levels::Ripple</name>
     <message numerus="yes">
         <source>settled after %n gate delays</source>
@@ -981,6 +976,33 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
     </message>
 </context>
 <context>
+    <name>pictures::HandoutDialog</name>
+    <message>
+        <source>Print — %1</source>
+        <translation>Drucken — %1</translation>
+    </message>
+    <message>
+        <source>The handout holds</source>
+        <translation>Das Handout enthält</translation>
+    </message>
+    <message>
+        <source>The circuit as it stands</source>
+        <translation>Die Schaltung im jetzigen Zustand</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>Als PDF &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Save handout</source>
+        <translation>Handout speichern</translation>
+    </message>
+</context>
+<context>
     <name>pictures::PictureFileDialog</name>
     <message>
         <source>Save picture</source>
@@ -1046,8 +1068,12 @@ Version 1.0, geschrieben von den Vexilon-Entwicklern, 2026.</translation>
         <translation>Drucken…</translation>
     </message>
     <message>
-        <source>Print — %1</source>
-        <translation>Drucken — %1</translation>
+        <source>worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Worksheet: the outputs and the result left blank</source>
+        <translation>Arbeitsblatt: Ausgänge und Ergebnis leer gelassen</translation>
     </message>
 </context>
 <context>

@@ -477,22 +477,6 @@ S₃ S₂ S₁ S₀ dan el resultado del incremento (A+1) si M = 0, y el del dec
         <source>Click each ? to answer lit (1) or dark (0), then check (Enter).</source>
         <translation>Haga clic en cada ? para responder encendida (1) o apagada (0) y luego compruebe (Intro).</translation>
     </message>
-    <message>
-        <source>Worksheet (PDF)…</source>
-        <translation>Hoja de ejercicios (PDF)…</translation>
-    </message>
-    <message>
-        <source>Save worksheet</source>
-        <translation>Guardar la hoja de ejercicios</translation>
-    </message>
-    <message>
-        <source>PDF worksheet (*.pdf)</source>
-        <translation>Hoja de ejercicios PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>worksheet</source>
-        <translation>hoja de ejercicios</translation>
-    </message>
 </context>
 <context>
     <name>exercise::ExercisePanel</name>
@@ -836,6 +820,17 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
     </message>
 </context>
 <context>
+    <name>levels::HandoutPages</name>
+    <message>
+        <source>Truth tables of its gates</source>
+        <translation>Tablas de verdad de sus puertas</translation>
+    </message>
+    <message>
+        <source>Timing diagram of the last changes</source>
+        <translation>Cronograma de los últimos cambios</translation>
+    </message>
+</context>
+<context>
     <name>levels::Ripple</name>
     <message numerus="yes">
         <source>settled after %n gate delays</source>
@@ -981,6 +976,33 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
     </message>
 </context>
 <context>
+    <name>pictures::HandoutDialog</name>
+    <message>
+        <source>Print — %1</source>
+        <translation>Imprimir — %1</translation>
+    </message>
+    <message>
+        <source>The handout holds</source>
+        <translation>La hoja contiene</translation>
+    </message>
+    <message>
+        <source>The circuit as it stands</source>
+        <translation>El circuito tal como está</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>&amp;Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>Save handout</source>
+        <translation>Guardar hoja</translation>
+    </message>
+</context>
+<context>
     <name>pictures::PictureFileDialog</name>
     <message>
         <source>Save picture</source>
@@ -1046,8 +1068,12 @@ Versión 1.0, escrita por los desarrolladores de Vexilon, 2026.</translation>
         <translation>Imprimir…</translation>
     </message>
     <message>
-        <source>Print — %1</source>
-        <translation>Imprimir — %1</translation>
+        <source>worksheet</source>
+        <translation>hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Worksheet: the outputs and the result left blank</source>
+        <translation>Hoja de ejercicios: salidas y resultado en blanco</translation>
     </message>
 </context>
 <context>

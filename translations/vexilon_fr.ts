@@ -477,22 +477,6 @@ S₃ S₂ S₁ S₀ donnent le résultat de l’incrémentation (A+1) si M = 0, 
         <source>Click each ? to answer lit (1) or dark (0), then check (Enter).</source>
         <translation>Cliquez sur chaque ? pour répondre allumée (1) ou éteinte (0), puis vérifiez (Entrée).</translation>
     </message>
-    <message>
-        <source>Worksheet (PDF)…</source>
-        <translation>Fiche d’exercices (PDF)…</translation>
-    </message>
-    <message>
-        <source>Save worksheet</source>
-        <translation>Enregistrer la fiche d’exercices</translation>
-    </message>
-    <message>
-        <source>PDF worksheet (*.pdf)</source>
-        <translation>Fiche d’exercices PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>worksheet</source>
-        <translation>fiche d’exercices</translation>
-    </message>
 </context>
 <context>
     <name>exercise::ExercisePanel</name>
@@ -836,6 +820,17 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
     </message>
 </context>
 <context>
+    <name>levels::HandoutPages</name>
+    <message>
+        <source>Truth tables of its gates</source>
+        <translation>Tables de vérité de ses portes</translation>
+    </message>
+    <message>
+        <source>Timing diagram of the last changes</source>
+        <translation>Chronogramme des derniers changements</translation>
+    </message>
+</context>
+<context>
     <name>levels::Ripple</name>
     <message numerus="yes">
         <source>settled after %n gate delays</source>
@@ -981,6 +976,33 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
     </message>
 </context>
 <context>
+    <name>pictures::HandoutDialog</name>
+    <message>
+        <source>Print — %1</source>
+        <translation>Imprimer — %1</translation>
+    </message>
+    <message>
+        <source>The handout holds</source>
+        <translation>La fiche contient</translation>
+    </message>
+    <message>
+        <source>The circuit as it stands</source>
+        <translation>Le circuit tel qu’il est</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>&amp;Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>Save handout</source>
+        <translation>Enregistrer la fiche</translation>
+    </message>
+</context>
+<context>
     <name>pictures::PictureFileDialog</name>
     <message>
         <source>Save picture</source>
@@ -1046,8 +1068,12 @@ Version 1.0, écrite par les développeurs de Vexilon, 2026.</translation>
         <translation>Imprimer…</translation>
     </message>
     <message>
-        <source>Print — %1</source>
-        <translation>Imprimer — %1</translation>
+        <source>worksheet</source>
+        <translation>fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>Worksheet: the outputs and the result left blank</source>
+        <translation>Fiche d’exercices&#xa0;: sorties et résultat laissés en blanc</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QTextBoundaryFinder>
 
 #include <cmath>
 
@@ -239,10 +240,12 @@ void SvgEngine::drawTextItem(const QPointF &p, const QTextItem &item)
     // Renderers draw a font at its own width: a narrowed one is scaled to the width Qt gave.
     QFont natural = font;
     natural.setStretch(QFont::Unstretched);
-    const qreal width = QFontMetricsF(natural, paintDevice()).horizontalAdvance(text);
+    const QFontMetricsF metrics(natural, paintDevice());
+    const qreal width = metrics.horizontalAdvance(text);
     const qreal across = width > 0 ? item.width() / width : 1.0;
     QTransform t = QTransform::fromTranslate(p.x(), p.y()) * transform_;
-    if (std::abs(across - 1.0) > 0.005) {
+    const bool narrowed = std::abs(across - 1.0) > 0.005;
+    if (narrowed) {
         t = QTransform::fromScale(across, 1.0) * t;
     }
     const qreal size = font.pixelSize() > 0
@@ -256,9 +259,27 @@ void SvgEngine::drawTextItem(const QPointF &p, const QTextItem &item)
     if (font.italic()) {
         attributes += QStringLiteral(" font-style=\"italic\"");
     }
-    body_ += QStringLiteral("<text x=\"0\" y=\"0\" xml:space=\"preserve\"%1%2%3>%4</text>\n")
-                 .arg(attributes, paint(QStringLiteral("fill"), brushColor(pen_.brush())),
-                      matrix(t), text.toHtmlEscaped());
+    attributes += paint(QStringLiteral("fill"), brushColor(pen_.brush())) + matrix(t);
+    if (!narrowed) {
+        body_ += QStringLiteral("<text x=\"0\" y=\"0\" xml:space=\"preserve\"%1>%2</text>\n")
+                     .arg(attributes, text.toHtmlEscaped());
+        return;
+    }
+    // A narrowed text letter by letter, each where Qt put it: some renderers (librsvg writing
+    // a PDF) scale a text's letters but not the steps between them, which would run the text
+    // past its end.
+    body_ += QStringLiteral("<g%1>").arg(attributes);
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype from = 0, to = letters.toNextBoundary(); to > 0;
+         from = to, to = letters.toNextBoundary()) {
+        const QString letter = text.mid(from, to - from);
+        if (!letter.trimmed().isEmpty()) {
+            body_ += QStringLiteral("<text x=\"%1\" y=\"0\">%2</text>")
+                         .arg(number(metrics.horizontalAdvance(text.left(from))),
+                              letter.toHtmlEscaped());
+        }
+    }
+    body_ += QStringLiteral("</g>\n");
 }
 
 void SvgEngine::drawPixmap(const QRectF &r, const QPixmap &pixmap, const QRectF &source)

@@ -233,6 +233,21 @@ int main(int argc, char **argv)
             out.filePath(QStringLiteral("adder4f-worksheet.png")), "png");
         incrementer->findChild<pictures::Worksheet *>()->save(
             out.filePath(QStringLiteral("adder4f-worksheet.svg")), "svg");
+        // The handout with every page, and the worksheet variant of its first.
+        auto *sheet =
+            incrementer->findChild<pictures::Worksheet *>(QString(), Qt::FindDirectChildrenOnly);
+        const QStringList pages = sheet->choices();
+        for (const QString &page : pages) {
+            sheet->choose(page, page != pictures::Worksheet::worksheetChoice());
+        }
+        sheet->save(out.filePath(QStringLiteral("adder4f-handout.pdf")), "pdf");
+        for (const QString &page : pages) {
+            sheet->choose(page, page == pictures::Worksheet::worksheetChoice());
+        }
+        sheet->save(out.filePath(QStringLiteral("adder4f-handout-worksheet.pdf")), "pdf");
+        for (const QString &page : pages) {
+            sheet->choose(page, false);
+        }
         auto *zoom = incrementer->findChild<windowing::Zoom *>();
         zoom->setFullScreen(true);
         QTest::qWait(50);

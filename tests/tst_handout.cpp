@@ -57,6 +57,8 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void handoutReadBack_data();
     void handoutReadBack();
+    void svgAsPdfKeepsItsCaptions_data();
+    void svgAsPdfKeepsItsCaptions();
     void handoutDialogChoosesItsPages();
     void furtherPagesReadBack_data();
     void furtherPagesReadBack();
@@ -78,6 +80,96 @@ void TestHandout::handoutReadBack_data()
                                                     << "(A4)";
 }
 
+namespace {
+
+// What a picture of the window shows as text: its title, the labels within it and every
+// row of its grid.
+QStringList pictureTexts(QWidget *window, const pictures::Worksheet *sheet)
+{
+    QStringList texts{window->windowTitle()};
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->isVisible() && !label->text().isEmpty() &&
+            sheet->area().contains(label->geometry()) && label->property("inPictures") != false) {
+            texts.append(label->text());
+        }
+    }
+    auto *grid = window->findChild<widgets::StringGrid *>();
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            if (!grid->cell(column, row).trimmed().isEmpty()) {
+                cells.append(grid->cell(column, row).trimmed());
+            }
+        }
+        texts.append(cells.join(u' '));
+    }
+    return texts;
+}
+
+// Every text found whole in the PDF, every fonts embedded, and nothing within 10 mm of an
+// edge: no word's box (pdftotext -bbox) and no ink (pdftoppm at 150 dpi).
+void checkPage(const QString &pdf, const QStringList &texts)
+{
+    const QString read = words(poppler(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    for (const QString &text : texts) {
+        QVERIFY2(read.contains(words(text)),
+                 qPrintable(QStringLiteral("\"%1\" not in: %2").arg(words(text), read)));
+    }
+    const QStringList fonts = poppler(QStringLiteral("pdffonts"), {pdf}).split(u'\n');
+    QVERIFY2(fonts.size() > 3, qPrintable(fonts.join(u'\n')));
+    for (const QString &line : fonts.mid(2)) {
+        if (!line.trimmed().isEmpty()) {
+            QVERIFY2(line.contains(QStringLiteral(" yes ")), qPrintable(line));
+        }
+    }
+    constexpr double edgeMm = 10;
+    const double edgePoints = edgeMm / 25.4 * 72;
+    const QString boxes =
+        poppler(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                 QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const QRegularExpressionMatch page =
+        QRegularExpression(uR"re(<page width="([\d.]+)" height="([\d.]+)">)re"_s).match(boxes);
+    QVERIFY2(page.hasMatch(), qPrintable(boxes.left(400)));
+    const QRectF inside = QRectF(0, 0, page.captured(1).toDouble(), page.captured(2).toDouble())
+                              .adjusted(edgePoints, edgePoints, -edgePoints, -edgePoints);
+    const QRegularExpression word(
+        uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
+    int found = 0;
+    for (const QRegularExpressionMatch &box : word.globalMatch(boxes)) {
+        const QRectF at(QPointF(box.captured(1).toDouble(), box.captured(2).toDouble()),
+                        QPointF(box.captured(3).toDouble(), box.captured(4).toDouble()));
+        QVERIFY2(inside.contains(at), qPrintable(QStringLiteral("\"%1\" at %2,%3–%4,%5 pt")
+                                                     .arg(box.captured(5))
+                                                     .arg(at.left())
+                                                     .arg(at.top())
+                                                     .arg(at.right())
+                                                     .arg(at.bottom())));
+        ++found;
+    }
+    QVERIFY(found > 0);
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("page"));
+    poppler(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), pdf, png});
+    const QImage shot(png + QStringLiteral(".png"));
+    QVERIFY(!shot.isNull());
+    const int edge = int(edgeMm / 25.4 * 150);
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const bool near =
+                x < edge || y < edge || x >= shot.width() - edge || y >= shot.height() - edge;
+            if (near && shot.pixel(x, y) != qRgb(255, 255, 255)) {
+                QFAIL(qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+} // namespace
+
 void TestHandout::handoutReadBack()
 {
     QFETCH(const Circuit *, circuit);
@@ -94,58 +186,45 @@ void TestHandout::handoutReadBack()
         auto *sheet =
             window->findChild<pictures::Worksheet *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(sheet->save(pdf, "pdf"));
-        texts.append(window->windowTitle());
-        for (const QLabel *label : window->findChildren<QLabel *>()) {
-            const QRect inside = sheet->area();
-            if (label->isVisible() && !label->text().isEmpty() &&
-                inside.contains(label->geometry()) && label->property("inPictures") != false) {
-                texts.append(label->text());
-            }
-        }
-        auto *grid = window->findChild<widgets::StringGrid *>();
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < grid->columnCount(); ++column) {
-                if (!grid->cell(column, row).trimmed().isEmpty()) {
-                    cells.append(grid->cell(column, row).trimmed());
-                }
-            }
-            texts.append(cells.join(u' '));
-        }
+        texts = pictureTexts(window, sheet);
     });
-    const QString read = words(poppler(QStringLiteral("pdftotext"),
-                                       {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
-    for (const QString &text : texts) {
-        QVERIFY2(read.contains(words(text)),
-                 qPrintable(QStringLiteral("\"%1\" not in: %2").arg(words(text), read)));
-    }
-    // Every font embedded.
-    const QStringList fonts = poppler(QStringLiteral("pdffonts"), {pdf}).split(u'\n');
-    QVERIFY2(fonts.size() > 3, qPrintable(fonts.join(u'\n')));
-    for (const QString &line : fonts.mid(2)) {
-        if (!line.trimmed().isEmpty()) {
-            QVERIFY2(line.contains(QStringLiteral(" yes ")), qPrintable(line));
-        }
-    }
+    checkPage(pdf, texts);
     QVERIFY2(poppler(QStringLiteral("pdfinfo"), {pdf}).contains(page),
              qPrintable(poppler(QStringLiteral("pdfinfo"), {pdf})));
-    // Nothing within 10 mm of an edge, at 150 dpi.
-    const QString png = folder.filePath(QStringLiteral("page"));
-    poppler(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
-             QStringLiteral("-singlefile"), pdf, png});
-    const QImage shot(png + QStringLiteral(".png"));
-    QVERIFY(!shot.isNull());
-    const int edge = int(10 / 25.4 * 150);
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            const bool near =
-                x < edge || y < edge || x >= shot.width() - edge || y >= shot.height() - edge;
-            if (near && shot.pixel(x, y) != qRgb(255, 255, 255)) {
-                QFAIL(qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
-            }
-        }
+}
+
+void TestHandout::svgAsPdfKeepsItsCaptions_data()
+{
+    QTest::addColumn<const Circuit *>("circuit");
+    for (const Circuit *circuit : harness::circuits) {
+        QTest::newRow(qPrintable(circuit->name)) << circuit;
     }
+}
+
+// The SVG picture turned into a PDF by another program (librsvg's rsvg-convert): its margin
+// keeps every caption whole on the page, as that program's fonts draw it.
+void TestHandout::svgAsPdfKeepsItsCaptions()
+{
+    QFETCH(const Circuit *, circuit);
+    QTemporaryDir folder;
+    const QString svg = folder.filePath(QStringLiteral("picture.svg"));
+    const QString pdf = folder.filePath(QStringLiteral("picture.pdf"));
+    QStringList texts;
+    circuit->whileShown([&] {
+        QWidget *window = circuit->window();
+        harness::clickSwitch(window, QStringLiteral("imSwitchA1"));
+        auto *sheet =
+            window->findChild<pictures::Worksheet *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(sheet->save(svg, "svg"));
+        texts = pictureTexts(window, sheet);
+    });
+    // The window's title is the picture's, not drawn in it.
+    texts.removeFirst();
+    const QString failure =
+        poppler(QStringLiteral("rsvg-convert"),
+                {QStringLiteral("-f"), QStringLiteral("pdf"), QStringLiteral("-o"), pdf, svg});
+    QVERIFY2(!failure.startsWith(u'<'), qPrintable(failure));
+    checkPage(pdf, texts);
 }
 
 namespace {

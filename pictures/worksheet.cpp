@@ -21,6 +21,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QSaveFile>
 #include <QWidget>
 
@@ -228,10 +229,20 @@ void Worksheet::paintHandout(QPagedPaintDevice *device) const
     if (covered) {
         cover_(true);
     }
-    window_->render(&painter, QPoint(), QRegion(source));
+    // Recorded first: a widget rendered straight onto a printer is drawn as one image, which
+    // would print its texts as pixels.
+    QPicture drawing;
+    {
+        QPainter recorder(&drawing);
+        window_->render(&recorder, QPoint(), QRegion(source));
+    }
     if (covered) {
         cover_(false);
     }
+    // A picture is played at the page's resolution: it is drawn at the window's size here.
+    const double resolution = double(drawing.logicalDpiX()) / device->logicalDpiX();
+    painter.scale(resolution, resolution);
+    painter.drawPicture(0, 0, drawing);
     painter.restore();
     for (const Offered &offered : pages_) {
         if (offered.chosen && offered.page.available()) {

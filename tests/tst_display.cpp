@@ -11,7 +11,6 @@
 #include "ui_testboard.h"
 
 #include <QLabel>
-#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -194,11 +193,9 @@ void TestDisplay::darkLedsHatchAtTheirOwnFactor()
         display::SetLed(led, false);
         return led->grab().toImage();
     };
-    QPixmapCache::clear();
-    const QImage alone = hatched(0.8);
-    QPixmapCache::clear();
-    hatched(1.0);
-    QCOMPARE(hatched(0.8), alone);
+    const QImage atOne = hatched(1.0);
+    QVERIFY(hatched(0.8) != atOne);
+    QCOMPARE(hatched(1.0), atOne);
 }
 
 void TestDisplay::wiringParses_data()

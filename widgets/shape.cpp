@@ -2,11 +2,11 @@
 
 #include "widgets/scale.h"
 
+#include <QCache>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QPixmapCache>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,10 @@
 namespace widgets {
 
 namespace {
+
+// The LEDs' looks kept drawn: every colour, fill, size and factor of the windows open, and
+// those of a few zoom steps.
+constexpr qsizetype keptLooks = 256;
 
 // The part of a line inside an ellipse, for painting where nothing clips.
 std::optional<QLineF> chordOf(const QLineF &line, const QRectF &ellipse)
@@ -119,16 +123,19 @@ void Shape::paintEvent(QPaintEvent *)
                             .arg(height())
                             .arg(ratio)
                             .arg(Scale::of(this).factor());
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap(size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter onPicture(&picture);
+    // Kept here rather than in Qt's pixmap cache, whose flush wakes an idle program.
+    static QCache<QString, QPixmap> looks(keptLooks);
+    QPixmap *picture = looks.object(key);
+    if (picture == nullptr) {
+        picture = new QPixmap(size() * ratio);
+        picture->setDevicePixelRatio(ratio);
+        picture->fill(Qt::transparent);
+        QPainter onPicture(picture);
         paintCircle(onPicture, true);
-        QPixmapCache::insert(key, picture);
+        onPicture.end();
+        looks.insert(key, picture);
     }
-    painter.drawPixmap(0, 0, picture);
+    painter.drawPixmap(0, 0, *picture);
 }
 
 void Shape::paintCircle(QPainter &painter, bool clipped) const

@@ -6,6 +6,7 @@
 #include "windowing/idlesteps.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 
@@ -71,6 +72,10 @@ Application::Application() : creation_(std::make_unique<IdleSteps>())
 {
     creationSteps = creation_.get();
     running = this;
+    // Qt's pixmap cache, which the style draws its buttons through, flushes by a timer that
+    // wakes an idle program for as long as it holds a pixmap; what the program draws again
+    // and again keeps its own.
+    QPixmapCache::setCacheLimit(0);
     accessibility::Accessibility::install();
     Fonts::installStandIns();
     watchScreens();

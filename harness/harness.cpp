@@ -12,12 +12,26 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <malloc.h>
 
 namespace harness {
+
+namespace {
+
+// Each test run fits its captions afresh, as a program's first start on a machine does: the
+// user's kept fittings stay out of it (tests/fitting-kept starts the program twice on a
+// cache of its own).
+struct FreshCache {
+    QTemporaryDir folder;
+    FreshCache() { qputenv("XDG_CACHE_HOME", QFile::encodeName(folder.path())); }
+};
+const FreshCache freshCache;
+
+} // namespace
 
 Windows::Windows(std::optional<double> factor)
 {

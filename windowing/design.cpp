@@ -5,6 +5,7 @@
 #include "widgets/image.h"
 #include "widgets/scale.h"
 #include "widgets/shape.h"
+#include "windowing/fitting.h"
 #include "windowing/fonts.h"
 
 #include <QAbstractScrollArea>
@@ -131,8 +132,27 @@ void fitLabel(QLabel *label, const QRect &clientArea)
     // Kept clear of the bounds' edge, as the definition keeps its captions.
     constexpr int margin = 4;
     const int room = (centred ? bounds.width() : bounds.x() + bounds.width() - r.x()) - margin;
-    Fonts::narrowToFit(label, room);
-    const QSize hint = label->sizeHint();
+    // Settled once for this text, font and room on this machine.
+    const QString key = QStringLiteral("%1\x1f%2\x1f%3 %4 %5 %6 %7")
+                            .arg(label->font().key(), label->text())
+                            .arg(room)
+                            .arg(int(label->alignment()))
+                            .arg(int(label->textFormat()))
+                            .arg(label->margin())
+                            .arg(label->indent());
+    std::optional<Fitting::Caption> fitted = Fitting::instance().caption(key);
+    if (fitted && fitted->stretch != 0) {
+        QFont font = label->font();
+        font.setStretch(fitted->stretch);
+        label->setFont(font);
+    } else if (!fitted) {
+        const int stretch = label->font().stretch();
+        Fonts::narrowToFit(label, room);
+        fitted = Fitting::Caption{label->font().stretch() != stretch ? label->font().stretch() : 0,
+                                  label->sizeHint()};
+        Fitting::instance().keep(key, *fitted);
+    }
+    const QSize hint = fitted->hint;
     if (hint.width() > r.width()) {
         const int grow = hint.width() - r.width();
         if (centred) {
@@ -185,11 +205,25 @@ void fitMemo(QPlainTextEdit *text)
         font.setPixelSize(QFontInfo(font).pixelSize());
     }
     const int given = font.pixelSize();
-    bool fits = textFits(text, font);
-    while (!fits && font.pixelSize() > smallest) {
-        font.setPixelSize(font.pixelSize() - 1);
-        fits = textFits(text, font);
+    // Settled once for this text, font and box on this machine.
+    const QString key = QStringLiteral("%1\x1f%2\x1f%3x%4 %5 %6")
+                            .arg(font.key(), text->toPlainText())
+                            .arg(text->contentsRect().width())
+                            .arg(text->contentsRect().height())
+                            .arg(text->document()->documentMargin())
+                            .arg(text->verticalScrollBar()->sizeHint().width());
+    std::optional<Fitting::Memo> fitted = Fitting::instance().memo(key);
+    if (!fitted) {
+        bool fits = textFits(text, font);
+        while (!fits && font.pixelSize() > smallest) {
+            font.setPixelSize(font.pixelSize() - 1);
+            fits = textFits(text, font);
+        }
+        fitted = Fitting::Memo{font.pixelSize(), fits};
+        Fitting::instance().keep(key, *fitted);
     }
+    font.setPixelSize(fitted->pixelSize);
+    const bool fits = fitted->fits;
     if (font.pixelSize() != given) {
         text->setFont(font);
     }

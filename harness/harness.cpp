@@ -23,8 +23,8 @@ namespace harness {
 namespace {
 
 // Each test run fits its captions afresh, as a program's first start on a machine does: the
-// user's kept fittings stay out of it (tests/fitting-kept starts the program twice on a
-// cache of its own).
+// user's kept fittings and pictures stay out of it (tests/machine-cache starts the program
+// twice on a cache of its own).
 struct FreshCache {
     QTemporaryDir folder;
     FreshCache() { qputenv("XDG_CACHE_HOME", QFile::encodeName(folder.path())); }

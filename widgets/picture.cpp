@@ -1,6 +1,10 @@
 #include "widgets/picture.h"
 
+#include "widgets/machinecache.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
@@ -115,6 +119,7 @@ Picture::Picture(const QString &resource)
     if (reader.hasError()) {
         qWarning("Picture %s: %s", qPrintable(resource), qPrintable(reader.errorString()));
     }
+    source_ = body;
     body_ = std::make_unique<QSvgRenderer>(body);
     size_ = body_->defaultSize();
 }
@@ -140,13 +145,38 @@ void Picture::renderBody(QPainter &painter, const QRect &target) const
     };
     auto kept = std::find_if(rendered_.begin(), rendered_.end(), same);
     if (kept == rendered_.end()) {
-        QImage image(target.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(dpr);
-        image.fill(Qt::transparent);
-        QPainter into(&image);
-        into.setFont(painter.font()); // what the picture's texts do not set themselves
-        body_->render(&into, QRectF(QPointF(0, 0), QSizeF(target.size())));
-        into.end();
+        // Rendered once per machine, size and language: a start after the first reads it.
+        const QString name =
+            QStringLiteral("picture-%1.png")
+                .arg(QString::fromLatin1(
+                    QCryptographicHash::hash(source_ + QStringLiteral("\n%1 %2x%3 %4")
+                                                           .arg(painter.font().key())
+                                                           .arg(target.width())
+                                                           .arg(target.height())
+                                                           .arg(dpr)
+                                                           .toUtf8(),
+                                             QCryptographicHash::Sha1)
+                        .toHex()));
+        QImage image;
+        if (!MachineCache::folder().isEmpty()) {
+            image.load(MachineCache::folder() + u'/' + name, "png");
+        }
+        if (image.size() == target.size() * dpr) {
+            image.setDevicePixelRatio(dpr);
+        } else {
+            image = QImage(target.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            image.fill(Qt::transparent);
+            QPainter into(&image);
+            into.setFont(painter.font()); // what the picture's texts do not set themselves
+            body_->render(&into, QRectF(QPointF(0, 0), QSizeF(target.size())));
+            into.end();
+            QBuffer png;
+            png.open(QIODevice::WriteOnly);
+            if (image.save(&png, "png")) {
+                MachineCache::write(name, png.data());
+            }
+        }
         // A few sizes at most: the layout's, a zoom step or two, full screen.
         if (rendered_.size() >= keptSizes) {
             rendered_.removeFirst();

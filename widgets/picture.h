@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -39,6 +40,7 @@ public:
     void renderBody(QPainter &painter, const QRect &target) const;
 
 private:
+    QByteArray source_; // what is rendered, in the program's language
     std::unique_ptr<QSvgRenderer> body_;
     QSize size_;
     QList<Pin> pins_;

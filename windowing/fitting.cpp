@@ -1,16 +1,10 @@
 #include "windowing/fitting.h"
 
-#include <QApplication>
-#include <QCryptographicHash>
+#include "widgets/machinecache.h"
+
+#include <QCoreApplication>
 #include <QDataStream>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QSaveFile>
-#include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace windowing {
@@ -21,44 +15,9 @@ namespace {
 const QString magic = QStringLiteral("vexilon fitting 1");
 // Far more than the program's captions and memos at every size.
 constexpr qint64 largestFile = 4 * 1024 * 1024;
-// A way of measuring not used for this long is forgotten.
-constexpr int staleDays = 60;
-
-// Where fontconfig keeps what it knows of the installed fonts and how it renders them: a
-// font added, removed or updated, or a setting changed, changes a file's time or size here.
-QStringList fontPlaces()
-{
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return {QStringLiteral("/var/cache/fontconfig"), cache + QStringLiteral("/fontconfig"),
-            QStringLiteral("/etc/fonts"), QStringLiteral("/etc/fonts/conf.d"),
-            config + QStringLiteral("/fontconfig")};
-}
+const QString fileName = QStringLiteral("fitting");
 
 } // namespace
-
-QString Fitting::fingerprint()
-{
-    QStringList parts{QString::fromLatin1(qVersion()), QGuiApplication::platformName()};
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        parts.append(QString::number(screen->logicalDotsPerInch()));
-        parts.append(QString::number(screen->devicePixelRatio()));
-    }
-    // The default face as it measures here: its hinting and resolution, whatever set them.
-    parts.append(QString::number(
-        QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Hamburgefonstiv"))));
-    for (const QString &place : fontPlaces()) {
-        const QDir folder(place);
-        for (const QFileInfo &file :
-             folder.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-            parts.append(QStringLiteral("%1 %2 %3")
-                             .arg(file.absoluteFilePath())
-                             .arg(file.size())
-                             .arg(file.lastModified().toMSecsSinceEpoch()));
-        }
-    }
-    return parts.join(u'\n');
-}
 
 Fitting &Fitting::instance()
 {
@@ -66,17 +25,12 @@ Fitting &Fitting::instance()
     return fitting;
 }
 
-Fitting::Fitting() : fingerprint_(fingerprint())
+Fitting::Fitting()
 {
-    // A file for each way of measuring: tests on other screens, or a second display, do not
-    // wipe out each other's.
-    path_ = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-            QStringLiteral("/fitting-") +
-            QString::fromLatin1(
-                QCryptographicHash::hash(fingerprint_.toUtf8(), QCryptographicHash::Sha1)
-                    .toHex()
-                    .left(16));
-    QFile file(path_);
+    if (widgets::MachineCache::folder().isEmpty()) {
+        return;
+    }
+    QFile file(widgets::MachineCache::folder() + u'/' + fileName);
     if (!file.open(QIODevice::ReadOnly) || file.size() > largestFile) {
         return;
     }
@@ -87,7 +41,8 @@ Fitting::Fitting() : fingerprint_(fingerprint())
     QHash<QString, QString> entries;
     in >> kind >> measured >> entries;
     // Measured otherwise, or unreadable: measured again.
-    if (in.status() == QDataStream::Ok && kind == magic && measured == fingerprint_) {
+    if (in.status() == QDataStream::Ok && kind == magic &&
+        measured == widgets::MachineCache::fingerprint()) {
         entries_ = std::move(entries);
     }
 }
@@ -140,27 +95,11 @@ void Fitting::save()
 {
     savePending_ = false;
     // A cache that cannot be written is measured again next time, nothing more.
-    if (!QDir().mkpath(QFileInfo(path_).path())) {
-        return;
-    }
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return;
-    }
-    QDataStream out(&file);
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
-    out << magic << fingerprint_ << entries_;
-    if (!file.commit()) {
-        return;
-    }
-    // The files of fonts and settings long gone go.
-    const QDir folder = QFileInfo(path_).dir();
-    const QDateTime stale = QDateTime::currentDateTime().addDays(-staleDays);
-    for (const QFileInfo &other : folder.entryInfoList({QStringLiteral("fitting-*")}, QDir::Files)) {
-        if (other.lastModified() < stale) {
-            QFile::remove(other.absoluteFilePath());
-        }
-    }
+    out << magic << widgets::MachineCache::fingerprint() << entries_;
+    widgets::MachineCache::write(fileName, data);
 }
 
 } // namespace windowing

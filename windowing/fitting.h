@@ -9,10 +9,9 @@
 namespace windowing {
 
 // What fitting the captions and memos to their places settled, kept from run to run in the
-// user's cache: the same text in the same font in the same room fits the same way for as
-// long as the fonts, their configuration, the screen's resolution and Qt are the ones it was
-// measured with, which the cache's fingerprint names. Measuring loads a font engine for each
-// narrowing tried; a text looked up here is not measured at all.
+// machine's cache (widgets::MachineCache): the same text in the same font in the same room
+// fits the same way for as long as the fonts and what measures them are the same. Measuring
+// loads a font engine for each narrowing tried; a text looked up here is not measured.
 class Fitting {
 public:
     static Fitting &instance();
@@ -32,16 +31,11 @@ public:
     std::optional<Memo> memo(const QString &key) const;
     void keep(const QString &key, Memo fitted);
 
-    // What decides the measurements on this machine now.
-    static QString fingerprint();
-
 private:
     Fitting();
     void keepEntry(const QString &key, const QString &value);
     void save();
 
-    QString path_;
-    QString fingerprint_;
     QHash<QString, QString> entries_;
     bool savePending_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QMainWindow>
@@ -79,7 +80,8 @@ private:
     int fontIndex(const QFont &font);
     QString control(QWidget *widget, QWidget *client, int w, int n, bool &known);
     void collect(QWidget *parent, QWidget *client, int w, QStringList &controls);
-    void picture(QWidget *widget, const QString &name);
+    // The floor's resource of a picture file.
+    QString picture(const QString &resource);
 
     QString directory_;
     QStringList fonts_;
@@ -101,21 +103,21 @@ int Writer::fontIndex(const QFont &font)
     return int(i);
 }
 
-void Writer::picture(QWidget *widget, const QString &name)
+QString Writer::picture(const QString &resource)
 {
-    for (const int ratio : {1, 2}) {
-        QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        widget->render(&image, {}, {}, {});
-        const QString file =
-            ratio == 1 ? name + QStringLiteral(".png") : name + QStringLiteral("@2x.png");
-        if (!image.save(QDir(directory_).filePath(file))) {
+    // The drawing file itself, which a plain program ships and shows with Qt Svg.
+    const QString file = QFileInfo(resource).fileName();
+    if (!pictures_.contains(file)) {
+        QFile source(resource);
+        QFile copy(QDir(directory_).filePath(file));
+        if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly) ||
+            copy.write(source.readAll()) < 0) {
             std::fprintf(stderr, "vexilon-floorgen: cannot write %s\n", qPrintable(file));
             ok_ = false;
         }
         pictures_.append(file);
     }
+    return QStringLiteral(":/floor/") + file;
 }
 
 // The control's initialiser; known is false for a container, whose children are looked at.
@@ -161,8 +163,8 @@ QString Writer::control(QWidget *widget, QWidget *client, int w, int n, bool &kn
             kind = QStringLiteral("Area");
         } else {
             kind = QStringLiteral("Picture");
-            picture(widget, prefix);
-            fields[QStringLiteral("picture")] = QStringLiteral("u\":/floor/%1.png\"").arg(prefix);
+            fields[QStringLiteral("picture")] =
+                QStringLiteral("u\"%1\"").arg(picture(image->picture()));
         }
     } else if (auto *shape = qobject_cast<widgets::Shape *>(widget)) {
         kind = QStringLiteral("Shape");

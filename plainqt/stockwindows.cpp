@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSvgRenderer>
+#include <QSvgWidget>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -198,17 +200,9 @@ QWidget *stockWidget(const Control &c, QWidget *parent)
         return table;
     }
     case Kind::Picture: {
-        auto *picture = new QLabel(parent);
-        // A plain program ships a second picture for screens of pixel ratio 2.
-        const bool doubled = picture->devicePixelRatioF() > 1.5;
-        QString file = text(c.picture);
-        if (doubled) {
-            file.insert(file.size() - 4, QStringLiteral("@2x"));
-        }
-        QPixmap pixmap(file);
-        pixmap.setDevicePixelRatio(doubled ? 2 : 1);
-        picture->setPixmap(pixmap);
-        picture->setScaledContents(true);
+        // Drawn from its file on every paint, as Qt's SVG widget does.
+        auto *picture = new QSvgWidget(text(c.picture), parent);
+        picture->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
         return picture;
     }
     case Kind::Shape:

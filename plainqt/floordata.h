@@ -45,7 +45,7 @@ struct Control {
     std::span<const int> widths{};
     std::span<const int> heights{};
     std::span<const char16_t *const> cells{};
-    // Pictures: the resource drawn; a name@2x.png beside it for pixel ratio 2.
+    // Pictures: the SVG resource drawn.
     const char16_t *picture = u"";
     // Wires: rectangles of wires and of junction dots, in the control's pixels.
     std::span<const Rect> wires{};

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -190,12 +191,12 @@ void openingFigures(const QString &label, const QProcessEnvironment &environment
         const QString name = harness::circuits[size_t(index)]->name.mid(2).toLower();
         for (const int n : {0, 1}) {
             const QString kind = n == 0 ? QStringLiteral("first") : QStringLiteral("again");
-            const double program = stats(times[0][n]).median;
-            const double floor = stats(times[1][n]).median;
-            print(QStringLiteral("open.%1.%2.%3.program").arg(label, name, kind), program, "ms");
-            print(QStringLiteral("open.%1.%2.%3.floor").arg(label, name, kind), floor, "ms");
-            print(QStringLiteral("ratio.open.%1.%2.%3").arg(label, name, kind), program / floor,
-                  "x");
+            printStats(QStringLiteral("open.%1.%2.%3.program").arg(label, name, kind),
+                       stats(times[0][n]), "ms");
+            printStats(QStringLiteral("open.%1.%2.%3.floor").arg(label, name, kind),
+                       stats(times[1][n]), "ms");
+            print(QStringLiteral("ratio.open.%1.%2.%3").arg(label, name, kind),
+                  stats(times[0][n]).median / stats(times[1][n]).median, "x");
         }
     }
 }
@@ -456,33 +457,45 @@ void memoryFigures(const QProcessEnvironment &environment)
     print(QStringLiteral("rss.over_floor"), double(program - floor), "kB");
 }
 
-// An offscreen screen of 1920 x 1080 logical pixels at a device pixel ratio, written where
-// the children find it.
-QProcessEnvironment offscreen(const QTemporaryDir &directory, int ratio)
+// An offscreen screen of that many logical pixels at a device pixel ratio, written where the
+// children find it. The children repaint on Qt's update timer as shipped.
+QProcessEnvironment offscreen(const QTemporaryDir &directory, QSize size, int ratio)
 {
-    const QString path = directory.filePath(QStringLiteral("screen-%1.json").arg(ratio));
+    const QString path = directory.filePath(
+        QStringLiteral("screen-%1x%2-%3.json").arg(size.width()).arg(size.height()).arg(ratio));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(QStringLiteral(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920,
-                                  "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96,
-                                  "dpr": %1}]})")
+        file.write(QStringLiteral(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": %1,
+                                  "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96,
+                                  "dpr": %3}]})")
+                       .arg(size.width())
+                       .arg(size.height())
                        .arg(ratio)
                        .toUtf8());
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                        QStringLiteral("offscreen:configfile=") + path);
+    environment.remove(QStringLiteral("QT_QPA_UPDATE_IDLE_TIME"));
     return environment;
 }
 
 int driver(const QTemporaryDir &screens)
 {
-    const QProcessEnvironment ordinary = offscreen(screens, 1);
-    const QProcessEnvironment doubled = offscreen(screens, 2);
-    startupFigures(QStringLiteral("0.8"), ordinary);
-    startupFigures(QStringLiteral("2x"), doubled);
-    openingFigures(QStringLiteral("0.8"), ordinary);
-    openingFigures(QStringLiteral("2x"), doubled);
+    // A projector, an ordinary desktop, a 4K one, and the ordinary one at pixel ratio 2.
+    const struct {
+        const char *label;
+        QSize size;
+        int ratio;
+    } sizes[] = {{"1024x768", {1024, 768}, 1},
+                 {"1920x1080", {1920, 1080}, 1},
+                 {"3840x2160", {3840, 2160}, 1},
+                 {"2x", {1920, 1080}, 2}};
+    for (const auto &screen : sizes) {
+        const QProcessEnvironment environment = offscreen(screens, screen.size, screen.ratio);
+        startupFigures(QLatin1String(screen.label), environment);
+        openingFigures(QLatin1String(screen.label), environment);
+    }
     {
         const VirtualDisplay x11;
         if (x11.display().isEmpty()) {
@@ -491,11 +504,12 @@ int driver(const QTemporaryDir &screens)
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("DISPLAY"), x11.display());
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            environment.remove(QStringLiteral("QT_QPA_UPDATE_IDLE_TIME"));
             startupFigures(QStringLiteral("x11"), environment);
         }
     }
     windowFigures();
-    memoryFigures(ordinary);
+    memoryFigures(offscreen(screens, {1920, 1080}, 1));
     return 0;
 }
 
@@ -510,8 +524,9 @@ int main(int argc, char **argv)
     const QTemporaryDir screens;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         // The in-process figures on an offscreen desktop of ordinary size.
-        qputenv("QT_QPA_PLATFORM",
-                offscreen(screens, 1).value(QStringLiteral("QT_QPA_PLATFORM")).toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", offscreen(screens, {1920, 1080}, 1)
+                                       .value(QStringLiteral("QT_QPA_PLATFORM"))
+                                       .toLocal8Bit());
     }
     QApplication platform(argc, argv);
     return driver(screens);

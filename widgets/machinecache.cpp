@@ -19,14 +19,20 @@ namespace {
 constexpr int staleDays = 60;
 
 // Where fontconfig keeps what it knows of the installed fonts and how it renders them: a
-// font added, removed or updated, or a setting changed, changes a file's time or size here.
+// font added, removed or updated makes fc-cache write cache files of other names, and a
+// setting turned on or off adds or removes a link, which changes a folder's time; a setting
+// edited changes its file's.
 QStringList fontPlaces()
 {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return {QStringLiteral("/var/cache/fontconfig"), cache + QStringLiteral("/fontconfig"),
-            QStringLiteral("/etc/fonts"), QStringLiteral("/etc/fonts/conf.d"),
-            config + QStringLiteral("/fontconfig")};
+    return {QStringLiteral("/var/cache/fontconfig"),
+            cache + QStringLiteral("/fontconfig"),
+            QStringLiteral("/etc/fonts/conf.d"),
+            QStringLiteral("/etc/fonts/fonts.conf"),
+            QStringLiteral("/etc/fonts/local.conf"),
+            config + QStringLiteral("/fontconfig"),
+            config + QStringLiteral("/fontconfig/fonts.conf")};
 }
 
 QString made()
@@ -67,13 +73,11 @@ QString fingerprint()
         parts.append(QString::number(QFontMetrics(QApplication::font())
                                          .horizontalAdvance(QStringLiteral("Hamburgefonstiv"))));
         for (const QString &place : fontPlaces()) {
-            for (const QFileInfo &file : QDir(place).entryInfoList(
-                     QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-                parts.append(QStringLiteral("%1 %2 %3")
-                                 .arg(file.absoluteFilePath())
-                                 .arg(file.size())
-                                 .arg(file.lastModified().toMSecsSinceEpoch()));
-            }
+            const QFileInfo file(place);
+            parts.append(QStringLiteral("%1 %2 %3")
+                             .arg(place)
+                             .arg(file.size())
+                             .arg(file.lastModified().toMSecsSinceEpoch()));
         }
         return parts.join(u'\n');
     }();

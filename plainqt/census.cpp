@@ -54,17 +54,22 @@ QString color(const QColor &c)
 }
 
 // The font a plain program would set: the definition's family (not our stand-in for a
-// missing one) at the size of this screen, unnarrowed.
+// missing one) at the size of this screen, narrowed only where a caption must be.
 QString requested(const QFont &font)
 {
     const QStringList families = font.families();
     const QString family =
         families.size() > 1 && families[1] == u"Consolas" ? families[1] : font.family();
-    return QStringLiteral("{%1, %2, %3, %4, %5}")
+    // A caption set narrower to fit its place: a plain program shows it whole too, in a
+    // narrower face its designer chose.
+    const bool narrowed =
+        family != u"Consolas" && font.stretch() > 0 && font.stretch() < int(QFont::Unstretched);
+    return QStringLiteral("{%1, %2, %3, %4, %5, %6}")
         .arg(literal(family))
         .arg(font.pixelSize())
         .arg(font.bold() ? "true" : "false", font.italic() ? "true" : "false",
-             font.underline() ? "true" : "false");
+             font.underline() ? "true" : "false")
+        .arg(narrowed ? font.stretch() : 0);
 }
 
 // Writes the generated source, one window at a time.

@@ -23,6 +23,7 @@ struct Font {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    int stretch = 0; // narrower than the face, in percent; 0: as it is
 };
 
 struct Control {

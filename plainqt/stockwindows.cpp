@@ -43,6 +43,9 @@ QFont font(int index)
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setUnderline(f.underline);
+    if (f.stretch > 0) {
+        font.setStretch(f.stretch);
+    }
     return font;
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -48,6 +49,7 @@ void TestSoak::session()
     long clicks = 0;
     long abouts = 0;
     long rssStart = 0;
+    QSet<const harness::Circuit *> shown;
     QElapsedTimer clock;
     clock.start();
     for (int cycle = 0; cycle < cycles; ++cycle) {
@@ -91,7 +93,10 @@ void TestSoak::session()
             about->trigger();
             ++abouts;
         }
-        if (cycle == 20) {
+        // Warmed up once every window has been shown, its fonts and pictures loaded: what
+        // comes after is the soak's own.
+        shown.insert(&circuit);
+        if (rssStart == 0 && cycle >= 20 && shown.size() == qsizetype(harness::circuits.size())) {
             rssStart = harness::statusKilobytes("VmRSS:");
         }
     }
@@ -102,6 +107,7 @@ void TestSoak::session()
           harness::statusKilobytes("VmHWM:"));
     if (cycles >= 1000) {
         QVERIFY(clicks >= 100000);
+        QVERIFY2(rssStart > 0, "a window never shown in the soak");
         QVERIFY2(rssEnd - rssStart <= 1024, "memory grew by more than 1 MB");
     }
 }

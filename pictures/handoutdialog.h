@@ -17,8 +17,6 @@ class HandoutDialog : public QDialog {
 public:
     HandoutDialog(Worksheet *sheet, QWidget *window);
 
-    QPrintPreviewWidget *preview() const { return preview_; }
-
 private:
     void printPages();
     void savePages();

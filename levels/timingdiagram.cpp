@@ -91,7 +91,7 @@ void TimingDiagram::add(schematic::Trace trace)
     shown_ = -1;
     keepShown();
     // A change longer than the room kept for one: docked again, wider.
-    if (dock_->docked() && fullDesignSize(dock_->changes(), columns()).width() >
+    if (dock_->docked() && fullDesignSize(dock_->changes(), dock_->columns()).width() >
                                windowing::Design::designGeometry(this).width()) {
         dock();
     }

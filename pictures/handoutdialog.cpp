@@ -32,10 +32,9 @@ HandoutDialog::HandoutDialog(Worksheet *sheet, QWidget *window)
     circuit->setChecked(true);
     circuit->setEnabled(false);
     choices->addWidget(circuit);
-    const QStringList chosen = sheet->chosen();
     for (const QString &choice : sheet->choices()) {
         auto *box = new QCheckBox(choice, holds);
-        box->setChecked(chosen.contains(choice));
+        box->setChecked(sheet->chosen(choice));
         box->setEnabled(sheet->available(choice));
         connect(box, &QCheckBox::toggled, this, [this, choice](bool on) {
             sheet_->choose(choice, on);

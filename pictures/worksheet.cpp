@@ -104,7 +104,7 @@ QString Worksheet::pictureName() const
 
 QString Worksheet::handoutName() const
 {
-    return worksheet_ && available(worksheetChoice())
+    return chosen(worksheetChoice())
                ? pictureName() + u'-' + PictureFileDialog::fileWord(tr("worksheet"))
                : pictureName();
 }
@@ -216,7 +216,7 @@ void Worksheet::paintHandout(QPagedPaintDevice *device) const
     const QRect source = area();
     QPainter painter(device);
     const QRect room = painter.viewport();
-    const bool covered = worksheet_ && available(worksheetChoice());
+    const bool covered = chosen(worksheetChoice());
     const QRect below = paintHeading(painter, room, window_->font(), window_->windowTitle(),
                                      covered ? worksheetChoice() : QString());
     // The picture under it, as large as fits: the window's own painting, scaled.
@@ -244,11 +244,11 @@ void Worksheet::paintHandout(QPagedPaintDevice *device) const
     painter.scale(resolution, resolution);
     painter.drawPicture(0, 0, drawing);
     painter.restore();
-    for (const Offered &offered : pages_) {
-        if (offered.chosen && offered.page.available()) {
+    for (const Page &page : pages_) {
+        if (chosen(page.choice)) {
             device->newPage();
-            offered.page.paint(painter, paintHeading(painter, room, window_->font(),
-                                                     window_->windowTitle(), offered.page.choice));
+            page.paint(painter, paintHeading(painter, room, window_->font(),
+                                             window_->windowTitle(), page.choice));
         }
     }
 }
@@ -261,8 +261,8 @@ QString Worksheet::worksheetChoice()
 QStringList Worksheet::choices() const
 {
     QStringList offered;
-    for (const Offered &page : pages_) {
-        offered.append(page.page.choice);
+    for (const Page &page : pages_) {
+        offered.append(page.choice);
     }
     if (cover_) {
         offered.append(worksheetChoice());
@@ -275,39 +275,20 @@ bool Worksheet::available(const QString &choice) const
     if (choice == worksheetChoice()) {
         return cover_ && coverAvailable_();
     }
-    for (const Offered &page : pages_) {
-        if (page.page.choice == choice) {
-            return page.page.available();
+    for (const Page &page : pages_) {
+        if (page.choice == choice) {
+            return page.available();
         }
     }
     return false;
 }
 
-QStringList Worksheet::chosen() const
-{
-    QStringList taken;
-    for (const QString &choice : choices()) {
-        const bool on = choice == worksheetChoice()
-                            ? worksheet_
-                            : std::any_of(pages_.cbegin(), pages_.cend(), [&](const Offered &page) {
-                                  return page.chosen && page.page.choice == choice;
-                              });
-        if (on && available(choice)) {
-            taken.append(choice);
-        }
-    }
-    return taken;
-}
-
 void Worksheet::choose(const QString &choice, bool chosen)
 {
-    if (choice == worksheetChoice()) {
-        worksheet_ = chosen;
-    }
-    for (Offered &page : pages_) {
-        if (page.page.choice == choice) {
-            page.chosen = chosen;
-        }
+    if (chosen) {
+        chosen_.insert(choice);
+    } else {
+        chosen_.remove(choice);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRect>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -55,7 +56,7 @@ public:
         std::function<bool()> available;
         std::function<void(QPainter &painter, const QRectF &room)> paint;
     };
-    void addPage(Page page) { pages_.append({std::move(page), false}); }
+    void addPage(Page page) { pages_.append(std::move(page)); }
     // The worksheet variant: the outputs covered for the class to fill in while the window's
     // page is painted (cover(true)), as they were after (cover(false)); available() says when.
     void setWorksheetCover(std::function<void(bool)> cover, std::function<bool()> available)
@@ -63,10 +64,14 @@ public:
         cover_ = std::move(cover);
         coverAvailable_ = std::move(available);
     }
-    // What a handout holds, as last chosen: by each further page's choice, and "worksheet".
+    // What a handout may hold besides the window's page: each further page's choice, and the
+    // worksheet's.
     QStringList choices() const;
-    // Chosen pages that are not available are left out.
-    QStringList chosen() const;
+    // As last chosen; a choice that is not available now is not taken.
+    bool chosen(const QString &choice) const
+    {
+        return chosen_.contains(choice) && available(choice);
+    }
     void choose(const QString &choice, bool chosen);
     bool available(const QString &choice) const;
     static QString worksheetChoice();
@@ -92,14 +97,10 @@ private:
     QAction *copy_;
     QAction *save_;
     QAction *print_;
-    struct Offered {
-        Page page;
-        bool chosen;
-    };
-    QList<Offered> pages_;
+    QList<Page> pages_;
     std::function<void(bool)> cover_;
     std::function<bool()> coverAvailable_;
-    bool worksheet_ = false;
+    QSet<QString> chosen_;
 };
 
 } // namespace pictures

@@ -9,6 +9,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -171,11 +172,14 @@ void Picture::renderBody(QPainter &painter, const QRect &target) const
             into.setFont(painter.font()); // what the picture's texts do not set themselves
             body_->render(&into, QRectF(QPointF(0, 0), QSizeF(target.size())));
             into.end();
-            QBuffer png;
-            png.open(QIODevice::WriteOnly);
-            if (image.save(&png, "png")) {
-                MachineCache::write(name, png.data());
-            }
+            // Kept once the frame is out, not on its way.
+            QTimer::singleShot(0, qApp, [name, image] {
+                QBuffer png;
+                png.open(QIODevice::WriteOnly);
+                if (image.save(&png, "png")) {
+                    MachineCache::write(name, png.data());
+                }
+            });
         }
         // A few sizes at most: the layout's, a zoom step or two, full screen.
         if (rendered_.size() >= keptSizes) {

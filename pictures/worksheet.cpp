@@ -247,8 +247,8 @@ void Worksheet::paintHandout(QPagedPaintDevice *device) const
     for (const Page &page : pages_) {
         if (chosen(page.choice)) {
             device->newPage();
-            page.paint(painter, paintHeading(painter, room, window_->font(),
-                                             window_->windowTitle(), page.choice));
+            page.paint(painter, paintHeading(painter, room, window_->font(), window_->windowTitle(),
+                                             page.choice));
         }
     }
 }

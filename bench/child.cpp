@@ -2,6 +2,7 @@
 // bench's linked (no test library, no allocation counter):
 //   vexilon-child startup|idle|rss
 //   vexilon-child open I N
+//   vexilon-child zoom I
 //   vexilon-child clicks N [levels|ripple]
 #include "children.h"
 
@@ -23,6 +24,9 @@ int main(int argc, char **argv)
     }
     if (mode == u"open") {
         return children::open(number(2), number(3));
+    }
+    if (mode == u"zoom") {
+        return children::zoom(number(2));
     }
     if (mode == u"rss") {
         return children::rss();

@@ -39,14 +39,22 @@ void click(QWidget *widget)
     QApplication::sendEvent(widget, &release);
 }
 
+// The window's action a key sequence is the shortcut of, if any.
+QAction *actionOf(QWidget *window, const QKeySequence &keys)
+{
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->shortcuts().contains(keys)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
 // What a key does in a window: the action it is the shortcut of.
 void trigger(QWidget *window, Qt::Key key)
 {
-    for (QAction *action : window->findChildren<QAction *>()) {
-        if (action->shortcuts().contains(QKeySequence(key))) {
-            action->trigger();
-            return;
-        }
+    if (QAction *action = actionOf(window, QKeySequence(key))) {
+        action->trigger();
     }
 }
 
@@ -102,6 +110,41 @@ int open(int index, int times)
         button->click();
     }
     end(0);
+}
+
+int zoom(int index)
+{
+    windowing::Application application;
+    startup::startProgram(application);
+    untilFirstPaint(application.mainForm());
+    untilIdle();
+    const auto windows = circuits::circuitWindows();
+    if (index < 0 || size_t(index) >= windows.size()) {
+        end(1);
+    }
+    const circuits::CircuitWindowEntry &circuit = windows[size_t(index)];
+    auto *button = application.mainForm()->findChild<QPushButton *>(circuit.button);
+    QWidget *dialog = circuit.window();
+    if (dialog == nullptr || button == nullptr) {
+        end(1);
+    }
+    const FirstPaint opened(dialog, [dialog] {
+        // A step in where the screen has room for it, else out.
+        QAction *step = actionOf(dialog, QKeySequence(QKeySequence::ZoomIn));
+        if (step == nullptr || !step->isEnabled()) {
+            step = actionOf(dialog, QKeySequence(QKeySequence::ZoomOut));
+        }
+        if (step == nullptr || !step->isEnabled()) {
+            end(1);
+        }
+        std::printf("from %d %d\n", dialog->width(), dialog->height());
+        framesAfter(dialog, [dialog, step] {
+            step->trigger();
+            std::printf("to %d %d\n", dialog->width(), dialog->height());
+        });
+    });
+    button->click();
+    end(1);
 }
 
 int rss()

@@ -16,6 +16,10 @@ int idle();
 // closed at its first paint, printing "opened NS" for each; ends at the last one's, so that
 // callgrind's counts of N = 0, 1 and 2 give the first opening and a re-opening.
 int open(int index, int times);
+// Start-up until idle, circuit window I opened from its button, and at its first paint a
+// zoom step (in where the screen has room, else out): prints "from W H" and "to W H", the
+// window's sizes, then "firstchange NS" and "finalframe NS" (measure::framesAfter).
+int zoom(int index);
 // Peak RSS in kB after showing every window once: "rss KB".
 int rss();
 // N clicks in the incrementer window, plain, with signal levels shown or with the carry

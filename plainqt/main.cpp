@@ -7,6 +7,10 @@
 //                            ends once the event loop has nothing left to do
 //   vexilon-floor open I N   then shows dialog I N times, each closed at its first paint,
 //                            printing "opened NS" for each; ends at the last one's
+//   vexilon-floor zoom I W H W2 H2
+//                            then shows dialog I at W x H and at its first paint resizes it to
+//                            W2 x H2, as a zoom step of the program's did, printing when the
+//                            first and the last frame after it were done (measure.h)
 //   vexilon-floor rss        prints the peak RSS in kB after showing every window once
 #include "plainqt/floordata.h"
 #include "plainqt/measure.h"
@@ -64,6 +68,18 @@ int main(int argc, char **argv)
             dialog->exec();
         }
         end(0);
+    }
+    if (mode == u"zoom") {
+        auto *dialog = qobject_cast<QDialog *>(windows.dialog(number(2)));
+        if (dialog == nullptr) {
+            end(1);
+        }
+        dialog->resize(number(3), number(4));
+        const QSize to(number(5), number(6));
+        const FirstPaint watch(dialog,
+                               [dialog, to] { framesAfter(dialog, [&] { dialog->resize(to); }); });
+        dialog->exec();
+        end(1);
     }
     if (mode == u"rss") {
         for (int i = 0; windows.dialog(i) != nullptr; ++i) {

@@ -13,6 +13,41 @@
 
 namespace measure {
 
+namespace {
+
+// Calls a function after every frame of a window: once the paint pass it began in has
+// returned to the event loop.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget *window, std::function<void()> done)
+        : window_(window), done_(std::move(done))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (event->type() == QEvent::Paint && !pending_ && widget != nullptr &&
+            widget->window() == window_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                done_();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    std::function<void()> done_;
+    bool pending_ = false;
+};
+
+} // namespace
+
 long long nowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -44,6 +79,32 @@ void untilFirstPaint(QWidget *window)
     while (!painted) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+}
+
+void framesAfter(QWidget *window, const std::function<void()> &change)
+{
+    // Long beside any step of a relayout or of Qt's update timer.
+    constexpr int quietMs = 300;
+    long long first = 0;
+    long long last = 0;
+    QTimer quiet;
+    quiet.setSingleShot(true);
+    const FrameWatch frames(window, [&] {
+        last = nowNs();
+        if (first == 0) {
+            first = last;
+        }
+        quiet.start(quietMs);
+    });
+    const long long start = nowNs();
+    change();
+    quiet.start(quietMs);
+    while (quiet.isActive()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    untilIdle();
+    std::printf("firstchange %lld\nfinalframe %lld\n", first - start, last - start);
+    end(first != 0 ? 0 : 1);
 }
 
 long long untilIdle()

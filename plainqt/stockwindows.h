@@ -7,7 +7,7 @@
 
 // The floor's windows: the program's windows as the census took them, built the way a plain
 // Qt program would build them, from stock widgets (labels, buttons, memos, a table, pictures
-// as ready pixmaps from its resources) and two plain painted ones for shapes and wires.
+// drawn from their SVG files) and two plain painted ones for shapes and wires.
 class StockWindows {
 public:
     // The main window only, as start-up needs.

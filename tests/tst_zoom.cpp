@@ -169,6 +169,7 @@ private slots:
     void unwritablePath();
     void followTheScreen();
     void onePresentationSize();
+    void theWindowSteppedInShowsFirst();
     void presentationSizeAcrossScreens();
     void eachWindowItsOwnFit_data() { harness::everyWindow(); }
     void eachWindowItsOwnFit();
@@ -740,22 +741,23 @@ void TestZoom::onePresentationSize()
         chosen = windowing::Preferences::instance().presentation();
         QVERIFY(chosen.has_value());
         QCOMPARE(factorOf(window), *chosen);
-        // The main window, open behind it, took it too.
-        QCOMPARE(factorOf(main), expected(main, *chosen));
+        // The main window, open behind it, takes it too, once the window's frame is out.
+        QTRY_COMPARE(factorOf(main), expected(main, *chosen));
         QCOMPARE(misplaced(main), QString());
         // Up to the largest level the main window has room for: a window with less stays
         // below it and says so. (Stepping up to the main window's own fit is the screen's
-        // own size again.)
+        // own size again.) The keys act in the active window, the circuit's: the main window
+        // follows each step once the circuit window's frame is out.
         for (int i = 0; i < int(windowing::Zoom::steps.size()) && roomAbove(main); ++i) {
             press(main, Qt::Key_Plus);
+            chosen = windowing::Preferences::instance().presentation();
+            QTRY_COMPARE(factorOf(main), chosen ? expected(main, *chosen) : own(main));
         }
-        chosen = windowing::Preferences::instance().presentation();
         if (!chosen) {
             QCOMPARE(factorOf(window), own(window));
             return;
         }
-        QCOMPARE(factorOf(main), expected(main, *chosen));
-        QCOMPARE(factorOf(window), expected(window, *chosen));
+        QTRY_COMPARE(factorOf(window), expected(window, *chosen));
         if (factorOf(window) < *chosen) {
             QCOMPARE(told(window), QStringLiteral("%1 % would not fit this screen: shown at %2 %")
                                        .arg(qRound(*chosen * 100))
@@ -772,10 +774,53 @@ void TestZoom::onePresentationSize()
         press(window, Qt::Key_0);
         QVERIFY(!windowing::Preferences::instance().presentation().has_value());
         QCOMPARE(factorOf(window), own(window));
-        QCOMPARE(factorOf(main), own(main));
+        QTRY_COMPARE(factorOf(main), own(main));
     });
     harness::adder4f.whileShown(
         [&] { QCOMPARE(factorOf(harness::adder4f.window()), own(harness::adder4f.window())); });
+    main->hide();
+}
+
+// A step in a circuit window is painted there before the main window behind it is laid out
+// again at the new size: the window the user looks at does not wait on the other.
+void TestZoom::theWindowSteppedInShowsFirst()
+{
+    QWidget *main = harness::window(QStringLiteral("TfIncDec"));
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    harness::adder4f.whileShown([&] {
+        QWidget *window = harness::adder4f.window();
+        const double mainBefore = factorOf(main);
+        // What came first after the key: the circuit window's frame or the main window's
+        // new size.
+        QStringList order;
+        struct Watch : QObject {
+            QWidget *window = nullptr;
+            QWidget *main = nullptr;
+            QStringList *order = nullptr;
+            bool eventFilter(QObject *object, QEvent *event) override
+            {
+                if (object == window && event->type() == QEvent::Paint) {
+                    order->append(QStringLiteral("circuit painted"));
+                } else if (object == main && event->type() == QEvent::Resize) {
+                    order->append(QStringLiteral("main resized"));
+                }
+                return false;
+            }
+        } watch;
+        watch.window = window;
+        watch.main = main;
+        watch.order = &order;
+        qApp->installEventFilter(&watch);
+        // A step down: the main window shrinks with it on every screen.
+        press(window, Qt::Key_Minus);
+        QTRY_VERIFY(order.contains(QStringLiteral("main resized")));
+        qApp->removeEventFilter(&watch);
+        QCOMPARE(order.first(), QStringLiteral("circuit painted"));
+        QVERIFY(factorOf(main) != mainBefore);
+        press(window, Qt::Key_0);
+        QTRY_COMPARE(factorOf(main), mainBefore);
+    });
     main->hide();
 }
 
@@ -834,15 +879,15 @@ void TestZoom::aStepUpShrinksNoOtherWindow()
         const double down = factorOf(window);
         QVERIFY(down < before);
         QVERIFY(windowing::Preferences::instance().presentationShrinks());
-        QCOMPARE(factorOf(main),
-                 std::min(mainOwn, *windowing::Preferences::instance().presentation()));
+        QTRY_COMPARE(factorOf(main),
+                     std::min(mainOwn, *windowing::Preferences::instance().presentation()));
         press(window, Qt::Key_Plus);
         QVERIFY(factorOf(window) > down);
         QVERIFY(onScreen(window));
         press(window, Qt::Key_0);
         QVERIFY(!windowing::Preferences::instance().presentation().has_value());
     });
-    QCOMPARE(factorOf(main), mainOwn);
+    QTRY_COMPARE(factorOf(main), mainOwn);
     main->hide();
 }
 

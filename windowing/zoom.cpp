@@ -86,9 +86,16 @@ Zoom::Zoom(QWidget *window)
 void Zoom::presentationChanged()
 {
     stale_ = true;
-    if (window_->isVisible()) {
-        present(false);
+    if (!window_->isVisible()) {
+        return;
     }
+    // A step taken in another window shows there first: this one follows once that
+    // window's frame is out, rather than hold it up by laying this one out and painting it.
+    if (leading_ != nullptr && leading_ != this) {
+        leading_->followers_.append(this);
+        return;
+    }
+    present(false);
 }
 
 double Zoom::ownFactor() const
@@ -179,12 +186,12 @@ std::optional<double> Zoom::nextStep(int direction) const
 bool Zoom::zoomIn()
 {
     if (const std::optional<double> next = nextStep(1); next && !fullScreen_ && fits(*next)) {
-        Preferences::instance().setPresentation(*next, *next < ownFactor() - sameFactor);
+        choosePresentation(*next, *next < ownFactor() - sameFactor);
         return true;
     }
     // Below its own fit, with no room for the next step: back to the screen's own size.
     if (!fullScreen_ && ownFactor() > widgets::Scale::of(window_).factor() + sameFactor) {
-        Preferences::instance().setPresentation(std::nullopt);
+        choosePresentation(std::nullopt);
         return true;
     }
     refuse(zoomIn_);
@@ -194,7 +201,7 @@ bool Zoom::zoomIn()
 bool Zoom::zoomOut()
 {
     if (const std::optional<double> next = nextStep(-1); next && !fullScreen_) {
-        Preferences::instance().setPresentation(*next, *next < ownFactor() - sameFactor);
+        choosePresentation(*next, *next < ownFactor() - sameFactor);
         return true;
     }
     refuse(zoomOut_);
@@ -206,8 +213,29 @@ bool Zoom::actualSize()
     if (fullScreen_) {
         return false;
     }
-    Preferences::instance().setPresentation(std::nullopt);
+    choosePresentation(std::nullopt);
     return true;
+}
+
+void Zoom::choosePresentation(std::optional<double> factor, bool shrinks)
+{
+    const widgets::Scale before = widgets::Scale::of(window_);
+    leading_ = this;
+    Preferences::instance().setPresentation(factor, shrinks);
+    leading_ = nullptr;
+    // Nothing of this window to wait for.
+    if (sameScale(before, widgets::Scale::of(window_))) {
+        presentFollowers();
+    }
+}
+
+void Zoom::presentFollowers()
+{
+    for (const QPointer<Zoom> &follower : std::exchange(followers_, {})) {
+        if (follower && follower->stale_ && follower->window_->isVisible()) {
+            follower->present(false);
+        }
+    }
 }
 
 // Each acts only where it would change something.
@@ -467,6 +495,11 @@ void Zoom::watchScreens()
 
 bool Zoom::eventFilter(QObject *watched, QEvent *event)
 {
+    // This window's frame at the size chosen in it is on its way: the other windows now.
+    if (watched == window_ && !followers_.isEmpty() &&
+        (event->type() == QEvent::Paint || event->type() == QEvent::Hide)) {
+        QTimer::singleShot(0, this, &Zoom::presentFollowers);
+    }
     // A zoom key whose action would not act comes as a plain key press: say why.
     if (watched == window_ && event->type() == QEvent::KeyPress) {
         // Shift as it was needed to type the symbol: "+" above "=".

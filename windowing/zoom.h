@@ -67,9 +67,13 @@ protected:
 
 private:
     QScreen *screen() const;
-    // The presentation size changed: a shown window takes it now, a hidden one at its
-    // showing.
+    // The presentation size changed: a shown window takes it now (after the window it was
+    // chosen in, once that one's frame is out), a hidden one at its showing.
     void presentationChanged();
+    // A step taken in this window: the presentation size set, this window laid out at it
+    // first and the other shown windows after its frame.
+    void choosePresentation(std::optional<double> factor, bool shrinks = false);
+    void presentFollowers();
     // The factor the presentation size gives this window on its screen now.
     double presentationFactor() const;
     // Shows the window at it (at its first showing, where its definition puts it); says so
@@ -117,6 +121,9 @@ private:
     static constexpr int menuBarAllowance = 40;
     bool stale_ = true; // the presentation size changed since the window took it
     QTimer refusalTimer_;
+    // The shown windows waiting for this one's frame, and the window a step is being taken in.
+    QList<QPointer<Zoom>> followers_;
+    static inline Zoom *leading_ = nullptr;
 };
 
 } // namespace windowing

@@ -2,7 +2,7 @@
 // bench's linked (no test library, no allocation counter):
 //   vexilon-child startup|idle|rss
 //   vexilon-child open I N
-//   vexilon-child zoom I
+//   vexilon-child zoom I [first]
 //   vexilon-child clicks N [levels|ripple]
 #include "children.h"
 
@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char **argv)
 {
@@ -26,7 +27,7 @@ int main(int argc, char **argv)
         return children::open(number(2), number(3));
     }
     if (mode == u"zoom") {
-        return children::zoom(number(2));
+        return children::zoom(number(2), argc <= 3 || std::strcmp(argv[3], "first") != 0);
     }
     if (mode == u"rss") {
         return children::rss();

@@ -112,7 +112,7 @@ int open(int index, int times)
     end(0);
 }
 
-int zoom(int index)
+int zoom(int index, bool untilFinal)
 {
     windowing::Application application;
     startup::startProgram(application);
@@ -128,7 +128,7 @@ int zoom(int index)
     if (dialog == nullptr || button == nullptr) {
         end(1);
     }
-    const FirstPaint opened(dialog, [dialog] {
+    const FirstPaint opened(dialog, [dialog, untilFinal] {
         // A step in where the screen has room for it, else out.
         QAction *step = actionOf(dialog, QKeySequence(QKeySequence::ZoomIn));
         if (step == nullptr || !step->isEnabled()) {
@@ -138,10 +138,13 @@ int zoom(int index)
             end(1);
         }
         std::printf("from %d %d\n", dialog->width(), dialog->height());
-        framesAfter(dialog, [dialog, step] {
-            step->trigger();
-            std::printf("to %d %d\n", dialog->width(), dialog->height());
-        });
+        framesAfter(
+            dialog,
+            [dialog, step] {
+                step->trigger();
+                std::printf("to %d %d\n", dialog->width(), dialog->height());
+            },
+            untilFinal);
     });
     button->click();
     end(1);

@@ -18,8 +18,9 @@ int idle();
 int open(int index, int times);
 // Start-up until idle, circuit window I opened from its button, and at its first paint a
 // zoom step (in where the screen has room, else out): prints "from W H" and "to W H", the
-// window's sizes, then "firstchange NS" and "finalframe NS" (measure::framesAfter).
-int zoom(int index);
+// window's sizes, then "firstchange NS" and "finalframe NS" (measure::framesAfter); with
+// untilFinal false it ends at the first frame, for callgrind.
+int zoom(int index, bool untilFinal);
 // Peak RSS in kB after showing every window once: "rss KB".
 int rss();
 // N clicks in the incrementer window, plain, with signal levels shown or with the carry

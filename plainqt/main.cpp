@@ -7,10 +7,11 @@
 //                            ends once the event loop has nothing left to do
 //   vexilon-floor open I N   then shows dialog I N times, each closed at its first paint,
 //                            printing "opened NS" for each; ends at the last one's
-//   vexilon-floor zoom I W H W2 H2
+//   vexilon-floor zoom I W H W2 H2 [first]
 //                            then shows dialog I at W x H and at its first paint resizes it to
 //                            W2 x H2, as a zoom step of the program's did, printing when the
-//                            first and the last frame after it were done (measure.h)
+//                            first and the last frame after it were done (measure.h); with
+//                            "first", ends at the first
 //   vexilon-floor rss        prints the peak RSS in kB after showing every window once
 #include "plainqt/floordata.h"
 #include "plainqt/measure.h"
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 using namespace measure;
 
@@ -76,8 +78,10 @@ int main(int argc, char **argv)
         }
         dialog->resize(number(3), number(4));
         const QSize to(number(5), number(6));
-        const FirstPaint watch(dialog,
-                               [dialog, to] { framesAfter(dialog, [&] { dialog->resize(to); }); });
+        const bool untilFinal = argc <= 7 || std::strcmp(argv[7], "first") != 0;
+        const FirstPaint watch(dialog, [dialog, to, untilFinal] {
+            framesAfter(dialog, [&] { dialog->resize(to); }, untilFinal);
+        });
         dialog->exec();
         end(1);
     }

@@ -81,7 +81,7 @@ void untilFirstPaint(QWidget *window)
     }
 }
 
-void framesAfter(QWidget *window, const std::function<void()> &change)
+void framesAfter(QWidget *window, const std::function<void()> &change, bool untilFinal)
 {
     // Long beside any step of a relayout or of Qt's update timer.
     constexpr int quietMs = 300;
@@ -93,6 +93,10 @@ void framesAfter(QWidget *window, const std::function<void()> &change)
         last = nowNs();
         if (first == 0) {
             first = last;
+            if (!untilFinal) {
+                quiet.stop();
+                return;
+            }
         }
         quiet.start(quietMs);
     });
@@ -102,7 +106,9 @@ void framesAfter(QWidget *window, const std::function<void()> &change)
     while (quiet.isActive()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    untilIdle();
+    if (untilFinal) {
+        untilIdle();
+    }
     std::printf("firstchange %lld\nfinalframe %lld\n", first - start, last - start);
     end(first != 0 ? 0 : 1);
 }

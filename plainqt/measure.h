@@ -28,8 +28,9 @@ private:
 // Makes a change to a shown window (a zoom step), then runs the event loop until no frame of
 // it has come for a while and nothing is left to do, and prints "firstchange NS" and
 // "finalframe NS": when its first frame after the change, and its last one, were done, from
-// the change. Then ends the process.
-[[noreturn]] void framesAfter(QWidget *window, const std::function<void()> &change);
+// the change. Then ends the process; at the first frame, where that is all that is counted.
+[[noreturn]] void framesAfter(QWidget *window, const std::function<void()> &change,
+                              bool untilFinal = true);
 // Shows a window and runs the event loop until just after its first paint; then returns to
 // the caller at the top of the loop, not inside an event handler, where posted events would
 // wait for the handler's return.

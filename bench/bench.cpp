@@ -117,7 +117,11 @@ QString nameOf(Who who)
 QString runChild(Who who, QStringList arguments, const QProcessEnvironment &environment)
 {
     QProcess child;
-    child.setProcessEnvironment(environment);
+    // Settings of its own, fresh each time: a zoom step is kept as the next start's size.
+    const QTemporaryDir settings;
+    QProcessEnvironment own = environment;
+    own.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    child.setProcessEnvironment(own);
     if (who == Who::Empty) {
         arguments = QStringList{QStringLiteral("empty")};
     }
@@ -201,10 +205,57 @@ void openingFigures(const QString &label, const QProcessEnvironment &environment
     }
 }
 
+// A zoom step in each circuit window just opened, to a size it has not been shown at in that
+// process: the program's key, and the floor's dialog resized to the same sizes, each in a
+// fresh process, interleaved. Its first frame after the step and its last.
+void zoomFigures(const QString &label, const QProcessEnvironment &environment)
+{
+    for (int index = 0; index < int(harness::circuits.size()); ++index) {
+        QList<double> times[2][2]; // [program, floor][first change, final frame]
+        QString step;
+        for (int round = 0; round < rounds; ++round) {
+            const QString program = runChild(
+                Who::Program, {QStringLiteral("zoom"), QString::number(index)}, environment);
+            const auto value = [](const QString &out, QLatin1StringView name) {
+                for (const QString &line : out.split(u'\n')) {
+                    if (line.startsWith(name + u' ')) {
+                        return line.mid(name.size() + 1).split(u' ');
+                    }
+                }
+                return QStringList();
+            };
+            const QStringList from = value(program, QLatin1StringView("from"));
+            const QStringList to = value(program, QLatin1StringView("to"));
+            step = from.join(u'x') + QStringLiteral(" to ") + to.join(u'x');
+            const QString floor = runChild(
+                Who::Floor, QStringList{QStringLiteral("zoom"), QString::number(index)} + from + to,
+                environment);
+            for (const Who who : {Who::Program, Who::Floor}) {
+                const QString &out = who == Who::Program ? program : floor;
+                times[int(who)][0].append(
+                    value(out, QLatin1StringView("firstchange")).value(0).toDouble() / 1e6);
+                times[int(who)][1].append(
+                    value(out, QLatin1StringView("finalframe")).value(0).toDouble() / 1e6);
+            }
+        }
+        const QString name = harness::circuits[size_t(index)]->name.mid(2).toLower();
+        std::printf("zoom.%s.%s.step %s\n", qPrintable(label), qPrintable(name), qPrintable(step));
+        for (const int n : {0, 1}) {
+            const QString kind = n == 0 ? QStringLiteral("firstchange") : QStringLiteral("final");
+            printStats(QStringLiteral("zoom.%1.%2.%3.program").arg(label, name, kind),
+                       stats(times[0][n]), "ms");
+            printStats(QStringLiteral("zoom.%1.%2.%3.floor").arg(label, name, kind),
+                       stats(times[1][n]), "ms");
+            print(QStringLiteral("ratio.zoom.%1.%2.%3").arg(label, name, kind),
+                  stats(times[0][n]).median / stats(times[1][n]).median, "x");
+        }
+    }
+}
+
 // A display of our own for the real-X11 figures, when Xvfb is installed.
 class VirtualDisplay {
 public:
-    VirtualDisplay()
+    explicit VirtualDisplay(QSize size)
     {
         for (int n = 90; n < 110 && display_.isEmpty(); ++n) {
             if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
@@ -212,7 +263,8 @@ public:
             }
             server_.start(QStringLiteral("Xvfb"),
                           {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"),
-                           QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                           QStringLiteral("0"),
+                           QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             if (!server_.waitForStarted(3000)) {
                 return;
@@ -457,20 +509,18 @@ void memoryFigures(const QProcessEnvironment &environment)
     print(QStringLiteral("rss.over_floor"), double(program - floor), "kB");
 }
 
-// An offscreen screen of that many logical pixels at a device pixel ratio, written where the
-// children find it. The children repaint on Qt's update timer as shipped.
-QProcessEnvironment offscreen(const QTemporaryDir &directory, QSize size, int ratio)
+// An offscreen screen of that many pixels, written where the children find it. The children
+// repaint on Qt's update timer as shipped.
+QProcessEnvironment offscreen(const QTemporaryDir &directory, QSize size)
 {
     const QString path = directory.filePath(
-        QStringLiteral("screen-%1x%2-%3.json").arg(size.width()).arg(size.height()).arg(ratio));
+        QStringLiteral("screen-%1x%2.json").arg(size.width()).arg(size.height()));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(QStringLiteral(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": %1,
-                                  "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96,
-                                  "dpr": %3}]})")
+                                  "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96}]})")
                        .arg(size.width())
                        .arg(size.height())
-                       .arg(ratio)
                        .toUtf8());
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -482,34 +532,47 @@ QProcessEnvironment offscreen(const QTemporaryDir &directory, QSize size, int ra
 
 int driver(const QTemporaryDir &screens)
 {
-    // A projector, an ordinary desktop, a 4K one, and the ordinary one at pixel ratio 2.
+    // A projector, an ordinary desktop and a 4K one, offscreen.
     const struct {
         const char *label;
         QSize size;
-        int ratio;
-    } sizes[] = {{"1024x768", {1024, 768}, 1},
-                 {"1920x1080", {1920, 1080}, 1},
-                 {"3840x2160", {3840, 2160}, 1},
-                 {"2x", {1920, 1080}, 2}};
+    } sizes[] = {
+        {"1024x768", {1024, 768}}, {"1920x1080", {1920, 1080}}, {"3840x2160", {3840, 2160}}};
     for (const auto &screen : sizes) {
-        const QProcessEnvironment environment = offscreen(screens, screen.size, screen.ratio);
+        const QProcessEnvironment environment = offscreen(screens, screen.size);
         startupFigures(QLatin1String(screen.label), environment);
         openingFigures(QLatin1String(screen.label), environment);
+        zoomFigures(QLatin1String(screen.label), environment);
     }
-    {
-        const VirtualDisplay x11;
+    // On X11 (Xvfb): start-up on an ordinary screen; and the ordinary desktop at a real
+    // device pixel ratio of 2, a 3840 x 2160 screen that Qt scales by 2, where every
+    // window paints into a backing store of twice its size.
+    const struct {
+        const char *label;
+        QSize size;
+        const char *scale;
+    } displays[] = {{"x11", {1920, 1080}, nullptr}, {"2x", {3840, 2160}, "2"}};
+    for (const auto &screen : displays) {
+        const VirtualDisplay x11(screen.size);
         if (x11.display().isEmpty()) {
-            std::printf("startup.x11 skipped (Xvfb is not installed)\n");
-        } else {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("DISPLAY"), x11.display());
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-            environment.remove(QStringLiteral("QT_QPA_UPDATE_IDLE_TIME"));
-            startupFigures(QStringLiteral("x11"), environment);
+            std::printf("%s skipped (Xvfb is not installed)\n", screen.label);
+            continue;
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), x11.display());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("QT_QPA_UPDATE_IDLE_TIME"));
+        if (screen.scale != nullptr) {
+            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(screen.scale));
+        }
+        startupFigures(QLatin1String(screen.label), environment);
+        if (screen.scale != nullptr) {
+            openingFigures(QLatin1String(screen.label), environment);
+            zoomFigures(QLatin1String(screen.label), environment);
         }
     }
     windowFigures();
-    memoryFigures(offscreen(screens, {1920, 1080}, 1));
+    memoryFigures(offscreen(screens, {1920, 1080}));
     return 0;
 }
 
@@ -524,7 +587,7 @@ int main(int argc, char **argv)
     const QTemporaryDir screens;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         // The in-process figures on an offscreen desktop of ordinary size.
-        qputenv("QT_QPA_PLATFORM", offscreen(screens, {1920, 1080}, 1)
+        qputenv("QT_QPA_PLATFORM", offscreen(screens, {1920, 1080})
                                        .value(QStringLiteral("QT_QPA_PLATFORM"))
                                        .toLocal8Bit());
     }

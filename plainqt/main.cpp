@@ -80,7 +80,8 @@ int main(int argc, char **argv)
         const QSize to(number(5), number(6));
         const bool untilFinal = argc <= 7 || std::strcmp(argv[7], "first") != 0;
         const FirstPaint watch(dialog, [dialog, to, untilFinal] {
-            framesAfter(dialog, [&] { dialog->resize(to); }, untilFinal);
+            framesAfter(
+                dialog, [&] { dialog->resize(to); }, untilFinal);
         });
         dialog->exec();
         end(1);

@@ -87,6 +87,7 @@ void framesAfter(QWidget *window, const std::function<void()> &change, bool unti
     constexpr int quietMs = 300;
     long long first = 0;
     long long last = 0;
+    long long start = 0;
     QTimer quiet;
     quiet.setSingleShot(true);
     const FrameWatch frames(window, [&] {
@@ -94,21 +95,19 @@ void framesAfter(QWidget *window, const std::function<void()> &change, bool unti
         if (first == 0) {
             first = last;
             if (!untilFinal) {
-                quiet.stop();
-                return;
+                std::printf("firstchange %lld\n", first - start);
+                end(0);
             }
         }
         quiet.start(quietMs);
     });
-    const long long start = nowNs();
+    start = nowNs();
     change();
     quiet.start(quietMs);
     while (quiet.isActive()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    if (untilFinal) {
-        untilIdle();
-    }
+    untilIdle();
     std::printf("firstchange %lld\nfinalframe %lld\n", first - start, last - start);
     end(first != 0 ? 0 : 1);
 }

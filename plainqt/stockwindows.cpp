@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSvgRenderer>
 #include <QSvgWidget>
@@ -111,6 +113,47 @@ private:
     const Control &control_;
 };
 
+// Each control of a window's client area placed, its font sized and a grid's columns and rows
+// set at a factor of the census, offset within the area.
+void fitControls(QWidget *client, const floordata::Window &window, double factor, QPointF offset)
+{
+    const auto scaled = [&](const floordata::Rect &r) {
+        return QRectF(offset + QPointF(r.x, r.y) * factor, QSizeF(r.width, r.height) * factor)
+            .toRect();
+    };
+    const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < controls.size() && i < qsizetype(window.controls.size()); ++i) {
+        const Control &c = window.controls[size_t(i)];
+        QWidget *widget = controls[i];
+        widget->setGeometry(scaled(c.geometry));
+        QFont font = widget->font();
+        font.setPixelSize(
+            std::max(1, int(std::lround((c.font >= 0 ? floordata::fonts[size_t(c.font)]
+                                                     : floordata::fonts[size_t(window.font)])
+                                            .pixelSize *
+                                        factor))));
+        widget->setFont(font);
+        if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                table->setColumnWidth(column, int(std::lround(c.widths[size_t(column)] * factor)));
+            }
+            for (int row = 0; row < table->rowCount(); ++row) {
+                table->setRowHeight(row, int(std::lround(c.heights[size_t(row)] * factor)));
+            }
+        }
+    }
+}
+
+// The factor of the census at which a window fits the screen with room for a frame and,
+// over its client area, the height given: no more than the census, taken on a large screen.
+double screenFit(const floordata::Window &window, int above)
+{
+    constexpr int frame = 48;
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    return std::min({1.0, double(room.width() - frame) / window.width,
+                     double(room.height() - frame - above) / window.height});
+}
+
 // A circuit window's dialog. Full screen, as a plain program would make a drawing as large
 // as fits: each control's place and font scaled to the window, centred.
 class FittingDialog : public QDialog {
@@ -130,34 +173,9 @@ protected:
             return;
         }
         factor_ = factor;
-        const QPointF offset((width() - window_.width * factor) / 2,
-                             (height() - window_.height * factor) / 2);
-        const auto scaled = [&](const floordata::Rect &r) {
-            return QRectF(offset + QPointF(r.x, r.y) * factor, QSizeF(r.width, r.height) * factor)
-                .toRect();
-        };
-        const QList<QWidget *> controls = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        for (qsizetype i = 0; i < controls.size() && i < qsizetype(window_.controls.size()); ++i) {
-            const Control &c = window_.controls[size_t(i)];
-            QWidget *widget = controls[i];
-            widget->setGeometry(scaled(c.geometry));
-            QFont font = widget->font();
-            font.setPixelSize(
-                std::max(1, int(std::lround((c.font >= 0 ? floordata::fonts[size_t(c.font)]
-                                                         : floordata::fonts[size_t(window_.font)])
-                                                .pixelSize *
-                                            factor))));
-            widget->setFont(font);
-            if (auto *table = qobject_cast<QTableWidget *>(widget)) {
-                for (int column = 0; column < table->columnCount(); ++column) {
-                    table->setColumnWidth(column,
-                                          int(std::lround(c.widths[size_t(column)] * factor)));
-                }
-                for (int row = 0; row < table->rowCount(); ++row) {
-                    table->setRowHeight(row, int(std::lround(c.heights[size_t(row)] * factor)));
-                }
-            }
-        }
+        fitControls(this, window_, factor,
+                    QPointF((width() - window_.width * factor) / 2,
+                            (height() - window_.height * factor) / 2));
     }
 
 private:
@@ -268,9 +286,14 @@ StockWindows::StockWindows()
         }
     }
     auto *client = new QWidget;
-    client->setFixedSize(w.width, w.height);
     main->setCentralWidget(client);
     addControls(w, client);
+    // On a screen smaller than the census's, as large as fits.
+    const double fit = screenFit(w, main->menuBar()->sizeHint().height());
+    client->setFixedSize(QSizeF(QSizeF(w.width, w.height) * fit).toSize());
+    if (fit < 1) {
+        fitControls(client, w, fit, QPointF());
+    }
     windows_.push_back(std::move(main));
     windows_.resize(floordata::windows.size());
     // A dialog not created yet when its button is clicked is created then.
@@ -310,7 +333,7 @@ QDialog *StockWindows::createDialog(int i)
     d->setWindowTitle(text(w.title));
     d->setFont(font(w.font));
     addControls(w, d);
-    d->resize(w.width, w.height);
+    d->resize(QSizeF(QSizeF(w.width, w.height) * screenFit(w, 0)).toSize());
     // Full screen as a plain program gives it; the dialog fits its drawing to it.
     QObject::connect(new QShortcut(Qt::Key_F11, d), &QShortcut::activated, d,
                      [d] { d->setWindowState(d->windowState() ^ Qt::WindowFullScreen); });

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -117,10 +118,13 @@ QString nameOf(Who who)
 QString runChild(Who who, QStringList arguments, const QProcessEnvironment &environment)
 {
     QProcess child;
-    // Settings of its own, fresh each time: a zoom step is kept as the next start's size.
-    const QTemporaryDir settings;
+    // Settings of the bench's own, emptied before each child: a zoom step is kept as the next
+    // start's size.
+    static const QTemporaryDir settings;
+    const QString folder = settings.filePath(QStringLiteral("settings"));
+    QDir(folder).removeRecursively();
     QProcessEnvironment own = environment;
-    own.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    own.insert(QStringLiteral("XDG_CONFIG_HOME"), folder);
     child.setProcessEnvironment(own);
     if (who == Who::Empty) {
         arguments = QStringList{QStringLiteral("empty")};

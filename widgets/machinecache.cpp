@@ -72,8 +72,13 @@ QString fingerprint()
         // The default face as it measures here: its hinting and resolution, whatever set them.
         parts.append(QString::number(QFontMetrics(QApplication::font())
                                          .horizontalAdvance(QStringLiteral("Hamburgefonstiv"))));
+        // Where there is nothing, there is nothing to tell: a settings folder elsewhere with no
+        // font settings in it measures as before.
         for (const QString &place : fontPlaces()) {
             const QFileInfo file(place);
+            if (!file.exists()) {
+                continue;
+            }
             parts.append(QStringLiteral("%1 %2 %3")
                              .arg(place)
                              .arg(file.size())

@@ -78,6 +78,18 @@ void Fitting::keep(const QString &key, Memo fitted)
     keepEntry(u'm' + key, QStringLiteral("%1 %2").arg(fitted.pixelSize).arg(int(fitted.fits)));
 }
 
+std::optional<int> Fitting::stretch(const QString &key) const
+{
+    bool ok = false;
+    const int value = entries_.value(u's' + key).toInt(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+void Fitting::keep(const QString &key, int stretch)
+{
+    keepEntry(u's' + key, QString::number(stretch));
+}
+
 void Fitting::keepEntry(const QString &key, const QString &value)
 {
     if (entries_.value(key) == value) {

@@ -30,6 +30,9 @@ public:
     };
     std::optional<Memo> memo(const QString &key) const;
     void keep(const QString &key, Memo fitted);
+    // A stand-in face narrowed to another's advance: the stretch that does it.
+    std::optional<int> stretch(const QString &key) const;
+    void keep(const QString &key, int stretch);
 
 private:
     Fitting();

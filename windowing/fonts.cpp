@@ -1,5 +1,7 @@
 #include "windowing/fonts.h"
 
+#include "windowing/fitting.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -84,15 +86,23 @@ void narrowConsolasStandIn(QFont &font)
     if (families.size() < 2 || families[1] != consolas || families[0] != standIn()) {
         return;
     }
-    // Measured once a size: each measurement loads a font engine.
+    // Measured once a size and machine: each measurement loads a font engine of its own,
+    // which nothing draws with.
     static QHash<int, int> stretches;
     int &stretch = stretches[font.pixelSize()];
     if (stretch == 0) {
-        QFont unstretched = font;
-        unstretched.setStretch(QFont::Unstretched);
-        const qreal advance = QFontMetricsF(unstretched).horizontalAdvance(u'0') / font.pixelSize();
-        stretch = advance > consolasAdvance ? qRound(100 * consolasAdvance / advance)
-                                            : int(QFont::Unstretched);
+        const QString key = standIn() + u' ' + QString::number(font.pixelSize());
+        if (const std::optional<int> kept = Fitting::instance().stretch(key)) {
+            stretch = *kept;
+        } else {
+            QFont unstretched = font;
+            unstretched.setStretch(QFont::Unstretched);
+            const qreal advance =
+                QFontMetricsF(unstretched).horizontalAdvance(u'0') / font.pixelSize();
+            stretch = advance > consolasAdvance ? qRound(100 * consolasAdvance / advance)
+                                                : int(QFont::Unstretched);
+            Fitting::instance().keep(key, stretch);
+        }
     }
     font.setStretch(stretch);
 }

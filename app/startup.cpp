@@ -138,6 +138,16 @@ void prepare(windowing::IdleSteps &steps, const QList<QWidget *> &windows)
     // Small enough that no step keeps a click waiting for long.
     constexpr int controlsPerStep = 12;
     for (QWidget *window : windows) {
+        // At the size it will show at, which on a small screen is its own fit, not the
+        // factor it was made at: its fonts are settled once.
+        if (auto *zoom =
+                window->findChild<windowing::Zoom *>(QString(), Qt::FindDirectChildrenOnly)) {
+            steps.add([zoom = QPointer<windowing::Zoom>(zoom)] {
+                if (zoom != nullptr) {
+                    zoom->prepare();
+                }
+            });
+        }
         for (std::function<void()> &step :
              windowing::Design::settlingSteps(window, controlsPerStep)) {
             steps.add([window = QPointer<QWidget>(window), step = std::move(step)] {

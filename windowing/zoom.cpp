@@ -154,6 +154,13 @@ void Zoom::present(bool showing)
     tellIfBelowPresentation(factor);
 }
 
+void Zoom::prepare()
+{
+    if (!window_->isVisible() && stale_) {
+        present(true);
+    }
+}
+
 void Zoom::tellIfBelowPresentation(double factor)
 {
     const std::optional<double> presentation = Preferences::instance().presentation();

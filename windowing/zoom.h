@@ -59,6 +59,9 @@ public:
     // The window's design grew or shrank (a panel docked in it): laid out again at the
     // factor it fits now, its corner kept, or full screen as large as fits.
     void designChanged();
+    // A hidden window laid out now at the size its showing would give it, so that the
+    // showing finds nothing to lay out again.
+    void prepare();
     // Zoom in, zoom out and actual size, for a window that goes with this one.
     QList<QAction *> sizeActions() const { return {zoomIn_, zoomOut_, actualSize_}; }
 

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "circuits/circuitwindows.h"
 #include "harness/catalogue.h"
+#include "widgets/scale.h"
 #include "windowing/application.h"
 #include "windowing/design.h"
 
@@ -143,6 +144,15 @@ void TestStartup::circuitWindowsComeAfterTheFirstPaint()
     for (QWidget *circuit : circuits) {
         QTRY_VERIFY2(windowing::Design::fontsSettled(circuit), qPrintable(circuit->objectName()));
         QVERIFY(!circuit->isVisible());
+    }
+    // At the size its showing gives it (on a projector its own fit, not the factor it was
+    // made at), so that the showing lays nothing out again.
+    for (QWidget *circuit : circuits) {
+        const double prepared = widgets::Scale::of(circuit).factor();
+        circuit->show();
+        QVERIFY(QTest::qWaitForWindowExposed(circuit));
+        QCOMPARE(widgets::Scale::of(circuit).factor(), prepared);
+        circuit->hide();
     }
     application.reset();
     QVERIFY(noCircuitWindows());

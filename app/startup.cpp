@@ -138,16 +138,6 @@ void prepare(windowing::IdleSteps &steps, const QList<QWidget *> &windows)
     // Small enough that no step keeps a click waiting for long.
     constexpr int controlsPerStep = 12;
     for (QWidget *window : windows) {
-        // At the size it will show at, which on a small screen is its own fit, not the
-        // factor it was made at: its fonts are settled once.
-        if (auto *zoom =
-                window->findChild<windowing::Zoom *>(QString(), Qt::FindDirectChildrenOnly)) {
-            steps.add([zoom = QPointer<windowing::Zoom>(zoom)] {
-                if (zoom != nullptr) {
-                    zoom->prepare();
-                }
-            });
-        }
         for (std::function<void()> &step :
              windowing::Design::settlingSteps(window, controlsPerStep)) {
             steps.add([window = QPointer<QWidget>(window), step = std::move(step)] {
@@ -176,7 +166,9 @@ void equip(windowing::Application &application)
 {
     application.setRequireDefinitions(true);
     application.setEquipment([](QWidget *form) {
-        new windowing::Zoom(form);
+        // Laid out at once at the size its showing gives it (on a small screen its own fit,
+        // not start-up's factor), before its fonts are settled: they are settled once.
+        (new windowing::Zoom(form))->prepare();
         if (qobject_cast<windowing::Dialog *>(form) != nullptr) {
             new pictures::Worksheet(form);
             new widgets::Tips(form);

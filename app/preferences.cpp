@@ -7,11 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -153,10 +156,50 @@ void put(const QString &key, std::optional<QString> value)
     }
 }
 
+// Long beside a frame, short beside a person closing the program after a zoom step.
+constexpr std::chrono::milliseconds saveAfter{300};
+
+// The write to come, on a timer owned by the main window: written when it fires or when the
+// window goes, whichever comes first.
+class PendingSave : public QObject {
+public:
+    explicit PendingSave(QObject *owner) : QObject(owner)
+    {
+        timer_.setSingleShot(true);
+        timer_.setInterval(saveAfter);
+        connect(&timer_, &QTimer::timeout, this, [] { save(); });
+    }
+    ~PendingSave() override
+    {
+        if (timer_.isActive()) {
+            save();
+        }
+    }
+    void start() { timer_.start(); }
+
+private:
+    QTimer timer_;
+};
+
+QPointer<PendingSave> &pending()
+{
+    static QPointer<PendingSave> instance;
+    return instance;
+}
+
+void saveSoon()
+{
+    if (pending() != nullptr) {
+        pending()->start();
+    } else {
+        save();
+    }
+}
+
 void set(const QString &key, std::optional<QString> value)
 {
     put(key, std::move(value));
-    save();
+    saveSoon();
 }
 
 QString value(const QString &key)
@@ -178,8 +221,10 @@ std::optional<double> readZoom()
 
 } // namespace
 
-void restore()
+void restore(QObject *mainWindow)
 {
+    delete pending();
+    pending() = new PendingSave(mainWindow);
     load();
     windowing::Preferences &chosen = windowing::Preferences::instance();
     chosen.setPresentation(readZoom(), value(zoomShrinksKey) == u"true");
@@ -195,7 +240,7 @@ void restore()
         put(zoomKey, level ? std::optional(QLocale::c().toString(*level)) : std::nullopt);
         put(zoomShrinksKey,
             now.presentationShrinks() ? std::optional(QStringLiteral("true")) : std::nullopt);
-        save();
+        saveSoon();
     });
     levels = QObject::connect(&chosen, &windowing::Preferences::levelsShownChanged, [](bool shown) {
         set(levelsKey, shown ? std::optional(QStringLiteral("true")) : std::nullopt);

@@ -198,7 +198,7 @@ void startProgram(windowing::Application &application, const QString &languageCo
     equip(application);
     initialize();
     application.createForm(incdec::fIncDec);
-    preferences::restore();
+    preferences::restore(application.mainForm());
     auto *preparation = new windowing::IdleSteps(application.mainForm());
     // A window a step, in the order of the main window's buttons; the last step prepares
     // them all.

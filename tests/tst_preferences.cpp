@@ -153,6 +153,10 @@ void TestPreferences::keptForTheNextRun()
     zoomKey(Qt::Key_Plus);
     const double level = mainFactor();
     QVERIFY(level > own);
+    // Written a moment later, not while the step's frame waits, and without a close.
+    QVERIFY(!QFile::exists(file()));
+    QTRY_COMPARE(QSettings(file(), QSettings::IniFormat).value(QStringLiteral("zoom")).toString(),
+                 QString::number(level));
     harness::adder4f.whileShown([&] { QTest::keyClick(adder4f::fAdder4f, Qt::Key_L); });
     stop();
     {

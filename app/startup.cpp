@@ -168,7 +168,8 @@ void equip(windowing::Application &application)
     application.setEquipment([](QWidget *form) {
         // Laid out at once at the size its showing gives it (on a small screen its own fit,
         // not start-up's factor), before its fonts are settled: they are settled once.
-        (new windowing::Zoom(form))->prepare();
+        auto *zoom = new windowing::Zoom(form);
+        zoom->prepare();
         if (qobject_cast<windowing::Dialog *>(form) != nullptr) {
             new pictures::Worksheet(form);
             new widgets::Tips(form);

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -92,6 +93,7 @@ private slots:
     void hostileConfigurationsNeverStopTheProgram_data();
     void hostileConfigurationsNeverStopTheProgram();
     void resetForgetsThem();
+    void aKeptSizeTooLargeIsToldAtTheShowing();
 };
 
 void TestPreferences::initTestCase()
@@ -325,6 +327,25 @@ void TestPreferences::resetForgetsThem()
     start();
     QVERIFY(!windowing::Preferences::instance().presentation().has_value());
     QVERIFY(!levelsAtAShowing());
+}
+
+// Kept from a larger screen, a size no window here has room for: a circuit window, made and
+// laid out at start-up, says so when it is opened, not when it was made.
+void TestPreferences::aKeptSizeTooLargeIsToldAtTheShowing()
+{
+    write("[General]\nzoom=3\n");
+    start();
+    // Nothing said to the window unseen, where its moment would run out before it shows.
+    const auto *told = harness::control<QLabel>(adder4f::fAdder4f, QStringLiteral("laZoomRefused"));
+    QVERIFY(told == nullptr || !told->isVisibleTo(adder4f::fAdder4f));
+    harness::adder4f.whileShown([] {
+        auto *caption =
+            harness::control<QLabel>(adder4f::fAdder4f, QStringLiteral("laZoomRefused"));
+        QVERIFY(caption != nullptr && caption->isVisible());
+        QVERIFY2(caption->text().startsWith(QStringLiteral("300 % would not fit this screen")),
+                 qPrintable(caption->text()));
+    });
+    stop();
 }
 
 QTEST_MAIN(TestPreferences)

@@ -141,6 +141,11 @@ void Zoom::present(bool showing)
         windowed_ = widgets::Scale(presentationFactor());
         return;
     }
+    tellIfBelowPresentation(layOut(showing));
+}
+
+double Zoom::layOut(bool showing)
+{
     const double factor = presentationFactor();
     if (std::abs(factor - widgets::Scale::of(window_).factor()) >= sameFactor) {
         if (showing && !Preferences::instance().presentation()) {
@@ -151,13 +156,15 @@ void Zoom::present(bool showing)
             setFactor(factor);
         }
     }
-    tellIfBelowPresentation(factor);
+    return factor;
 }
 
 void Zoom::prepare()
 {
-    if (!window_->isVisible() && stale_) {
-        present(true);
+    // Still to be presented: its showing says what it must (a size below the presentation
+    // size), where the user sees it.
+    if (!window_->isVisible() && stale_ && !fullScreen_) {
+        layOut(true);
     }
 }
 

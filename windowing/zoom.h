@@ -82,6 +82,9 @@ private:
     // Shows the window at it (at its first showing, where its definition puts it); says so
     // where it is below the presentation size.
     void present(bool showing);
+    // The window at the factor the presentation size gives it, as present() lays it out;
+    // returns the factor.
+    double layOut(bool showing);
     // Says so where the factor is below the presentation size.
     void tellIfBelowPresentation(double factor);
     // The step above (1) or below (-1) the window's factor, if there is one.

@@ -178,6 +178,27 @@ void startupFigures(const QString &label, const QProcessEnvironment &environment
     }
 }
 
+// A figure of the program's beside the floor's: each one's median and spread, and the ratio.
+void printBeside(const QString &figure, const QString &key, const QList<double> &program,
+                 const QList<double> &floor)
+{
+    printStats(QStringLiteral("%1.%2.program").arg(figure, key), stats(program), "ms");
+    printStats(QStringLiteral("%1.%2.floor").arg(figure, key), stats(floor), "ms");
+    print(QStringLiteral("ratio.%1.%2").arg(figure, key),
+          stats(program).median / stats(floor).median, "x");
+}
+
+// The words after a line's first word, of the line that begins with that word.
+QStringList valueOf(const QString &out, QLatin1StringView name)
+{
+    for (const QString &line : out.split(u'\n')) {
+        if (line.startsWith(name + u' ')) {
+            return line.mid(name.size() + 1).split(u' ');
+        }
+    }
+    return {};
+}
+
 // First openings and re-openings of each circuit window beside the floor's dialog, each
 // pair in a fresh process of its own, the program's and the floor's runs interleaved.
 void openingFigures(const QString &label, const QProcessEnvironment &environment)
@@ -199,12 +220,8 @@ void openingFigures(const QString &label, const QProcessEnvironment &environment
         const QString name = harness::circuits[size_t(index)]->name.mid(2).toLower();
         for (const int n : {0, 1}) {
             const QString kind = n == 0 ? QStringLiteral("first") : QStringLiteral("again");
-            printStats(QStringLiteral("open.%1.%2.%3.program").arg(label, name, kind),
-                       stats(times[0][n]), "ms");
-            printStats(QStringLiteral("open.%1.%2.%3.floor").arg(label, name, kind),
-                       stats(times[1][n]), "ms");
-            print(QStringLiteral("ratio.open.%1.%2.%3").arg(label, name, kind),
-                  stats(times[0][n]).median / stats(times[1][n]).median, "x");
+            printBeside(QStringLiteral("open"), QStringLiteral("%1.%2.%3").arg(label, name, kind),
+                        times[0][n], times[1][n]);
         }
     }
 }
@@ -220,16 +237,8 @@ void zoomFigures(const QString &label, const QProcessEnvironment &environment)
         for (int round = 0; round < rounds; ++round) {
             const QString program = runChild(
                 Who::Program, {QStringLiteral("zoom"), QString::number(index)}, environment);
-            const auto value = [](const QString &out, QLatin1StringView name) {
-                for (const QString &line : out.split(u'\n')) {
-                    if (line.startsWith(name + u' ')) {
-                        return line.mid(name.size() + 1).split(u' ');
-                    }
-                }
-                return QStringList();
-            };
-            const QStringList from = value(program, QLatin1StringView("from"));
-            const QStringList to = value(program, QLatin1StringView("to"));
+            const QStringList from = valueOf(program, QLatin1StringView("from"));
+            const QStringList to = valueOf(program, QLatin1StringView("to"));
             step = from.join(u'x') + QStringLiteral(" to ") + to.join(u'x');
             const QString floor = runChild(
                 Who::Floor, QStringList{QStringLiteral("zoom"), QString::number(index)} + from + to,
@@ -237,21 +246,17 @@ void zoomFigures(const QString &label, const QProcessEnvironment &environment)
             for (const Who who : {Who::Program, Who::Floor}) {
                 const QString &out = who == Who::Program ? program : floor;
                 times[int(who)][0].append(
-                    value(out, QLatin1StringView("firstchange")).value(0).toDouble() / 1e6);
+                    valueOf(out, QLatin1StringView("firstchange")).value(0).toDouble() / 1e6);
                 times[int(who)][1].append(
-                    value(out, QLatin1StringView("finalframe")).value(0).toDouble() / 1e6);
+                    valueOf(out, QLatin1StringView("finalframe")).value(0).toDouble() / 1e6);
             }
         }
         const QString name = harness::circuits[size_t(index)]->name.mid(2).toLower();
         std::printf("zoom.%s.%s.step %s\n", qPrintable(label), qPrintable(name), qPrintable(step));
         for (const int n : {0, 1}) {
             const QString kind = n == 0 ? QStringLiteral("firstchange") : QStringLiteral("final");
-            printStats(QStringLiteral("zoom.%1.%2.%3.program").arg(label, name, kind),
-                       stats(times[0][n]), "ms");
-            printStats(QStringLiteral("zoom.%1.%2.%3.floor").arg(label, name, kind),
-                       stats(times[1][n]), "ms");
-            print(QStringLiteral("ratio.zoom.%1.%2.%3").arg(label, name, kind),
-                  stats(times[0][n]).median / stats(times[1][n]).median, "x");
+            printBeside(QStringLiteral("zoom"), QStringLiteral("%1.%2.%3").arg(label, name, kind),
+                        times[0][n], times[1][n]);
         }
     }
 }

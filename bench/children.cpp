@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace children {
 
@@ -85,9 +86,13 @@ int idle()
     end(0);
 }
 
-int open(int index, int times)
+namespace {
+
+// Start-up until idle, then circuit window I's entry and the main window's button that opens
+// it; the process ends, failed, where there is no such window.
+std::pair<circuits::CircuitWindowEntry, QPushButton *>
+untilIdleWith(windowing::Application &application, int index)
 {
-    windowing::Application application;
     startup::startProgram(application);
     untilFirstPaint(application.mainForm());
     untilIdle();
@@ -97,11 +102,20 @@ int open(int index, int times)
     }
     const circuits::CircuitWindowEntry &circuit = windows[size_t(index)];
     auto *button = application.mainForm()->findChild<QPushButton *>(circuit.button);
+    if (button == nullptr || circuit.window() == nullptr) {
+        end(1);
+    }
+    return {circuit, button};
+}
+
+} // namespace
+
+int open(int index, int times)
+{
+    windowing::Application application;
+    const auto [circuit, button] = untilIdleWith(application, index);
     for (int i = 0; i < times; ++i) {
         QWidget *dialog = circuit.window();
-        if (dialog == nullptr || button == nullptr) {
-            end(1);
-        }
         const long long start = nowNs();
         const FirstPaint opened(dialog, [dialog, start] {
             std::printf("opened %lld\n", nowNs() - start);
@@ -115,19 +129,8 @@ int open(int index, int times)
 int zoom(int index, bool untilFinal)
 {
     windowing::Application application;
-    startup::startProgram(application);
-    untilFirstPaint(application.mainForm());
-    untilIdle();
-    const auto windows = circuits::circuitWindows();
-    if (index < 0 || size_t(index) >= windows.size()) {
-        end(1);
-    }
-    const circuits::CircuitWindowEntry &circuit = windows[size_t(index)];
-    auto *button = application.mainForm()->findChild<QPushButton *>(circuit.button);
+    const auto [circuit, button] = untilIdleWith(application, index);
     QWidget *dialog = circuit.window();
-    if (dialog == nullptr || button == nullptr) {
-        end(1);
-    }
     const FirstPaint opened(dialog, [dialog, untilFinal] {
         // A step in where the screen has room for it, else out.
         QAction *step = actionOf(dialog, QKeySequence(QKeySequence::ZoomIn));

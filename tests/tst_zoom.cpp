@@ -176,6 +176,8 @@ private slots:
     void aStepUpShrinksNoOtherWindow_data() { harness::everyCircuit(); }
     void aStepUpShrinksNoOtherWindow();
     void aKeptSizeShowsAtTheLargestThatFits();
+    void textKeepsItsHeightsJustBelowTheOrdinarySize_data() { harness::everyWindow(); }
+    void textKeepsItsHeightsJustBelowTheOrdinarySize();
     void memosNeedNoScrollBar_data() { harness::everyWindow(); }
     void memosNeedNoScrollBar();
     void picturesAreDrawnAtEachSize();
@@ -920,6 +922,44 @@ void TestZoom::aKeptSizeShowsAtTheLargestThatFits()
 
 // Every memo shows its whole text at the window's own fit and at every step the screen holds
 // up to 100 %: a scroll bar on a memo would hide the end of an explanation.
+// A window a little below the ordinary size (fitted to a projector, say) shows its text at the
+// ordinary heights, so a step between the two leaves it as it is; at the design's own factor
+// the heights are the design's.
+void TestZoom::textKeepsItsHeightsJustBelowTheOrdinarySize()
+{
+    QFETCH(const Circuit *, circuit);
+    inShownWindow(circuit, [](QWidget *window) {
+        auto *zoom = window->findChild<windowing::Zoom *>();
+        // Each text's character height; memos, which shrink to fit their boxes, aside.
+        const auto heights = [window] {
+            QStringList heights;
+            for (const QWidget *w : window->findChildren<QWidget *>()) {
+                if (w->property("fontHeight").isValid() &&
+                    qobject_cast<const QAbstractScrollArea *>(w) == nullptr) {
+                    heights.append(
+                        QStringLiteral("%1 %2").arg(w->objectName()).arg(w->font().pixelSize()));
+                }
+            }
+            return heights;
+        };
+        if (!zoom->setFactor(Scale::ordinaryFactor)) {
+            QSKIP("The screen has no room for the ordinary size.");
+        }
+        const QStringList ordinary = heights();
+        QVERIFY(zoom->setFactor(Scale::ordinaryFactor * 0.97));
+        QCOMPARE(heights(), ordinary);
+        if (zoom->setFactor(1.0)) {
+            for (const QWidget *w : window->findChildren<QWidget *>()) {
+                const QVariant design = w->property("fontHeight");
+                if (design.isValid() && qobject_cast<const QAbstractScrollArea *>(w) == nullptr) {
+                    QCOMPARE(w->font().pixelSize(), design.toInt());
+                }
+            }
+        }
+        zoom->actualSize();
+    });
+}
+
 void TestZoom::memosNeedNoScrollBar()
 {
     QFETCH(const Circuit *, circuit);

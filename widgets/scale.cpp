@@ -71,7 +71,17 @@ int Scale::map(int design) const
 
 int Scale::mapFont(int designHeight) const
 {
-    return std::max(1, static_cast<int>(std::floor(designHeight * factor_ + 1e-9)));
+    const auto roundedDown = [designHeight](double factor) {
+        return std::max(1, static_cast<int>(std::floor(designHeight * factor + 1e-9)));
+    };
+    if (factor_ >= ordinaryFactor) {
+        return roundedDown(factor_);
+    }
+    // Below the ordinary size the ordinary height shrinks with the window, to the nearest
+    // pixel: a window fitted to a small screen keeps the ordinary text where it can, and a
+    // step between the two leaves most heights as they are.
+    return std::max(
+        1, static_cast<int>(std::lround(roundedDown(ordinaryFactor) * factor_ / ordinaryFactor)));
 }
 
 QSize Scale::map(QSize design) const

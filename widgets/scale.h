@@ -48,7 +48,8 @@ public:
     // A platform font (a tooltip's, a menu's) grown with the window above the ordinary
     // factor; never smaller than the platform has it.
     QFont zoomed(QFont font) const;
-    // Character heights round down: a fallback face a pixel too large would clip cells.
+    // Character heights round down: a fallback face a pixel too large would clip cells. Below
+    // the ordinary factor, the ordinary height is scaled and rounded.
     int mapFont(int designHeight) const;
     QSize map(QSize design) const;
     // Edges are mapped, not sizes, so that controls that touch in the layout still touch.

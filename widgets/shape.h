@@ -3,6 +3,7 @@
 #include "widgets/control.h"
 
 #include <QColor>
+#include <QImage>
 
 class QPainter;
 
@@ -35,8 +36,10 @@ protected:
 
 private:
     void updateOpacity();
-    // With clipped false, nothing is painted outside the circle even where nothing clips.
-    void paintCircle(QPainter &painter, bool clipped) const;
+    // The circle at a device pixel ratio, as the screen shows it.
+    QImage look(qreal ratio) const;
+    // The circle as shapes, for a drawing.
+    void paintCircle(QPainter &painter) const;
 
     Kind kind_ = Rectangle;
     QColor brushColor_ = Qt::white;

@@ -115,6 +115,18 @@ QString nameOf(Who who)
     return QStringLiteral("empty");
 }
 
+// The order of a round's children, turned about every other round, so that each follows one
+// of its own kind as often as one of the other's: what a child leaves behind on the X server
+// as it ends (the memory of its windows) shows in the next one's first frames. Always after
+// the floor, the program's zoom step at 2x read 1.2x the floor's; in turn, 0.95x.
+QList<Who> inTurn(QList<Who> children, int round)
+{
+    if (round % 2 != 0) {
+        std::reverse(children.begin(), children.end());
+    }
+    return children;
+}
+
 QString runChild(Who who, QStringList arguments, const QProcessEnvironment &environment)
 {
     QProcess child;
@@ -149,7 +161,7 @@ void startupFigures(const QString &label, const QProcessEnvironment &environment
         QList<double> times[3];
         QList<double> longestPass;
         for (int round = 0; round < rounds; ++round) {
-            for (const Who who : {Who::Program, Who::Floor, Who::Empty}) {
+            for (const Who who : inTurn({Who::Program, Who::Floor, Who::Empty}, round)) {
                 if (who == Who::Empty && mode != u"startup") {
                     continue;
                 }
@@ -206,7 +218,7 @@ void openingFigures(const QString &label, const QProcessEnvironment &environment
     for (int index = 0; index < int(harness::circuits.size()); ++index) {
         QList<double> times[2][2]; // [program, floor][first, again]
         for (int round = 0; round < rounds; ++round) {
-            for (const Who who : {Who::Program, Who::Floor}) {
+            for (const Who who : inTurn({Who::Program, Who::Floor}, round)) {
                 const QStringList lines =
                     runChild(who,
                              {QStringLiteral("open"), QString::number(index), QStringLiteral("2")},
@@ -233,24 +245,27 @@ void zoomFigures(const QString &label, const QProcessEnvironment &environment)
 {
     for (int index = 0; index < int(harness::circuits.size()); ++index) {
         QList<double> times[2][2]; // [program, floor][first change, final frame]
-        QString step;
+        // The sizes of the step, from the program's first run, which comes first.
+        QStringList from;
+        QStringList to;
         for (int round = 0; round < rounds; ++round) {
-            const QString program = runChild(
-                Who::Program, {QStringLiteral("zoom"), QString::number(index)}, environment);
-            const QStringList from = valueOf(program, QLatin1StringView("from"));
-            const QStringList to = valueOf(program, QLatin1StringView("to"));
-            step = from.join(u'x') + QStringLiteral(" to ") + to.join(u'x');
-            const QString floor = runChild(
-                Who::Floor, QStringList{QStringLiteral("zoom"), QString::number(index)} + from + to,
-                environment);
-            for (const Who who : {Who::Program, Who::Floor}) {
-                const QString &out = who == Who::Program ? program : floor;
+            for (const Who who : inTurn({Who::Program, Who::Floor}, round)) {
+                QStringList arguments{QStringLiteral("zoom"), QString::number(index)};
+                if (who == Who::Floor) {
+                    arguments += from + to;
+                }
+                const QString out = runChild(who, arguments, environment);
+                if (who == Who::Program) {
+                    from = valueOf(out, QLatin1StringView("from"));
+                    to = valueOf(out, QLatin1StringView("to"));
+                }
                 times[int(who)][0].append(
                     valueOf(out, QLatin1StringView("firstchange")).value(0).toDouble() / 1e6);
                 times[int(who)][1].append(
                     valueOf(out, QLatin1StringView("finalframe")).value(0).toDouble() / 1e6);
             }
         }
+        const QString step = from.join(u'x') + QStringLiteral(" to ") + to.join(u'x');
         const QString name = harness::circuits[size_t(index)]->name.mid(2).toLower();
         std::printf("zoom.%s.%s.step %s\n", qPrintable(label), qPrintable(name), qPrintable(step));
         for (const int n : {0, 1}) {

@@ -282,7 +282,9 @@ public:
     explicit VirtualDisplay(QSize size)
     {
         for (int n = 90; n < 110 && display_.isEmpty(); ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+            // A number in use, or left locked by a server that did not end cleanly.
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
+                QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
                 continue;
             }
             server_.start(QStringLiteral("Xvfb"),
@@ -300,18 +302,26 @@ public:
                 }
                 QThread::msleep(100);
             }
+            stop();
+        }
+    }
+    ~VirtualDisplay() { stop(); }
+    QString display() const { return display_; }
+
+private:
+    // Asked to end, so that the server takes its socket and lock file with it.
+    void stop()
+    {
+        if (server_.state() == QProcess::NotRunning) {
+            return;
+        }
+        server_.terminate();
+        if (!server_.waitForFinished(3000)) {
             server_.kill();
             server_.waitForFinished();
         }
     }
-    ~VirtualDisplay()
-    {
-        server_.kill();
-        server_.waitForFinished();
-    }
-    QString display() const { return display_; }
 
-private:
     QProcess server_;
     QString display_;
 };
@@ -579,7 +589,7 @@ int driver(const QTemporaryDir &screens)
     for (const auto &screen : displays) {
         const VirtualDisplay x11(screen.size);
         if (x11.display().isEmpty()) {
-            std::printf("%s skipped (Xvfb is not installed)\n", screen.label);
+            std::printf("%s skipped (no Xvfb display could be started)\n", screen.label);
             continue;
         }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -165,9 +165,12 @@ namespace {
 void equip(windowing::Application &application)
 {
     application.setRequireDefinitions(true);
+    // Laid out once, at the size its showing gives it (on a small screen its own fit, not
+    // start-up's factor).
+    application.setCreationScale(&windowing::Zoom::atCreation);
     application.setEquipment([](QWidget *form) {
-        // Laid out at once at the size its showing gives it (on a small screen its own fit,
-        // not start-up's factor), before its fonts are settled: they are settled once.
+        // Laid out again at once where a presentation size larger than its fit fits it,
+        // before its fonts are settled: they are settled once.
         auto *zoom = new windowing::Zoom(form);
         zoom->prepare();
         if (qobject_cast<windowing::Dialog *>(form) != nullptr) {

@@ -28,6 +28,12 @@ public:
     // What every window created from now on gets besides its definition (zoom, pictures):
     // the program's to say.
     void setEquipment(std::function<void(QWidget *)> equip) { equip_ = std::move(equip); }
+    // The scale a window is first laid out at, from its definition; start-up's factor unless
+    // set.
+    void setCreationScale(std::function<widgets::Scale(const QWidget *)> scale)
+    {
+        creationScale_ = std::move(scale);
+    }
     // With this set, a window class that loads no definition is a fatal error.
     void setRequireDefinitions(bool require) { requireDefinitions_ = require; }
 
@@ -61,6 +67,7 @@ private:
     std::vector<Owned> forms_;
     bool requireDefinitions_ = false;
     std::function<void(QWidget *)> equip_;
+    std::function<widgets::Scale(const QWidget *)> creationScale_;
     QObject screenWatch_; // the context of the screens' connections
     std::unique_ptr<IdleSteps> creation_;
 };
@@ -72,7 +79,7 @@ template <class Form> void Application::createForm(Form *&instance)
     if (form->objectName().isEmpty() && requireDefinitions_) {
         missingDefinition(Form::staticMetaObject.className());
     }
-    Design::apply(form.get());
+    Design::apply(form.get(), creationScale_ ? creationScale_(form.get()) : widgets::Scale());
     if (equip_) {
         equip_(form.get());
     }

@@ -300,11 +300,10 @@ Qt::WindowFlags frameFlags(const QString &icons, bool dialog)
 
 } // namespace
 
-void apply(QWidget *form)
+void apply(QWidget *form, const widgets::Scale &scale)
 {
     QWidget *client = clientOf(form);
     // The window keeps the factor it was laid out at, whatever start-up picks later.
-    const widgets::Scale scale;
     widgets::Scale::set(form, scale);
     form->setProperty(designSizeProperty, form->size());
     form->setProperty(definitionSizeProperty, form->size());

@@ -22,8 +22,9 @@ namespace windowing {
 // The window's size in the definition is its client area, below a menu bar if it has one.
 namespace Design {
 
-// Geometry, font sizes, colours and the frame, straight after the definition is loaded.
-void apply(QWidget *form);
+// Geometry, font sizes, colours and the frame, straight after the definition is loaded, at
+// the scale given (start-up's factor unless said).
+void apply(QWidget *form, const widgets::Scale &scale = widgets::Scale());
 // Where a control of a window given to apply() stands in the definition, in design pixels.
 QRect designGeometry(const QWidget *widget);
 // The window's client area in the definition, and the window's size at a scale (a menu bar

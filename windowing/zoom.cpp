@@ -98,21 +98,37 @@ void Zoom::presentationChanged()
     present(false);
 }
 
-double Zoom::ownFactor() const
+double Zoom::fitOf(const QWidget *window, QSize design, const QScreen *screen)
 {
     // Up to the ordinary factor (or the one the program was started at, where larger), with
     // room for a frame and, in design pixels, a menu bar: a figure of the design's, not one
     // measured, so that the fit is the same whatever the window now shows.
     const double most = std::max(widgets::Scale::ordinaryFactor, widgets::Scale::defaultFactor());
-    const QSize room = screen()->availableGeometry().size() -
+    const QSize room = screen->availableGeometry().size() -
                        QSize(widgets::Scale::frameAllowance, widgets::Scale::frameAllowance);
-    QSize design = Design::designSize(window_);
-    if (const auto *mainWindow = qobject_cast<const QMainWindow *>(window_);
+    if (const auto *mainWindow = qobject_cast<const QMainWindow *>(window);
         mainWindow != nullptr && mainWindow->menuWidget() != nullptr) {
         design.rheight() += menuBarAllowance;
     }
     return std::min(
         {most, double(room.width()) / design.width(), double(room.height()) / design.height()});
+}
+
+double Zoom::ownFactor() const
+{
+    return fitOf(window_, Design::designSize(window_), screen());
+}
+
+widgets::Scale Zoom::atCreation(const QWidget *form)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return widgets::Scale();
+    }
+    // Not laid out yet, the window is its definition's size.
+    const double own = fitOf(form, form->size(), screen);
+    const std::optional<double> presentation = Preferences::instance().presentation();
+    return widgets::Scale(presentation ? std::min(own, *presentation) : own);
 }
 
 double Zoom::presentationFactor() const

@@ -44,6 +44,10 @@ public:
     // The window's own fit without a presentation size: the ordinary factor, or the largest
     // below it at which the window fits its screen.
     double ownFactor() const;
+    // The scale a window of this definition (not laid out yet) takes at its creation: the
+    // size its showing will give it, its own fit or a smaller presentation size, so that
+    // it is laid out once; a larger presentation size is left to prepare().
+    static widgets::Scale atCreation(const QWidget *form);
 
     // Each refuses (and returns false) a factor at which the window would not fit its
     // screen's available area.
@@ -125,6 +129,8 @@ private:
     QLabel *refusal_ = nullptr;
     // A menu bar's height in design pixels, with room to spare for the platform's style.
     static constexpr int menuBarAllowance = 40;
+    // A window's own fit on a screen, from its size in design pixels.
+    static double fitOf(const QWidget *window, QSize design, const QScreen *screen);
     bool stale_ = true; // the presentation size changed since the window took it
     QTimer refusalTimer_;
     // The shown windows waiting for this one's frame, and the window a step is being taken in.

@@ -156,7 +156,7 @@ QImage Shape::look(qreal ratio) const
     look.setDevicePixelRatio(ratio);
     const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (brushStyle_ == Qt::DiagCrossPattern) {
-        // Qt's antialiased lines, clipped to the circle, cost ten times as much, and a dark
+        // Qt's antialiased lines, clipped to the circle, cost several times as much, and a dark
         // LED is drawn anew at every size a window takes: the lines' and the circle's share
         // of each device pixel is worked out here, across each line (a band of the pen's
         // width) and inwards from the outline.

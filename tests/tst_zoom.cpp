@@ -920,8 +920,6 @@ void TestZoom::aKeptSizeShowsAtTheLargestThatFits()
     windowing::Preferences::instance().setPresentation(std::nullopt);
 }
 
-// Every memo shows its whole text at the window's own fit and at every step the screen holds
-// up to 100 %: a scroll bar on a memo would hide the end of an explanation.
 // A window a little below the ordinary size (fitted to a projector, say) shows its text at the
 // ordinary heights, so a step between the two leaves it as it is; at the design's own factor
 // the heights are the design's.
@@ -930,15 +928,19 @@ void TestZoom::textKeepsItsHeightsJustBelowTheOrdinarySize()
     QFETCH(const Circuit *, circuit);
     inShownWindow(circuit, [](QWidget *window) {
         auto *zoom = window->findChild<windowing::Zoom *>();
-        // Each text's character height; memos, which shrink to fit their boxes, aside.
-        const auto heights = [window] {
+        // The texts of the window's definition; memos, which shrink to fit their boxes, aside.
+        QList<const QWidget *> texts;
+        for (const QWidget *w : window->findChildren<QWidget *>()) {
+            if (w->property("fontHeight").isValid() &&
+                qobject_cast<const QAbstractScrollArea *>(w) == nullptr) {
+                texts.append(w);
+            }
+        }
+        const auto heights = [&texts] {
             QStringList heights;
-            for (const QWidget *w : window->findChildren<QWidget *>()) {
-                if (w->property("fontHeight").isValid() &&
-                    qobject_cast<const QAbstractScrollArea *>(w) == nullptr) {
-                    heights.append(
-                        QStringLiteral("%1 %2").arg(w->objectName()).arg(w->font().pixelSize()));
-                }
+            for (const QWidget *w : texts) {
+                heights.append(
+                    QStringLiteral("%1 %2").arg(w->objectName()).arg(w->font().pixelSize()));
             }
             return heights;
         };
@@ -949,17 +951,16 @@ void TestZoom::textKeepsItsHeightsJustBelowTheOrdinarySize()
         QVERIFY(zoom->setFactor(Scale::ordinaryFactor * 0.97));
         QCOMPARE(heights(), ordinary);
         if (zoom->setFactor(1.0)) {
-            for (const QWidget *w : window->findChildren<QWidget *>()) {
-                const QVariant design = w->property("fontHeight");
-                if (design.isValid() && qobject_cast<const QAbstractScrollArea *>(w) == nullptr) {
-                    QCOMPARE(w->font().pixelSize(), design.toInt());
-                }
+            for (const QWidget *w : texts) {
+                QCOMPARE(w->font().pixelSize(), w->property("fontHeight").toInt());
             }
         }
         zoom->actualSize();
     });
 }
 
+// Every memo shows its whole text at the window's own fit and at every step the screen holds
+// up to 100 %: a scroll bar on a memo would hide the end of an explanation.
 void TestZoom::memosNeedNoScrollBar()
 {
     QFETCH(const Circuit *, circuit);

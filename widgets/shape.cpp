@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -169,7 +170,7 @@ QImage Shape::look(qreal ratio) const
         // Along runs across the lines of one direction, from 0 at the first; never negative.
         const auto lineCover = [&](qreal along) {
             const qreal line = std::min(qreal(int(along * perStep + 0.5)), lastLine) * step;
-            const qreal distance = std::abs(along - line) * ratio * M_SQRT1_2;
+            const qreal distance = std::abs(along - line) * ratio * (std::numbers::sqrt2 / 2);
             return std::clamp(
                 std::min(distance + band / 2, 0.5) - std::max(distance - band / 2, -0.5), 0.0, 1.0);
         };

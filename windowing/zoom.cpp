@@ -125,10 +125,13 @@ widgets::Scale Zoom::atCreation(const QWidget *form)
     if (screen == nullptr) {
         return widgets::Scale();
     }
-    // Not laid out yet, the window is its definition's size.
+    // Not laid out yet, the window is its definition's size. A presentation size that
+    // shrinks windows takes it below its fit; any other is at least its fit.
     const double own = fitOf(form, form->size(), screen);
-    const std::optional<double> presentation = Preferences::instance().presentation();
-    return widgets::Scale(presentation ? std::min(own, *presentation) : own);
+    const Preferences &chosen = Preferences::instance();
+    return widgets::Scale(chosen.presentation() && chosen.presentationShrinks()
+                              ? std::min(own, *chosen.presentation())
+                              : own);
 }
 
 double Zoom::presentationFactor() const

@@ -45,8 +45,8 @@ public:
     // below it at which the window fits its screen.
     double ownFactor() const;
     // The scale a window of this definition (not laid out yet) takes at its creation: the
-    // size its showing will give it, its own fit or a smaller presentation size, so that
-    // it is laid out once; a larger presentation size is left to prepare().
+    // size its showing will give it, its own fit or a presentation size that shrinks it, so
+    // that it is laid out once; a presentation size above its fit is left to prepare().
     static widgets::Scale atCreation(const QWidget *form);
 
     // Each refuses (and returns false) a factor at which the window would not fit its
